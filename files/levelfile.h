@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include "files/levelrecord.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QIODevice;
+
+namespace files {
+
+// Reads a whole level file. On failure `error` holds a sentence naming the file.
+std::optional<levelrecord> readlevelfile(const QString &path, QString *error);
+
+// Writes through a temporary file that replaces `path` only once everything is
+// written, so a failed write leaves any earlier file of that name as it was.
+bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &writeLines,
+                  QString *error);
+
+bool writelevelfile(const QString &path, const levelrecord &record, QString *error);
+
+// Typed names stand for a file in the working directory and nothing else.
+// Returns why `name` cannot, or an empty text when it can.
+QString plainNameProblem(const QString &name);
+
+} // namespace files

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class QIODevice;
+
+namespace files {
+
+inline constexpr int cellCount = 25;
+inline constexpr int levelLineCount = 4 + cellCount;
+
+// A level as its file holds it: texts only, never interpreted while reading.
+// Captions run column by column, a1 … a5, b1 … e5.
+struct levelrecord {
+    QString name;
+    QString litestr;
+    QString darkstr;
+    QString backstr;
+    std::array<QString, cellCount> captions;
+
+    friend bool operator==(const levelrecord &, const levelrecord &) = default;
+};
+
+// Reads the next 29 lines and leaves the input just after them, so that a caller
+// can read on. A short or unreadable input gives no record and, in `error`, a reason
+// that completes a sentence such as "… cannot be played: <reason>".
+std::optional<levelrecord> readlevellines(QIODevice &in, QString *error = nullptr);
+
+// Writes the 29 values, each exactly as given and ended by CR LF.
+bool writelevellines(QIODevice &out, const levelrecord &record);
+
+} // namespace files

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "files/textlines.h"
+
+#include <QByteArray>
+#include <QIODevice>
+
+namespace files {
+
+namespace {
+
+QString decodeLine(const char *bytes, qsizetype size)
+{
+    if (size > 0 && bytes[size - 1] == '\n') {
+        --size;
+        if (size > 0 && bytes[size - 1] == '\r')
+            --size;
+    }
+    return QString::fromUtf8(bytes, size);
+}
+
+bool endsLine(const char *bytes, qint64 size)
+{
+    return size > 0 && bytes[size - 1] == '\n';
+}
+
+} // namespace
+
+LineRead readTextLine(QIODevice &in, QString &line)
+{
+    if (in.atEnd())
+        return LineRead::End;
+
+    // Ordinary lines fit the stack buffer, so reading one costs only the string it returns.
+    char chunk[256];
+    qint64 got = in.readLine(chunk, sizeof chunk);
+    if (got < 0)
+        return LineRead::Failed;
+    if (endsLine(chunk, got) || in.atEnd()) {
+        line = decodeLine(chunk, got);
+        return LineRead::Ok;
+    }
+
+    QByteArray longLine(chunk, got);
+    while (!endsLine(longLine.constData(), longLine.size()) && !in.atEnd()) {
+        if (longLine.size() > maxLineBytes)
+            return LineRead::TooLong;
+        got = in.readLine(chunk, sizeof chunk);
+        if (got < 0)
+            return LineRead::Failed;
+        longLine.append(chunk, got);
+    }
+    if (longLine.size() > maxLineBytes + 2)
+        return LineRead::TooLong;
+    line = decodeLine(longLine.constData(), longLine.size());
+    return LineRead::Ok;
+}
+
+bool writeTextLine(QIODevice &out, QStringView line)
+{
+    QByteArray bytes = line.toUtf8();
+    bytes.append("\r\n", 2);
+    return out.write(bytes) == bytes.size();
+}
+
+} // namespace files

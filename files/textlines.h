@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+class QIODevice;
+
+namespace files {
+
+enum class LineRead { Ok, End, TooLong, Failed };
+
+// A line longer than this is refused rather than held in memory whole.
+inline constexpr qsizetype maxLineBytes = 4 * 1024 * 1024;
+
+// Reads one line as UTF-8. CR LF ends a line; a lone LF does too, so files edited
+// elsewhere still read; the end of the input ends the last line.
+LineRead readTextLine(QIODevice &in, QString &line);
+
+// Writes the text as UTF-8, exactly as given, followed by CR LF.
+bool writeTextLine(QIODevice &out, QStringView line);
+
+} // namespace files
