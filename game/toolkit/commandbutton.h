@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include "game/toolkit/color.h"
+#include "game/toolkit/control.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace tk {
+
+namespace detail {
+class ButtonWidget;
+}
+
+enum class ButtonStyle {
+    Standard, // the platform's own button
+    Graphical // paints its face in its background colour
+};
+
+class CommandButton : public Control {
+public:
+    CommandButton(Container &parent, const Rect &twips, const QString &caption = {},
+                  ButtonStyle style = ButtonStyle::Standard);
+
+    QString caption() const;
+    void setCaption(const QString &caption);
+
+    bool enabled() const;
+    void setEnabled(bool enabled);
+
+    ColorValue backColor() const;
+    void setBackColor(ColorValue color);
+
+    // Raised by a press of the enabled button, from the mouse or the keyboard.
+    std::function<void()> onClick;
+
+private:
+    detail::ButtonWidget *button() const;
+};
+
+} // namespace tk

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "game/toolkit/control.h"
+
+namespace tk {
+
+Control::Control(QWidget *widget, const Rect &twips)
+    : m_widget(widget), m_rect(twips)
+{
+    place();
+    m_widget->show();
+}
+
+Control::~Control()
+{
+    delete m_widget.data();
+}
+
+void Control::setLeft(int twips)
+{
+    m_rect.left = twips;
+    place();
+}
+
+void Control::setTop(int twips)
+{
+    m_rect.top = twips;
+    place();
+}
+
+bool Control::visible() const
+{
+    return m_visible;
+}
+
+void Control::setVisible(bool visible)
+{
+    m_visible = visible;
+    m_widget->setVisible(visible);
+}
+
+void Control::place()
+{
+    m_widget->setGeometry(toPixels(m_rect));
+}
+
+} // namespace tk

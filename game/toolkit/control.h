@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include "game/toolkit/twips.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace tk {
+
+// Anything controls can be placed on: a window, a frame, a picture box.
+class Container {
+public:
+    virtual QWidget *widget() const = 0;
+
+protected:
+    ~Container() = default;
+};
+
+// A child control with its geometry kept in twips, so left and top read back as set.
+class Control {
+public:
+    virtual ~Control();
+    Control(const Control &) = delete;
+    Control &operator=(const Control &) = delete;
+
+    int left() const { return m_rect.left; }
+    int top() const { return m_rect.top; }
+    void setLeft(int twips);
+    void setTop(int twips);
+    Rect rect() const { return m_rect; }
+
+    bool visible() const;
+    void setVisible(bool visible);
+
+    // The Qt widget behind the control, for the toolkit and for tests that drive it.
+    QWidget *widget() const { return m_widget; }
+
+protected:
+    Control(QWidget *widget, const Rect &twips);
+    void place();
+
+private:
+    QPointer<QWidget> m_widget;
+    Rect m_rect;
+    bool m_visible = true;
+};
+
+} // namespace tk

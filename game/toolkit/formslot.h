@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include "game/toolkit/window.h"
+
+#include <functional>
+#include <memory>
+
+namespace tk {
+
+// A secondary window that is built afresh from its design on every opening and
+// discarded when it closes.
+template <typename Form>
+class FormSlot {
+public:
+    using Factory = std::function<std::unique_ptr<Form>()>;
+
+    explicit FormSlot(Factory make) : m_make(std::move(make)) {}
+    FormSlot(const FormSlot &) = delete;
+    FormSlot &operator=(const FormSlot &) = delete;
+
+    // Opens a new window, or brings the open one to the front untouched.
+    Form &show()
+    {
+        if (!m_form) {
+            m_form = m_make();
+            QObject::connect(m_form.get(), &Window::closed, m_form.get(), [this] {
+                // Closing usually comes from one of the window's own handlers, which is
+                // still running, so the window goes once the event loop is back.
+                m_form.release()->deleteLater();
+            });
+        }
+        Form &form = *m_form;
+        form.show();
+        return form;
+    }
+
+    // The open window, or null.
+    Form *get() const { return m_form.get(); }
+
+private:
+    Factory m_make;
+    std::unique_ptr<Form> m_form;
+};
+
+} // namespace tk

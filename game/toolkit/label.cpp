@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "game/toolkit/label.h"
+
+#include <QLabel>
+
+namespace tk {
+
+Label::Label(Container &parent, const Rect &twips, const QString &caption)
+    : Control(new QLabel(caption, parent.widget()), twips)
+{
+    label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+QString Label::caption() const
+{
+    return label()->text();
+}
+
+void Label::setCaption(const QString &caption)
+{
+    label()->setText(caption);
+}
+
+QLabel *Label::label() const
+{
+    return static_cast<QLabel *>(widget());
+}
+
+} // namespace tk

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include "game/toolkit/control.h"
+
+#include <QString>
+
+class QLabel;
+
+namespace tk {
+
+class Label : public Control {
+public:
+    Label(Container &parent, const Rect &twips, const QString &caption = {});
+
+    QString caption() const;
+    void setCaption(const QString &caption);
+
+private:
+    QLabel *label() const;
+};
+
+} // namespace tk

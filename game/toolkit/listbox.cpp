@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "game/toolkit/listbox.h"
+
+#include <QListWidget>
+
+namespace tk {
+
+ListBox::ListBox(Container &parent, const Rect &twips)
+    : Control(new QListWidget(parent.widget()), twips)
+{
+    listWidget()->setSelectionMode(QAbstractItemView::SingleSelection);
+    listWidget()->setUniformItemSizes(true);
+    QObject::connect(listWidget(), &QListWidget::itemSelectionChanged, listWidget(), [this] {
+        if (onClick)
+            onClick();
+    });
+}
+
+void ListBox::addItem(const QString &text)
+{
+    listWidget()->addItem(text);
+}
+
+void ListBox::addItems(const QStringList &texts)
+{
+    listWidget()->addItems(texts);
+}
+
+void ListBox::clear()
+{
+    listWidget()->clear();
+}
+
+int ListBox::listCount() const
+{
+    return listWidget()->count();
+}
+
+QString ListBox::list(int index) const
+{
+    const QListWidgetItem *item = listWidget()->item(index);
+    return item ? item->text() : QString();
+}
+
+bool ListBox::selected(int index) const
+{
+    const QListWidgetItem *item = listWidget()->item(index);
+    return item && item->isSelected();
+}
+
+void ListBox::setSelected(int index, bool selected)
+{
+    QListWidgetItem *item = listWidget()->item(index);
+    if (!item)
+        return;
+    if (selected) {
+        listWidget()->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+        listWidget()->scrollToItem(item);
+    } else {
+        item->setSelected(false);
+    }
+}
+
+int ListBox::selCount() const
+{
+    return int(listWidget()->selectedItems().size());
+}
+
+void ListBox::setFocus()
+{
+    listWidget()->setFocus();
+}
+
+QListWidget *ListBox::listWidget() const
+{
+    return static_cast<QListWidget *>(widget());
+}
+
+} // namespace tk

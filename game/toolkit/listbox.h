@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include "game/toolkit/control.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QListWidget;
+
+namespace tk {
+
+// A single-selection list, indexed from 0.
+class ListBox : public Control {
+public:
+    ListBox(Container &parent, const Rect &twips);
+
+    void addItem(const QString &text);
+    void addItems(const QStringList &texts);
+    void clear();
+    int listCount() const;
+    QString list(int index) const;
+
+    bool selected(int index) const;
+    // Selecting a line scrolls it into view.
+    void setSelected(int index, bool selected);
+    int selCount() const;
+
+    void setFocus();
+
+    // Raised whenever the selection changes, by the player or by the program.
+    std::function<void()> onClick;
+
+private:
+    QListWidget *listWidget() const;
+};
+
+} // namespace tk

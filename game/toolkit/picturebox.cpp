@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "game/toolkit/picturebox.h"
+
+#include <QFrame>
+#include <QPainter>
+
+namespace tk {
+
+namespace detail {
+
+class ColourPanel : public QFrame {
+public:
+    explicit ColourPanel(QWidget *parent) : QFrame(parent)
+    {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    }
+
+    ColorValue color() const { return m_color; }
+    void setColor(ColorValue color)
+    {
+        m_color = color;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        {
+            QPainter painter(this);
+            painter.fillRect(contentsRect(), resolveColor(m_color));
+        }
+        QFrame::paintEvent(event);
+    }
+
+private:
+    ColorValue m_color = buttonFace;
+};
+
+} // namespace detail
+
+PictureBox::PictureBox(Container &parent, const Rect &twips)
+    : Control(new detail::ColourPanel(parent.widget()), twips)
+{
+}
+
+ColorValue PictureBox::backColor() const
+{
+    return panel()->color();
+}
+
+void PictureBox::setBackColor(ColorValue color)
+{
+    panel()->setColor(color);
+}
+
+detail::ColourPanel *PictureBox::panel() const
+{
+    return static_cast<detail::ColourPanel *>(Control::widget());
+}
+
+} // namespace tk

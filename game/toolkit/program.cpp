@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "game/toolkit/program.h"
+
+#include "game/toolkit/seams.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace tk {
+
+void endProgram()
+{
+    if (const auto &handler = detail::endProgramHandler()) {
+        handler();
+        return;
+    }
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->hide();
+    // Leaving the event loop means nothing queued (ticks, clicks) is dispatched any more.
+    QCoreApplication::exit(0);
+}
+
+} // namespace tk

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include "game/toolkit/control.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <vector>
+
+class QLabel;
+
+namespace tk {
+
+class Window;
+
+struct Panel {
+    QString text;
+    int widthTwips = 0;
+};
+
+// Docked at the bottom of its window over the full width; panels count from 1.
+class StatusBar : public Control {
+public:
+    StatusBar(Window &parent, int heightTwips, std::initializer_list<Panel> panels);
+
+    int panelCount() const { return int(m_panels.size()); }
+    QString panelText(int index) const;
+    void setPanelText(int index, const QString &text);
+
+private:
+    QLabel *panel(int index) const;
+
+    std::vector<QLabel *> m_panels;
+};
+
+} // namespace tk

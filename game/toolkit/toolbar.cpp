@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "game/toolkit/toolbar.h"
+
+#include "game/toolkit/window.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace tk {
+
+QAction *ToolbarButton::menuEntry(const QString &text) const
+{
+    const auto entries = m_widget->menu()->actions();
+    for (QAction *entry : entries) {
+        if (entry->text() == text)
+            return entry;
+    }
+    return nullptr;
+}
+
+Toolbar::Toolbar(Window &parent, int heightTwips)
+    : Control(new QToolBar(parent.widget()),
+              Rect{0, 0, parent.widget()->width() * twipsPerPixel, heightTwips})
+{
+    toolBar()->setMovable(false);
+    toolBar()->setFloatable(false);
+    toolBar()->setToolButtonStyle(Qt::ToolButtonTextOnly);
+}
+
+ToolbarButton &Toolbar::addButton(const QString &caption, const QStringList &menuEntries)
+{
+    ToolbarButton &button = m_buttons.emplace_back();
+    button.m_caption = caption;
+
+    auto *widget = new QToolButton(toolBar());
+    widget->setText(caption);
+    widget->setPopupMode(QToolButton::MenuButtonPopup);
+    widget->setAutoRaise(true);
+    auto *menu = new QMenu(widget);
+    for (const QString &entry : menuEntries) {
+        QObject::connect(menu->addAction(entry), &QAction::triggered, widget, [this, entry] {
+            if (onButtonMenuClick)
+                onButtonMenuClick(ButtonMenu{entry});
+        });
+    }
+    widget->setMenu(menu);
+    QObject::connect(widget, &QToolButton::clicked, widget, [this, &button] {
+        if (onButtonClick)
+            onButtonClick(button);
+    });
+    button.m_widget = widget;
+    toolBar()->addWidget(widget);
+    return button;
+}
+
+void Toolbar::refresh()
+{
+    toolBar()->repaint();
+}
+
+QToolBar *Toolbar::toolBar() const
+{
+    return static_cast<QToolBar *>(widget());
+}
+
+} // namespace tk

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include "game/toolkit/control.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+class QAction;
+class QToolBar;
+class QToolButton;
+
+namespace tk {
+
+class Window;
+
+// A drop-down button: the button itself raises ButtonClick, its arrow opens its menu.
+class ToolbarButton {
+public:
+    QString caption() const { return m_caption; }
+
+    // The widget and menu entries behind the button, for tests that press them.
+    QToolButton *widget() const { return m_widget; }
+    QAction *menuEntry(const QString &text) const;
+
+private:
+    friend class Toolbar;
+    QString m_caption;
+    QToolButton *m_widget = nullptr;
+};
+
+struct ButtonMenu {
+    QString text;
+};
+
+// Docked at the top of its window over the full width.
+class Toolbar : public Control {
+public:
+    Toolbar(Window &parent, int heightTwips);
+
+    ToolbarButton &addButton(const QString &caption, const QStringList &menuEntries);
+    const ToolbarButton &button(int index) const { return m_buttons.at(std::size_t(index)); }
+
+    void refresh();
+
+    std::function<void(const ToolbarButton &)> onButtonClick;
+    std::function<void(const ButtonMenu &)> onButtonMenuClick;
+
+private:
+    QToolBar *toolBar() const;
+
+    std::deque<ToolbarButton> m_buttons; // stable addresses for the handlers
+};
+
+} // namespace tk

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "game/toolkit/window.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+namespace tk {
+
+namespace detail {
+
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(Window &owner) : m_owner(owner) {}
+
+    void setBackColor(ColorValue color)
+    {
+        m_backColor = color;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_backColor)
+            return;
+        QPainter painter(this);
+        painter.fillRect(rect(), resolveColor(*m_backColor));
+    }
+
+    void closeEvent(QCloseEvent *event) override
+    {
+        // Windows without a close box close only from the program, never from the window manager.
+        event->ignore();
+        if (m_owner.m_style.controlBox)
+            m_owner.close();
+    }
+
+private:
+    Window &m_owner;
+    std::optional<ColorValue> m_backColor;
+};
+
+} // namespace detail
+
+namespace {
+
+Qt::WindowFlags flagsFor(const WindowStyle &style)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style.controlBox)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style.minButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (style.maxButton)
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (style.border == Border::FixedSingle)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    return flags;
+}
+
+} // namespace
+
+Window::Window(const QString &caption, const Size &clientTwips, const WindowStyle &style)
+    : m_form(std::make_unique<detail::FormWidget>(*this)), m_style(style)
+{
+    m_form->setWindowFlags(flagsFor(style));
+    m_form->setWindowTitle(caption);
+    if (style.border == Border::FixedSingle)
+        m_form->setFixedSize(toPixels(clientTwips));
+    else
+        m_form->resize(toPixels(clientTwips));
+}
+
+Window::~Window() = default;
+
+QString Window::caption() const
+{
+    return m_form->windowTitle();
+}
+
+void Window::setCaption(const QString &caption)
+{
+    m_form->setWindowTitle(caption);
+}
+
+bool Window::enabled() const
+{
+    return m_form->isEnabled();
+}
+
+void Window::setEnabled(bool enabled)
+{
+    m_form->setEnabled(enabled);
+}
+
+void Window::setBackColor(ColorValue color)
+{
+    m_form->setBackColor(color);
+}
+
+void Window::show()
+{
+    if (!m_open) {
+        m_open = true;
+        Form_Load();
+        if (!m_open) // the load itself closed the window
+            return;
+    }
+    m_form->show();
+    m_form->raise();
+    m_form->activateWindow();
+}
+
+void Window::close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    m_form->hide();
+    emit closed();
+}
+
+void Window::setFocus()
+{
+    // Activation hands the focus back to the control that had it last.
+    m_form->raise();
+    m_form->activateWindow();
+}
+
+void Window::refresh()
+{
+    m_form->repaint();
+}
+
+QWidget *Window::widget() const
+{
+    return m_form.get();
+}
+
+} // namespace tk

@@ -1,0 +1,337 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "game/toolkit/commandbutton.h"
+#include "game/toolkit/formslot.h"
+#include "game/toolkit/frame.h"
+#include "game/toolkit/listbox.h"
+#include "game/toolkit/picturebox.h"
+#include "game/toolkit/program.h"
+#include "game/toolkit/statusbar.h"
+#include "game/toolkit/testing/harness.h"
+#include "game/toolkit/textbox.h"
+#include "game/toolkit/toolbar.h"
+#include "game/toolkit/window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class ProbeWindow : public tk::Window {
+public:
+    explicit ProbeWindow(tk::WindowStyle style = {})
+        : Window(QStringLiteral("Probe"), {4275, 4290}, style)
+    {
+    }
+
+    int loadCount = 0;
+    tk::CommandButton cell{*this, {120, 480, 735, 615}, QStringLiteral(" "), tk::ButtonStyle::Graphical};
+
+protected:
+    void Form_Load() override { ++loadCount; }
+};
+
+QColor centreColour(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 4);
+}
+
+} // namespace
+
+class tst_ToolkitWidgets : public QObject {
+    Q_OBJECT
+
+    tk::testing::Harness harness;
+
+private slots:
+    void cleanup()
+    {
+        tk::testing::Harness::discardClosedWindows();
+        QVERIFY(!tk::testing::Harness::anyWindowVisible());
+    }
+
+    // Fifteen twips make one pixel, rounded to the nearest.
+    void twipsToPixels_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("client width") << 4275 << 285;
+        QTest::newRow("client height") << 4290 << 286;
+        QTest::newRow("cell width") << 735 << 49;
+        QTest::newRow("cell height") << 615 << 41;
+        QTest::newRow("gap") << 105 << 7;
+        QTest::newRow("editor shift") << 25 << 2;
+        QTest::newRow("shifted column") << 265 << 18;
+        QTest::newRow("below half") << 7 << 0;
+        QTest::newRow("half") << 8 << 1;
+        QTest::newRow("zero") << 0 << 0;
+    }
+    void twipsToPixels()
+    {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(tk::pixels(twips), pixels);
+    }
+
+    // A window's client area and its controls are laid out from twips.
+    void geometryFromTwips()
+    {
+        ProbeWindow window;
+        QCOMPARE(window.widget()->size(), QSize(285, 286));
+        QCOMPARE(window.cell.widget()->geometry(), QRect(8, 32, 49, 41));
+        window.cell.setLeft(window.cell.left() + 25);
+        window.cell.setTop(window.cell.top() + 25);
+        QCOMPARE(window.cell.left(), 145);
+        QCOMPARE(window.cell.top(), 505);
+        QCOMPARE(window.cell.widget()->pos(), QPoint(10, 34));
+    }
+
+    // A graphical button paints its background colour, 0x00BBGGRR with red in the low byte.
+    void graphicalButtonPaintsBackColour_data()
+    {
+        QTest::addColumn<uint>("value");
+        QTest::addColumn<QColor>("painted");
+        QTest::newRow("red") << 0x0000FFu << QColor(255, 0, 0);
+        QTest::newRow("blue") << 0xFF0000u << QColor(0, 0, 255);
+        QTest::newRow("orange ol2") << 0x0080FFu << QColor(255, 128, 0);
+        QTest::newRow("black") << 0x000000u << QColor(0, 0, 0);
+    }
+    void graphicalButtonPaintsBackColour()
+    {
+        QFETCH(uint, value);
+        QFETCH(QColor, painted);
+        ProbeWindow window;
+        window.cell.setBackColor(value);
+        QCOMPARE(window.cell.backColor(), value);
+        QCOMPARE(centreColour(window.cell.widget()), painted);
+    }
+
+    // The button-face colour is looked up when painted, so it follows a change of theme.
+    void buttonFaceResolvedWhenPainted()
+    {
+        ProbeWindow window;
+        window.cell.setBackColor(tk::buttonFace);
+        const QPalette original = QApplication::palette();
+        QPalette changed = original;
+        changed.setColor(QPalette::Button, QColor(10, 200, 30));
+        QApplication::setPalette(changed);
+        const QColor painted = centreColour(window.cell.widget());
+        QApplication::setPalette(original);
+        QCOMPARE(painted, QColor(10, 200, 30));
+        QCOMPARE(centreColour(window.cell.widget()), original.color(QPalette::Button));
+    }
+
+    // A picture box fills itself with its background colour.
+    void pictureBoxPaintsBackColour()
+    {
+        ProbeWindow window;
+        tk::PictureBox picture(window, {120, 120, 1500, 1500});
+        picture.setBackColor(0x00FF00);
+        QCOMPARE(centreColour(picture.widget()), QColor(0, 255, 0));
+    }
+
+    // A press raises Click; a disabled button ignores it, and its flag is its own.
+    void clickOnlyWhenEnabled()
+    {
+        ProbeWindow window;
+        window.show();
+        int clicks = 0;
+        window.cell.onClick = [&] { ++clicks; };
+        QTest::mouseClick(window.cell.widget(), Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        window.cell.setEnabled(false);
+        QTest::mouseClick(window.cell.widget(), Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        QVERIFY(!window.cell.enabled());
+
+        window.cell.setEnabled(true);
+        window.setEnabled(false);
+        QVERIFY(window.cell.enabled());
+        QVERIFY(!window.enabled());
+        QTest::mouseClick(window.cell.widget(), Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        window.close();
+    }
+
+    // Space presses the focused button.
+    void spacePressesFocusedButton()
+    {
+        ProbeWindow window;
+        int clicks = 0;
+        window.cell.onClick = [&] { ++clicks; };
+        QTest::keyClick(window.cell.widget(), Qt::Key_Space);
+        QCOMPARE(clicks, 1);
+    }
+
+    // The Load event runs on the first showing and again on every opening after a close.
+    void loadOnEveryOpeningAfterClose()
+    {
+        ProbeWindow window;
+        QSignalSpy closed(&window, &tk::Window::closed);
+        window.show();
+        window.show();
+        QCOMPARE(window.loadCount, 1);
+        QVERIFY(window.widget()->isVisible());
+        window.close();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!window.widget()->isVisible());
+        window.show();
+        QCOMPARE(window.loadCount, 2);
+        window.close();
+    }
+
+    // Without a close box the window manager cannot close a window; with one it can.
+    void closeBox_data()
+    {
+        QTest::addColumn<bool>("controlBox");
+        QTest::newRow("with close box") << true;
+        QTest::newRow("without close box") << false;
+    }
+    void closeBox()
+    {
+        QFETCH(bool, controlBox);
+        ProbeWindow window(tk::WindowStyle{tk::Border::FixedSingle, controlBox, false, false});
+        QSignalSpy closed(&window, &tk::Window::closed);
+        window.show();
+        window.widget()->close(); // as the window manager's close would
+        QCOMPARE(window.isOpen(), !controlBox);
+        QCOMPARE(closed.count(), controlBox ? 1 : 0);
+        QCOMPARE(bool(window.widget()->windowFlags() & Qt::WindowCloseButtonHint), controlBox);
+        window.close();
+    }
+
+    // A secondary window is built afresh on every opening; an open one only comes to the front.
+    void formSlotRebuildsOnEveryOpening()
+    {
+        int built = 0;
+        tk::FormSlot<ProbeWindow> slot([&] {
+            ++built;
+            return std::make_unique<ProbeWindow>();
+        });
+        QVERIFY(!slot.get());
+        ProbeWindow &first = slot.show();
+        first.cell.setCaption(QStringLiteral("changed"));
+        QCOMPARE(&slot.show(), &first);
+        QCOMPARE(built, 1);
+        QCOMPARE(first.loadCount, 1);
+        first.close();
+        QVERIFY(!slot.get());
+        ProbeWindow &second = slot.show();
+        QCOMPARE(built, 2);
+        QCOMPARE(second.cell.caption(), QStringLiteral(" "));
+        second.close();
+    }
+
+    // Toolbar buttons raise ButtonClick and their menu entries ButtonMenuClick, with their texts.
+    void toolbarDispatchesTexts()
+    {
+        ProbeWindow window;
+        tk::Toolbar toolbar(window, 360);
+        toolbar.addButton(QStringLiteral("Game"), {QStringLiteral("New"), QStringLiteral("Exit")});
+        toolbar.addButton(QStringLiteral("Help"), {QStringLiteral("Contents"), QStringLiteral("About")});
+        QStringList pressed;
+        toolbar.onButtonClick = [&](const tk::ToolbarButton &b) { pressed << b.caption(); };
+        toolbar.onButtonMenuClick = [&](const tk::ButtonMenu &m) { pressed << m.text; };
+        window.show();
+
+        QCOMPARE(toolbar.widget()->geometry(), QRect(0, 0, 285, 24));
+        QCOMPARE(toolbar.button(1).widget()->popupMode(), QToolButton::MenuButtonPopup);
+        QTest::mouseClick(toolbar.button(1).widget(), Qt::LeftButton, {}, QPoint(4, 8));
+        toolbar.button(0).menuEntry(QStringLiteral("Exit"))->trigger();
+        toolbar.button(1).menuEntry(QStringLiteral("Contents"))->trigger();
+        QCOMPARE(pressed, (QStringList{"Help", "Exit", "Contents"}));
+        QVERIFY(!toolbar.button(0).menuEntry(QStringLiteral("Missing")));
+        window.close();
+    }
+
+    // Status bar panels count from 1 and sit docked at the bottom.
+    void statusBarPanels()
+    {
+        ProbeWindow window;
+        tk::StatusBar bar(window, 255,
+                          {{"Score:", 555}, {"score", 1440}, {"Time:", 480}, {"Time", 1440}});
+        QCOMPARE(bar.panelCount(), 4);
+        QCOMPARE(bar.panelText(1), QStringLiteral("Score:"));
+        QCOMPARE(bar.panelText(4), QStringLiteral("Time"));
+        bar.setPanelText(2, QStringLiteral("-4"));
+        bar.setPanelText(5, QStringLiteral("ignored"));
+        bar.setPanelText(0, QStringLiteral("ignored"));
+        QCOMPARE(bar.panelText(2), QStringLiteral("-4"));
+        QCOMPARE(bar.panelText(3), QStringLiteral("Time:"));
+        QCOMPARE(bar.widget()->geometry(), QRect(0, 269, 285, 17));
+    }
+
+    // A list box selects one line at a time, reports each change, and shows the selected line.
+    void listBoxSelection()
+    {
+        ProbeWindow window;
+        tk::ListBox list(window, {120, 120, 2000, 600});
+        int clicks = 0;
+        list.onClick = [&] { ++clicks; };
+        for (int i = 0; i < 200; ++i)
+            list.addItem(QStringLiteral("line %1").arg(i));
+        QCOMPARE(list.listCount(), 200);
+        QCOMPARE(list.list(7), QStringLiteral("line 7"));
+        QCOMPARE(list.list(200), QString());
+        QCOMPARE(list.selCount(), 0);
+
+        window.show();
+        list.setSelected(150, true);
+        list.setSelected(3, true);
+        QCOMPARE(list.selCount(), 1);
+        QVERIFY(list.selected(3));
+        QVERIFY(!list.selected(150));
+        list.setSelected(180, true);
+        auto *view = static_cast<QListWidget *>(list.widget());
+        QVERIFY(view->viewport()->rect().intersects(view->visualItemRect(view->item(180))));
+        list.setSelected(180, false);
+        QCOMPARE(list.selCount(), 0);
+        QVERIFY(clicks >= 3);
+
+        list.clear();
+        QCOMPARE(list.listCount(), 0);
+        window.close();
+    }
+
+    // A text box raises Change after every edit.
+    void textBoxChange()
+    {
+        ProbeWindow window;
+        tk::TextBox box(window, {600, 120, 4455, 285});
+        QStringList seen;
+        box.onChange = [&] { seen << box.text(); };
+        QTest::keyClicks(box.widget(), QStringLiteral("abc"));
+        QTest::keyClick(box.widget(), Qt::Key_Backspace);
+        QCOMPARE(seen, (QStringList{"a", "ab", "abc", "ab"}));
+        box.setText(QString());
+        QCOMPARE(seen.last(), QString());
+    }
+
+    // Controls placed in a frame are positioned inside it.
+    void frameHoldsItsControls()
+    {
+        ProbeWindow window;
+        tk::Frame frame(window, {4560, 120, 2535, 1815}, QStringLiteral("buttons"));
+        tk::CommandButton inside(frame, {960, 240, 1455, 255}, QStringLiteral("colour lite"));
+        QCOMPARE(inside.widget()->parentWidget(), frame.widget());
+        QCOMPARE(inside.widget()->mapTo(window.widget(), QPoint(0, 0)), QPoint(304 + 64, 8 + 16));
+        QCOMPARE(frame.caption(), QStringLiteral("buttons"));
+    }
+
+    // Ending the program is observed by tests instead of ending the test process.
+    void endProgramIsObserved()
+    {
+        QVERIFY(!harness.end.ended());
+        tk::endProgram();
+        QVERIFY(harness.end.ended());
+        harness.end.reset();
+    }
+};
+
+QTEST_MAIN(tst_ToolkitWidgets)
+#include "tst_toolkitwidgets.moc"
