@@ -19,6 +19,9 @@ public:
     ColorValue color() const { return m_color; }
     void setColor(ColorValue color)
     {
+        // A refresh pass sets every cell; only a changed face is worth repainting.
+        if (color == m_color)
+            return;
         m_color = color;
         update();
     }

@@ -23,13 +23,17 @@ Rect dockedAtBottom(const Window &window, int heightTwips)
 StatusBar::StatusBar(Window &parent, int heightTwips, std::initializer_list<Panel> panels)
     : Control(new QWidget(parent.widget()), dockedAtBottom(parent, heightTwips))
 {
+    // The bar keeps its own face whatever colour its window is painted.
+    widget()->setAutoFillBackground(true);
     auto *row = new QHBoxLayout(widget());
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(pixels(30));
     for (const Panel &spec : panels) {
         auto *label = new QLabel(spec.text, widget());
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setFixedWidth(pixels(spec.widthTwips));
+        // The given width, or more where the platform's font needs it to show the text whole.
+        label->setMinimumWidth(pixels(spec.widthTwips));
+        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         label->setContentsMargins(2, 0, 2, 0);
         row->addWidget(label);
         m_panels.push_back(label);

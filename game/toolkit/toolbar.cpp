@@ -25,6 +25,8 @@ Toolbar::Toolbar(Window &parent, int heightTwips)
     : Control(new QToolBar(parent.widget()),
               Rect{0, 0, parent.widget()->width() * twipsPerPixel, heightTwips})
 {
+    // The bar keeps its own face whatever colour its window is painted.
+    toolBar()->setAutoFillBackground(true);
     toolBar()->setMovable(false);
     toolBar()->setFloatable(false);
     toolBar()->setToolButtonStyle(Qt::ToolButtonTextOnly);

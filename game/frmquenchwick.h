@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include "files/levelrecord.h"
+#include "game/toolkit/commandbutton.h"
+#include "game/toolkit/statusbar.h"
+#include "game/toolkit/timer.h"
+#include "game/toolkit/toolbar.h"
+#include "game/toolkit/window.h"
+
+#include <QString>
+
+#include <array>
+
+// The game's main window. The board's state is the captions of the 25 cells.
+class frmquenchwick : public tk::Window {
+public:
+    frmquenchwick();
+
+    // Read and set by the game's other windows.
+    qint16 Flag = 0;
+    QString colorstr;
+    qint16 loads = 0;
+    QString savename;
+
+    qint32 score = 0;
+    qint32 seconds = 0;
+    qint16 darkcount = 0;
+    qint32 moves = 0;
+    tk::ColorValue litecolor = 0;
+    tk::ColorValue darkcolor = 0;
+    tk::ColorValue backcolor = 0;
+    tk::ColorValue colorvalue = 0;
+
+    tk::Toolbar Toolbar1;
+    tk::CommandButton a1 = makeCell(0), a2 = makeCell(1), a3 = makeCell(2), a4 = makeCell(3), a5 = makeCell(4);
+    tk::CommandButton b1 = makeCell(5), b2 = makeCell(6), b3 = makeCell(7), b4 = makeCell(8), b5 = makeCell(9);
+    tk::CommandButton c1 = makeCell(10), c2 = makeCell(11), c3 = makeCell(12), c4 = makeCell(13), c5 = makeCell(14);
+    tk::CommandButton d1 = makeCell(15), d2 = makeCell(16), d3 = makeCell(17), d4 = makeCell(18), d5 = makeCell(19);
+    tk::CommandButton e1 = makeCell(20), e2 = makeCell(21), e3 = makeCell(22), e4 = makeCell(23), e5 = makeCell(24);
+    tk::Timer tmr;
+    tk::StatusBar Sb;
+
+    // The cells in cell order: a1 … a5, b1 … e5.
+    const std::array<tk::CommandButton *, 25> &cells() const { return m_cells; }
+
+    void a1_Click() { press(0); }
+    void a2_Click() { press(1); }
+    void a3_Click() { press(2); }
+    void a4_Click() { press(3); }
+    void a5_Click() { press(4); }
+    void b1_Click() { press(5); }
+    void b2_Click() { press(6); }
+    void b3_Click() { press(7); }
+    void b4_Click() { press(8); }
+    void b5_Click() { press(9); }
+    void c1_Click() { press(10); }
+    void c2_Click() { press(11); }
+    void c3_Click() { press(12); }
+    void c4_Click() { press(13); }
+    void c5_Click() { press(14); }
+    void d1_Click() { press(15); }
+    void d2_Click() { press(16); }
+    void d3_Click() { press(17); }
+    void d4_Click() { press(18); }
+    void d5_Click() { press(19); }
+    void e1_Click() { press(20); }
+    void e2_Click() { press(21); }
+    void e3_Click() { press(22); }
+    void e4_Click() { press(23); }
+    void e5_Click() { press(24); }
+
+    void enable();
+    void disable();
+    void colorize();
+    void getscore();
+    void tmr_Timer();
+    void win();
+
+    void converstr();
+    void convertostr();
+    void applylevel(const files::levelrecord &record);
+    // Starts the level file `level`. A file that is there but cannot be played is
+    // reported and changes nothing; the result says whether the level started.
+    bool LoadLevel2(const QString &level);
+
+    void Toolbar1_ButtonClick(const tk::ToolbarButton &Button);
+    void Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu);
+
+protected:
+    void Form_Load() override;
+
+private:
+    tk::CommandButton makeCell(int cell);
+    void startlevel();
+    void press(int cell);
+    void setAllCaptions(const QString &caption);
+
+    std::array<tk::CommandButton *, 25> m_cells;
+};

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+// Play on the board: presses, the refresh pass, the score and the clock.
+#include "game/frmquenchwick.h"
+
+#include "engine/board.h"
+#include "engine/counters.h"
+
+void frmquenchwick::press(int cell)
+{
+    for (const int flippedCell : engine::flipSet(cell)) {
+        tk::CommandButton &button = *m_cells[std::size_t(flippedCell)];
+        button.setCaption(engine::flipped(button.caption()));
+    }
+    colorize();
+}
+
+void frmquenchwick::enable()
+{
+    for (tk::CommandButton *cell : m_cells)
+        cell->setEnabled(true);
+}
+
+void frmquenchwick::disable()
+{
+    for (tk::CommandButton *cell : m_cells)
+        cell->setEnabled(false);
+}
+
+void frmquenchwick::colorize()
+{
+    darkcount = 0;
+    for (tk::CommandButton *cell : m_cells) {
+        if (cell->caption() == engine::lit) {
+            cell->setBackColor(litecolor);
+        } else if (cell->caption() == engine::dark) {
+            ++darkcount;
+            cell->setBackColor(darkcolor);
+        }
+    }
+    setBackColor(backcolor);
+    moves = engine::countOne(moves);
+    if (darkcount == engine::cellCount)
+        win();
+}
+
+void frmquenchwick::getscore()
+{
+    score = engine::scoreFor(darkcount, moves, seconds);
+}
+
+void frmquenchwick::tmr_Timer()
+{
+    seconds = engine::countOne(seconds);
+    Sb.setPanelText(4, QString::number(seconds));
+    getscore();
+    Sb.setPanelText(2, QString::number(score));
+}

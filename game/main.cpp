@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "game/frmquenchwick.h"
+#include "game/toolkit/messagebox.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quenchwick"));
+    tk::setProgramTitle(QStringLiteral("quenchwick"));
+
+    frmquenchwick window;
+    window.show();
+    return QApplication::exec();
+}

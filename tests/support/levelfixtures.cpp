@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "tests/support/levelfixtures.h"
+
+#include "files/levelfile.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace fixtures {
+
+std::array<QString, files::cellCount> captionsFromRows(const QStringList &rows)
+{
+    std::array<QString, files::cellCount> captions;
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const QString line = rows.value(row);
+            const QChar mark = column < line.size() ? line[column] : QChar(u'O');
+            QString &caption = captions[std::size_t(column * 5 + row)];
+            caption = mark == u'O' ? QStringLiteral("ON") : mark == u'.' ? QStringLiteral("OFF") : QString(mark);
+        }
+    }
+    return captions;
+}
+
+QStringList rowsFromCaptions(const std::array<QString, files::cellCount> &captions)
+{
+    QStringList rows;
+    for (int row = 0; row < 5; ++row) {
+        QString line;
+        for (int column = 0; column < 5; ++column) {
+            const QString &caption = captions[std::size_t(column * 5 + row)];
+            line += caption == u"ON" ? u'O' : caption == u"OFF" ? u'.' : u'?';
+        }
+        rows << line;
+    }
+    return rows;
+}
+
+files::levelrecord level(const QStringList &rows, const QString &lite, const QString &dark, const QString &back)
+{
+    return files::levelrecord{QStringLiteral("fixture"), lite, dark, back, captionsFromRows(rows)};
+}
+
+void writeLevel(const QString &fileName, const files::levelrecord &record)
+{
+    QString error;
+    if (!files::writelevelfile(fileName, record, &error))
+        QTest::qFail(qPrintable(error), __FILE__, __LINE__);
+}
+
+void writeBytes(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        QTest::qFail(qPrintable(file.errorString()), __FILE__, __LINE__);
+}
+
+} // namespace fixtures

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include "files/levelrecord.h"
+
+#include <QStringList>
+
+namespace fixtures {
+
+// Captions in cell order from a picture of the board, top row first:
+// 'O' is "ON", '.' is "OFF", and any other character stands for itself.
+std::array<QString, files::cellCount> captionsFromRows(const QStringList &rows);
+
+// The board as rows, in the same picture language; other captions show as '?'.
+QStringList rowsFromCaptions(const std::array<QString, files::cellCount> &captions);
+
+files::levelrecord level(const QStringList &rows, const QString &lite = QStringLiteral("yl2"),
+                         const QString &dark = QStringLiteral("bl4"), const QString &back = QStringLiteral("wl1"));
+
+// Writes the level into the working directory; fails the test when it cannot.
+void writeLevel(const QString &fileName, const files::levelrecord &record);
+void writeBytes(const QString &fileName, const QByteArray &bytes);
+
+} // namespace fixtures

@@ -1,0 +1,359 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "game/frmquenchwick.h"
+#include "game/toolkit/testing/harness.h"
+#include "tests/support/levelfixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using tk::Answer;
+using tk::testing::fireTimer;
+
+namespace {
+
+// One press on a1 wins it.
+const QStringList oneMoveFromWin{"..OOO", ".OOOO", "OOOOO", "OOOOO", "OOOOO"};
+const QStringList oneMoveLevel{"OO...", "O....", ".....", ".....", "....."};
+const QStringList allDark(5, ".....");
+
+QStringList boardOf(const frmquenchwick &game)
+{
+    std::array<QString, 25> captions;
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions[i] = game.cells()[i]->caption();
+    return fixtures::rowsFromCaptions(captions);
+}
+
+void pressGameButton(frmquenchwick &game)
+{
+    game.Toolbar1_ButtonClick(game.Toolbar1.button(0));
+}
+
+struct Snapshot {
+    QStringList board;
+    qint32 moves, seconds, score;
+    qint16 darkcount, loads;
+    tk::ColorValue lite, dark, back;
+    bool playing, clockEnabled;
+    int clockInterval;
+    QString scorePanel, timePanel;
+
+    explicit Snapshot(const frmquenchwick &game)
+        : board(boardOf(game)), moves(game.moves), seconds(game.seconds), score(game.score),
+          darkcount(game.darkcount), loads(game.loads), lite(game.litecolor), dark(game.darkcolor),
+          back(game.backcolor), playing(game.a1.enabled()), clockEnabled(game.tmr.enabled()),
+          clockInterval(game.tmr.interval()), scorePanel(game.Sb.panelText(2)), timePanel(game.Sb.panelText(4))
+    {
+    }
+    friend bool operator==(const Snapshot &, const Snapshot &) = default;
+};
+
+} // namespace
+
+class tst_GameLevels : public QObject {
+    Q_OBJECT
+
+    tk::testing::Harness harness;
+    std::unique_ptr<QTemporaryDir> folder;
+
+private slots:
+    void initTestCase() { tk::setProgramTitle(QStringLiteral("quenchwick")); }
+
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(folder->path()));
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(harness.answerer.pending(), 0);
+        harness.answerer.reset();
+        tk::testing::Harness::discardClosedWindows();
+        QVERIFY(!tk::testing::Harness::anyWindowVisible());
+    }
+
+    // The Game button plays level1.lev: its board, colours and captions; the clock from 0; one move.
+    void gameStartsLevelOneFromItsFile()
+    {
+        fixtures::writeLevel("level1.lev", fixtures::level({"O.O.O", "XXXXX", ".....", "OOOOO", "O...O"}, "yl2", "bl4", "gl3"));
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        QCOMPARE(boardOf(game), (QStringList{"O.O.O", "?????", ".....", "OOOOO", "O...O"}));
+        QCOMPARE(game.a2.caption(), QStringLiteral("X"));
+        QCOMPARE(game.litecolor, tk::ColorValue(0x00FFFF));
+        QCOMPARE(game.darkcolor, tk::ColorValue(0x800000));
+        QCOMPARE(game.backcolor, tk::ColorValue(0x00C000));
+        QCOMPARE(game.a1.backColor(), tk::ColorValue(0x00FFFF));
+        QCOMPARE(game.b1.backColor(), tk::ColorValue(0x800000));
+        QCOMPARE(game.moves, 1);
+        QCOMPARE(game.seconds, 0);
+        QCOMPARE(game.darkcount, qint16(10));
+        QVERIFY(game.tmr.enabled());
+        QCOMPARE(game.tmr.interval(), 1000);
+    }
+
+    // A colour line that is no colour code leaves that slot's colour as it was.
+    void unknownColourKeepsSlot()
+    {
+        fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel, "gl0 ", "", "GL3"));
+        frmquenchwick game;
+        game.show();
+        game.litecolor = 0x111111;
+        game.darkcolor = 0x222222;
+        game.backcolor = 0x333333;
+        pressGameButton(game);
+        QCOMPARE(game.litecolor, tk::ColorValue(0x111111));
+        QCOMPARE(game.darkcolor, tk::ColorValue(0x222222));
+        QCOMPARE(game.backcolor, tk::ColorValue(0x333333));
+    }
+
+    // "New" restarts the same level, resetting only the seconds: moves keep counting.
+    void newKeepsCounting()
+    {
+        fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel));
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        game.c3_Click();
+        fireTimer(game.tmr);
+        game.Toolbar1_ButtonMenuClick({QStringLiteral("New")});
+        QCOMPARE(boardOf(game), oneMoveLevel);
+        QCOMPARE(game.moves, 3);
+        QCOMPARE(game.seconds, 0);
+        QCOMPARE(game.Sb.panelText(4), QStringLiteral("1"));
+    }
+
+    // A missing level file gives 25 lit cells in the colours last used.
+    void missingLevelIsAllLit()
+    {
+        fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel, "rl2", "bl2", "wl0"));
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        game.loads = 12;
+        game.Toolbar1_ButtonMenuClick({QStringLiteral("New")});
+        QCOMPARE(boardOf(game), (QStringList(5, "OOOOO")));
+        QCOMPARE(game.a1.backColor(), tk::ColorValue(0x0000FF));
+        QCOMPARE(game.backcolor, tk::ColorValue(0xFFFFFF));
+    }
+
+    // Winning: the score, the offer of the next level if its file exists, then "Play again?".
+    void winOutcomes_data()
+    {
+        QTest::addColumn<bool>("nextExists");
+        QTest::addColumn<int>("offerAnswer");
+        QTest::addColumn<int>("replayAnswer");
+        QTest::addColumn<int>("loadsAfter");
+        QTest::addColumn<bool>("playing");
+        QTest::addColumn<QStringList>("board");
+        const int none = 0, yes = int(Answer::Yes), no = int(Answer::No);
+        QTest::newRow("next exists, Yes") << true << yes << none << 2 << true << QStringList(5, "OOO..");
+        QTest::newRow("next exists, No, replay") << true << no << yes << 1 << true << oneMoveLevel;
+        QTest::newRow("next exists, No, No") << true << no << no << 2 << false << allDark;
+        QTest::newRow("last level, replay") << false << none << yes << 1 << true << oneMoveLevel;
+        QTest::newRow("last level, No") << false << none << no << 2 << false << allDark;
+    }
+    void winOutcomes()
+    {
+        QFETCH(bool, nextExists);
+        QFETCH(int, offerAnswer);
+        QFETCH(int, replayAnswer);
+        QFETCH(int, loadsAfter);
+        QFETCH(bool, playing);
+        QFETCH(QStringList, board);
+        fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel));
+        if (nextExists)
+            fixtures::writeLevel("level2.lev", fixtures::level(QStringList(5, "OOO..")));
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        fireTimer(game.tmr);
+        fireTimer(game.tmr);
+
+        harness.answerer.queue(Answer::Ok);
+        if (offerAnswer)
+            harness.answerer.queue(Answer(offerAnswer));
+        if (replayAnswer)
+            harness.answerer.queue(Answer(replayAnswer));
+        game.a1_Click();
+
+        // moves 2 (start and the winning press), seconds 2: 2500 - 4 - 4
+        QCOMPARE(harness.answerer.takeShown(),
+                 (tk::MessageBoxRequest{"You win!! Your score was 2492", "quenchwick", tk::Buttons::Ok, tk::Icon::None}));
+        if (offerAnswer)
+            QCOMPARE(harness.answerer.takeShown(),
+                     (tk::MessageBoxRequest{"load level2.lev?", "quenchwick", tk::Buttons::YesNo, tk::Icon::None}));
+        if (replayAnswer)
+            QCOMPARE(harness.answerer.takeShown().text, QStringLiteral("Play again?"));
+        QCOMPARE(game.loads, qint16(loadsAfter));
+        QCOMPARE(game.a1.enabled(), playing);
+        QCOMPARE(game.tmr.enabled(), playing);
+        QCOMPARE(boardOf(game), board);
+        if (playing)
+            QCOMPARE(game.seconds, 0);
+    }
+
+    // A level whose cells are all dark is won during its own start; the clock is still set going.
+    void levelWonDuringItsStart()
+    {
+        fixtures::writeLevel("level1.lev", fixtures::level(allDark));
+        frmquenchwick game;
+        game.show();
+        harness.answerer.queue(Answer::Ok);
+        harness.answerer.queue(Answer::No);
+        pressGameButton(game);
+        QCOMPARE(harness.answerer.takeShown().text, QStringLiteral("You win!! Your score was 2498"));
+        QCOMPARE(harness.answerer.takeShown().text, QStringLiteral("Play again?"));
+        QCOMPARE(game.loads, qint16(2));
+        QVERIFY(!game.a1.enabled());
+        QVERIFY(game.tmr.enabled());
+        QCOMPARE(game.tmr.interval(), 1000);
+    }
+
+    // Past the last file, Game starts an all-lit board in the colours last used.
+    void pastTheLastLevel()
+    {
+        fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel, "vl2", "gl4", "ol1"));
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        harness.answerer.queue(Answer::Ok);
+        harness.answerer.queue(Answer::No);
+        game.a1_Click();
+        harness.answerer.reset();
+        pressGameButton(game);
+        QCOMPARE(game.loads, qint16(2));
+        QCOMPARE(boardOf(game), (QStringList(5, "OOOOO")));
+        QCOMPARE(game.a1.backColor(), tk::ColorValue(0xFF00FF));
+    }
+
+    // A replay at the highest level number restarts that level, not the one before.
+    void replayAtTheLastLevelNumber()
+    {
+        fixtures::writeLevel("level32767.lev", fixtures::level(oneMoveLevel));
+        frmquenchwick game;
+        game.show();
+        game.loads = 32767;
+        pressGameButton(game);
+        harness.answerer.queue(Answer::Ok);
+        harness.answerer.queue(Answer::Yes); // the "next" file is the same one
+        game.a1_Click();
+        QCOMPARE(game.loads, qint16(32767));
+        QCOMPARE(boardOf(game), oneMoveLevel);
+        harness.answerer.reset();
+    }
+
+    // A level file that is there but cannot be played is named in a message, and nothing changes.
+    void unplayableLevelChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("28 lines") << QByteArray("x\r\nyl2\r\nbl4\r\nwl1\r\n").append(QByteArray("ON\r\n").repeated(24));
+        QTest::newRow("one line") << QByteArray("just a name");
+        QTest::newRow("line of 5 MB") << QByteArray(5 << 20, 'x').append("\r\n");
+    }
+    void unplayableLevelChangesNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel));
+        fixtures::writeBytes("level2.lev", bytes);
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        game.c3_Click();
+        fireTimer(game.tmr);
+        game.loads = 2;
+        const Snapshot before(game);
+
+        harness.answerer.queue(Answer::Ok);
+        game.Toolbar1_ButtonMenuClick({QStringLiteral("New")});
+        const tk::MessageBoxRequest shown = harness.answerer.takeShown();
+        QVERIFY2(shown.text.contains("level2.lev"), qPrintable(shown.text));
+        QCOMPARE(shown.title, QStringLiteral("quenchwick"));
+        QCOMPARE(Snapshot(game), before);
+    }
+
+    // A folder of a level file's name is no level file: the board is all lit, with no message.
+    void folderIsNoLevelFile()
+    {
+        QVERIFY(QDir().mkdir("level1.lev"));
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        QCOMPARE(boardOf(game), (QStringList(5, "OOOOO")));
+        QVERIFY(game.a1.enabled());
+    }
+
+    // A level chosen by name starts with zeroed counters, the clock at 1 and level number kept.
+    void loadLevelByName()
+    {
+        fixtures::writeLevel("picked.lev", fixtures::level(oneMoveLevel, "rl2"));
+        frmquenchwick game;
+        game.show();
+        game.loads = 4;
+        game.moves = 50;
+        game.setEnabled(false);
+        QVERIFY(game.LoadLevel2("picked.lev"));
+        QVERIFY(game.enabled());
+        QCOMPARE(boardOf(game), oneMoveLevel);
+        QCOMPARE(game.litecolor, tk::ColorValue(0x0000FF));
+        QCOMPARE(game.moves, 1);
+        QCOMPARE(game.seconds, 1);
+        QCOMPARE(game.loads, qint16(4));
+        QCOMPARE(game.Sb.panelText(2), QStringLiteral("0"));
+        QCOMPARE(game.Sb.panelText(4), QStringLiteral("0"));
+        QVERIFY(fireTimer(game.tmr));
+        QCOMPARE(game.Sb.panelText(4), QStringLiteral("2"));
+
+        // After a chosen level is won, the offers follow the level number, not the chosen file.
+        fixtures::writeLevel("level5.lev", fixtures::level(allDark));
+        harness.answerer.queue(Answer::Ok);
+        harness.answerer.queue(Answer::No);
+        harness.answerer.queue(Answer::No);
+        game.a1_Click();
+        harness.answerer.takeShown();
+        QCOMPARE(harness.answerer.takeShown().text, QStringLiteral("load level5.lev?"));
+    }
+
+    // A chosen file that cannot be played is named, changes nothing, and reports no start.
+    void loadLevelByNameRefusesShortFile()
+    {
+        fixtures::writeBytes("short.lev", "name\r\nyl2\r\n");
+        frmquenchwick game;
+        game.show();
+        game.setEnabled(false);
+        const Snapshot before(game);
+        harness.answerer.queue(Answer::Ok);
+        QVERIFY(!game.LoadLevel2("short.lev"));
+        QVERIFY(harness.answerer.takeShown().text.contains("short.lev"));
+        QCOMPARE(Snapshot(game), before);
+        QVERIFY(!game.enabled());
+    }
+
+    // A saved game copied to a ".lev" name plays as a level: its extra lines are never read.
+    void extraLinesAreIgnored()
+    {
+        QByteArray bytes;
+        const auto record = fixtures::level(oneMoveLevel);
+        for (const QString &line : {record.name, record.litestr, record.darkstr, record.backstr})
+            bytes += line.toUtf8() + "\r\n";
+        for (const QString &caption : record.captions)
+            bytes += caption.toUtf8() + "\r\n";
+        bytes += "57\r\n3\r\n12\r\n4\r\n";
+        fixtures::writeBytes("copied.lev", bytes);
+        frmquenchwick game;
+        game.show();
+        QVERIFY(game.LoadLevel2("copied.lev"));
+        QCOMPARE(boardOf(game), oneMoveLevel);
+        QCOMPARE(game.seconds, 1);
+        QCOMPARE(game.loads, qint16(1));
+    }
+};
+
+QTEST_MAIN(tst_GameLevels)
+#include "tst_gamelevels.moc"
