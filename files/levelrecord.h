@@ -11,6 +11,8 @@ class QIODevice;
 
 namespace files {
 
+class LineReader;
+
 inline constexpr int cellCount = 25;
 inline constexpr int levelLineCount = 4 + cellCount;
 
@@ -30,6 +32,8 @@ struct levelrecord {
 // can read on. A short or unreadable input gives no record and, in `error`, a reason
 // that completes a sentence such as "… cannot be played: <reason>".
 std::optional<levelrecord> readlevellines(QIODevice &in, QString *error = nullptr);
+// The same, for a reader of a longer file whose first 29 lines are a level body.
+std::optional<levelrecord> readlevellines(LineReader &lines);
 
 // Writes the 29 values, each exactly as given and ended by CR LF.
 bool writelevellines(QIODevice &out, const levelrecord &record);

@@ -63,4 +63,30 @@ bool writeTextLine(QIODevice &out, QStringView line)
     return out.write(bytes) == bytes.size();
 }
 
+bool LineReader::read(QString &line)
+{
+    ++m_lineNumber;
+    m_outcome = readTextLine(m_in, line);
+    return m_outcome == LineRead::Ok;
+}
+
+QString LineReader::failure() const
+{
+    switch (m_outcome) {
+    case LineRead::End:
+        if (m_lineNumber == 1)
+            return QStringLiteral("the file is empty, and it should have %1 lines").arg(m_expected);
+        return QStringLiteral("the file ends after line %1, and it should have %2 lines")
+            .arg(m_lineNumber - 1)
+            .arg(m_expected);
+    case LineRead::TooLong:
+        return QStringLiteral("line %1 is longer than %2 MB").arg(m_lineNumber).arg(maxLineBytes >> 20);
+    case LineRead::Failed:
+        return QStringLiteral("reading line %1 failed (%2)").arg(m_lineNumber).arg(m_in.errorString());
+    case LineRead::Ok:
+        break;
+    }
+    return {};
+}
+
 } // namespace files

@@ -21,4 +21,24 @@ LineRead readTextLine(QIODevice &in, QString &line);
 // Writes the text as UTF-8, exactly as given, followed by CR LF.
 bool writeTextLine(QIODevice &out, QStringView line);
 
+// Reads the lines of a file that should hold `expectedLines` of them, counting as it
+// goes, so that a failure can say where it happened.
+class LineReader {
+public:
+    LineReader(QIODevice &in, int expectedLines) : m_in(in), m_expected(expectedLines) {}
+
+    // False at the end of the input or on a failure; failure() then tells which.
+    bool read(QString &line);
+    int lineNumber() const { return m_lineNumber; }
+
+    // Why the last read failed, completing a sentence such as "… cannot be played: <reason>".
+    QString failure() const;
+
+private:
+    QIODevice &m_in;
+    int m_expected;
+    int m_lineNumber = 0;
+    LineRead m_outcome = LineRead::Ok;
+};
+
 } // namespace files

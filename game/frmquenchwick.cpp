@@ -3,6 +3,7 @@
 #include "game/frmquenchwick.h"
 
 #include "engine/board.h"
+#include "game/help/helpcontents.h"
 #include "game/toolkit/focusgrid.h"
 #include "game/toolkit/program.h"
 
@@ -89,15 +90,29 @@ void frmquenchwick::Toolbar1_ButtonClick(const tk::ToolbarButton &Button)
         startlevel();
         Toolbar1.refresh();
     }
-    if (Button.caption() == u"Help") {
-        // Help arrives with the help window.
-    }
+    if (Button.caption() == u"Help")
+        openhelp();
 }
 
 void frmquenchwick::Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu)
 {
     if (ButtonMenu.text == u"New")
         startlevel();
+    if (ButtonMenu.text == u"Load Level")
+        loadlevel();
     if (ButtonMenu.text == u"Exit")
         tk::endProgram();
+    if (ButtonMenu.text == u"Save Game" && a1.enabled())
+        levelname.show();
+    if (ButtonMenu.text == u"Load Game")
+        frmloadgame.show();
+    if (ButtonMenu.text == u"About")
+        about.show();
+    if (ButtonMenu.text == u"Contents")
+        openhelp();
+}
+
+void frmquenchwick::openhelp()
+{
+    help::openContents(*this, QStringLiteral("help.hlp"));
 }

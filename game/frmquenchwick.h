@@ -2,7 +2,12 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
+#include "files/frmloadlevel.h"
+#include "files/gamehost.h"
+#include "files/levelname.h"
 #include "files/levelrecord.h"
+#include "game/about/frmabout.h"
+#include "game/toolkit/formslot.h"
 #include "game/toolkit/commandbutton.h"
 #include "game/toolkit/statusbar.h"
 #include "game/toolkit/timer.h"
@@ -14,7 +19,7 @@
 #include <array>
 
 // The game's main window. The board's state is the captions of the 25 cells.
-class frmquenchwick : public tk::Window {
+class frmquenchwick : public tk::Window, public files::GameHost {
 public:
     frmquenchwick();
 
@@ -41,6 +46,11 @@ public:
     tk::CommandButton e1 = makeCell(20), e2 = makeCell(21), e3 = makeCell(22), e4 = makeCell(23), e5 = makeCell(24);
     tk::Timer tmr;
     tk::StatusBar Sb;
+
+    tk::FormSlot<files::frmLoadLevel> frmLoadLevel{[this] { return std::make_unique<files::frmLoadLevel>(*this); }};
+    tk::FormSlot<files::frmloadgame> frmloadgame{[this] { return std::make_unique<files::frmloadgame>(*this); }};
+    tk::FormSlot<files::levelname> levelname{[this] { return std::make_unique<files::levelname>(*this); }};
+    tk::FormSlot<frmabout> about{[this] { return std::make_unique<frmabout>(&tmr); }};
 
     // The cells in cell order: a1 … a5, b1 … e5.
     const std::array<tk::CommandButton *, 25> &cells() const { return m_cells; }
@@ -83,7 +93,16 @@ public:
     void applylevel(const files::levelrecord &record);
     // Starts the level file `level`. A file that is there but cannot be played is
     // reported and changes nothing; the result says whether the level started.
-    bool LoadLevel2(const QString &level);
+    bool LoadLevel2(const QString &level) override;
+
+    // Writes the game under savename + ".sav"; a failure is reported and changes nothing.
+    bool savegame() override;
+    // Resumes the saved game `level`. A file that is there but is no saved game is
+    // reported and changes nothing; the result says whether the game was loaded.
+    bool loadgame(const QString &level) override;
+    void loadlevel();
+    void cancelload() override;
+    void openhelp();
 
     void Toolbar1_ButtonClick(const tk::ToolbarButton &Button);
     void Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu);
@@ -92,7 +111,15 @@ protected:
     void Form_Load() override;
 
 private:
+    tk::Window &mainWindow() override { return *this; }
+    tk::Timer &clock() override { return tmr; }
+    void setsavename(const QString &name) override { savename = name; }
+
     tk::CommandButton makeCell(int cell);
+    // What loading a level file and loading a saved game have in common, before and
+    // after the file's own content is put on the board.
+    void beginload();
+    void endload();
     void startlevel();
     void press(int cell);
     void setAllCaptions(const QString &caption);

@@ -121,13 +121,8 @@ void frmquenchwick::setAllCaptions(const QString &caption)
         cell->setCaption(caption);
 }
 
-bool frmquenchwick::LoadLevel2(const QString &level)
+void frmquenchwick::beginload()
 {
-    files::levelrecord record;
-    const LevelSource source = readLevel(level, record);
-    if (source == LevelSource::Unplayable)
-        return false;
-
     enable();
     seconds = 0;
     moves = 0;
@@ -137,13 +132,28 @@ bool frmquenchwick::LoadLevel2(const QString &level)
     Sb.setPanelText(4, QStringLiteral("0"));
     setEnabled(true);
     seconds = 1;
-    if (source == LevelSource::Read)
-        applylevel(record);
-    else
-        setAllCaptions(engine::lit);
+}
+
+void frmquenchwick::endload()
+{
     colorize();
     tmr.setInterval(1000);
     tmr.setEnabled(true);
     Toolbar1.refresh();
+}
+
+bool frmquenchwick::LoadLevel2(const QString &level)
+{
+    files::levelrecord record;
+    const LevelSource source = readLevel(level, record);
+    if (source == LevelSource::Unplayable)
+        return false;
+
+    beginload();
+    if (source == LevelSource::Read)
+        applylevel(record);
+    else
+        setAllCaptions(engine::lit);
+    endload();
     return true;
 }

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by ./play and ./run-tests: what a fresh Debian 12 machine needs, and the build.
 
-build_packages=(cmake g++ make qt6-base-dev libgl-dev)
+build_packages=(cmake g++ make qt6-base-dev libgl-dev libbenchmark-dev)
 
 # Installs the Debian packages that are missing (through sudo when not root).
 ensure_packages() {

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/frmquenchwick.h"
 #include "game/toolkit/testing/harness.h"
-#include "tests/support/levelfixtures.h"
+#include "tests/support/gamewindow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -16,25 +16,8 @@ using tk::testing::fireTimer;
 
 namespace {
 
-std::array<QString, 25> captionsOf(const frmquenchwick &game)
-{
-    std::array<QString, 25> captions;
-    for (std::size_t i = 0; i < captions.size(); ++i)
-        captions[i] = game.cells()[i]->caption();
-    return captions;
-}
-
-QStringList boardOf(const frmquenchwick &game)
-{
-    return fixtures::rowsFromCaptions(captionsOf(game));
-}
-
-void setBoard(frmquenchwick &game, const QStringList &rows)
-{
-    const auto captions = fixtures::captionsFromRows(rows);
-    for (std::size_t i = 0; i < captions.size(); ++i)
-        game.cells()[i]->setCaption(captions[i]);
-}
+using fixtures::boardOf;
+using fixtures::setBoard;
 
 void pressGameButton(frmquenchwick &game)
 {

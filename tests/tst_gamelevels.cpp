@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/frmquenchwick.h"
 #include "game/toolkit/testing/harness.h"
-#include "tests/support/levelfixtures.h"
+#include "tests/support/gamewindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,23 +14,13 @@ using tk::testing::fireTimer;
 
 namespace {
 
+using fixtures::boardOf;
+using fixtures::pressGameButton;
+
 // One press on a1 wins it.
 const QStringList oneMoveFromWin{"..OOO", ".OOOO", "OOOOO", "OOOOO", "OOOOO"};
 const QStringList oneMoveLevel{"OO...", "O....", ".....", ".....", "....."};
 const QStringList allDark(5, ".....");
-
-QStringList boardOf(const frmquenchwick &game)
-{
-    std::array<QString, 25> captions;
-    for (std::size_t i = 0; i < captions.size(); ++i)
-        captions[i] = game.cells()[i]->caption();
-    return fixtures::rowsFromCaptions(captions);
-}
-
-void pressGameButton(frmquenchwick &game)
-{
-    game.Toolbar1_ButtonClick(game.Toolbar1.button(0));
-}
 
 struct Snapshot {
     QStringList board;

@@ -323,6 +323,17 @@ private slots:
         QCOMPARE(frame.caption(), QStringLiteral("buttons"));
     }
 
+    // A control made earlier lies below a later one until it is brought to the front.
+    void bringToFront()
+    {
+        ProbeWindow window;
+        tk::Frame frame(window, {60, 400, 1500, 1200}, QStringLiteral("frame"));
+        const QPoint overlap = window.cell.widget()->geometry().center();
+        QCOMPARE(window.widget()->childAt(overlap), frame.widget());
+        window.cell.bringToFront();
+        QCOMPARE(window.widget()->childAt(overlap), window.cell.widget());
+    }
+
     // Ending the program is observed by tests instead of ending the test process.
     void endProgramIsObserved()
     {

@@ -39,6 +39,11 @@ void Control::setVisible(bool visible)
     m_widget->setVisible(visible);
 }
 
+void Control::bringToFront()
+{
+    m_widget->raise();
+}
+
 void Control::place()
 {
     m_widget->setGeometry(toPixels(m_rect));

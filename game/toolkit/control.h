@@ -34,6 +34,9 @@ public:
     bool visible() const;
     void setVisible(bool visible);
 
+    // Puts the control above its siblings, whatever the order they were made in.
+    void bringToFront();
+
     // The Qt widget behind the control, for the toolkit and for tests that drive it.
     QWidget *widget() const { return m_widget; }
 

@@ -15,6 +15,9 @@ public:
 
     void setBackColor(ColorValue color)
     {
+        // Every refresh pass sets it; repainting the whole window each time would be waste.
+        if (m_backColor == color)
+            return;
         m_backColor = color;
         update();
     }

@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "editor/frmtilewright.h"
+
+#include "colours/colourcodes.h"
+#include "editor/levelname.h"
+#include "files/levelfile.h"
+#include "game/about/frmabout.h"
+#include "game/help/helpcontents.h"
+#include "game/toolkit/messagebox.h"
+#include "game/toolkit/program.h"
+
+#include <array>
+
+namespace editor {
+
+namespace {
+
+struct Cell {
+    tk::CommandButton frmtilewright::*button;
+    void (frmtilewright::*click)();
+};
+
+// Cell order: column by column, each column from top to bottom. Files and the
+// preview pass go through the cells in this order.
+constexpr std::array<Cell, files::cellCount> cells{{
+    {&frmtilewright::a1, &frmtilewright::a1_Click}, {&frmtilewright::a2, &frmtilewright::a2_Click},
+    {&frmtilewright::a3, &frmtilewright::a3_Click}, {&frmtilewright::a4, &frmtilewright::a4_Click},
+    {&frmtilewright::a5, &frmtilewright::a5_Click}, {&frmtilewright::b1, &frmtilewright::b1_Click},
+    {&frmtilewright::b2, &frmtilewright::b2_Click}, {&frmtilewright::b3, &frmtilewright::b3_Click},
+    {&frmtilewright::b4, &frmtilewright::b4_Click}, {&frmtilewright::b5, &frmtilewright::b5_Click},
+    {&frmtilewright::c1, &frmtilewright::c1_Click}, {&frmtilewright::c2, &frmtilewright::c2_Click},
+    {&frmtilewright::c3, &frmtilewright::c3_Click}, {&frmtilewright::c4, &frmtilewright::c4_Click},
+    {&frmtilewright::c5, &frmtilewright::c5_Click}, {&frmtilewright::d1, &frmtilewright::d1_Click},
+    {&frmtilewright::d2, &frmtilewright::d2_Click}, {&frmtilewright::d3, &frmtilewright::d3_Click},
+    {&frmtilewright::d4, &frmtilewright::d4_Click}, {&frmtilewright::d5, &frmtilewright::d5_Click},
+    {&frmtilewright::e1, &frmtilewright::e1_Click}, {&frmtilewright::e2, &frmtilewright::e2_Click},
+    {&frmtilewright::e3, &frmtilewright::e3_Click}, {&frmtilewright::e4, &frmtilewright::e4_Click},
+    {&frmtilewright::e5, &frmtilewright::e5_Click},
+}};
+
+const QString lit = QStringLiteral("ON");
+const QString dark = QStringLiteral("OFF");
+
+// What a slot holds until a colour is chosen for it: the code a level carries, and
+// the platform's button face for the preview.
+const QString resetcode = QStringLiteral("wl1");
+
+void resetslot(tk::ColorValue &color, QString &code)
+{
+    color = tk::buttonFace;
+    code = resetcode;
+}
+
+// Any text becomes the slot's code, so it reaches the level file; only a real
+// colour code changes what the preview paints.
+void pickinto(tk::ColorValue &color, QString &code, const QString &pick)
+{
+    code = pick;
+    if (const auto value = colours::valueOfCode(pick))
+        color = *value;
+}
+
+} // namespace
+
+frmtilewright::frmtilewright()
+    : Window(QStringLiteral("Level Editor"), {7185, 3975}, {tk::Border::FixedSingle, false, false, false}),
+      m_levelname([this] { return std::make_unique<levelname>(*this); }),
+      // The editor has no clock for the box to hold still.
+      m_frmabout([] { return std::make_unique<frmabout>(nullptr); })
+{
+    // Laid out after the frame, the swatches still lie above it.
+    testlite.bringToFront();
+    testdark.bringToFront();
+    nameolev.setVisible(false);
+
+    for (const Cell &entry : cells)
+        (this->*entry.button).onClick = [this, click = entry.click] { (this->*click)(); };
+    resetlite.onClick = [this] { resetlite_Click(); };
+    resetdark.onClick = [this] { resetdark_Click(); };
+    rbg.onClick = [this] { rbg_Click(); };
+    colourlite.onClick = [this] { colourlite_Click(); };
+    colordark.onClick = [this] { colordark_Click(); };
+    bgc.onClick = [this] { bgc_Click(); };
+    save.onClick = [this] { save_Click(); };
+    exit.onClick = [this] { exit_Click(); };
+    About.onClick = [this] { About_Click(); };
+    help.onClick = [this] { help_Click(); };
+}
+
+frmtilewright::~frmtilewright() = default;
+
+tk::CommandButton frmtilewright::cell(QStringView name)
+{
+    // The letter is the column, the digit the row.
+    const int column = name[0].unicode() - u'a';
+    const int row = name[1].unicode() - u'1';
+    return tk::CommandButton(*this, {240 + 840 * column, 240 + 720 * row, 735, 615}, name.toString(),
+                             tk::ButtonStyle::Graphical);
+}
+
+void frmtilewright::Form_Load()
+{
+    for (const Cell &entry : cells)
+        (this->*entry.button).setCaption(lit);
+    for (const Cell &entry : cells) {
+        tk::CommandButton &button = this->*entry.button;
+        button.setTop(button.top() + 25);
+        button.setLeft(button.left() + 25);
+    }
+    resetdark_Click();
+    resetlite_Click();
+    rbg_Click();
+    refreshstuff();
+}
+
+void frmtilewright::a1_Click() { toggle(a1); }
+void frmtilewright::a2_Click() { toggle(a2); }
+void frmtilewright::a3_Click() { toggle(a3); }
+void frmtilewright::a4_Click() { toggle(a4); }
+void frmtilewright::a5_Click() { toggle(a5); }
+void frmtilewright::b1_Click() { toggle(b1); }
+void frmtilewright::b2_Click() { toggle(b2); }
+void frmtilewright::b3_Click() { toggle(b3); }
+void frmtilewright::b4_Click() { toggle(b4); }
+void frmtilewright::b5_Click() { toggle(b5); }
+void frmtilewright::c1_Click() { toggle(c1); }
+void frmtilewright::c2_Click() { toggle(c2); }
+void frmtilewright::c3_Click() { toggle(c3); }
+void frmtilewright::c4_Click() { toggle(c4); }
+void frmtilewright::c5_Click() { toggle(c5); }
+void frmtilewright::d1_Click() { toggle(d1); }
+void frmtilewright::d2_Click() { toggle(d2); }
+void frmtilewright::d3_Click() { toggle(d3); }
+void frmtilewright::d4_Click() { toggle(d4); }
+void frmtilewright::d5_Click() { toggle(d5); }
+void frmtilewright::e1_Click() { toggle(e1); }
+void frmtilewright::e2_Click() { toggle(e2); }
+void frmtilewright::e3_Click() { toggle(e3); }
+void frmtilewright::e4_Click() { toggle(e4); }
+void frmtilewright::e5_Click() { toggle(e5); }
+
+// The editor sets cells one by one: no neighbour flips with the pressed cell.
+void frmtilewright::toggle(tk::CommandButton &pressed)
+{
+    if (pressed.caption() == lit)
+        pressed.setCaption(dark);
+    else if (pressed.caption() == dark)
+        pressed.setCaption(lit);
+    refreshstuff();
+    refresh();
+}
+
+void frmtilewright::refreshstuff()
+{
+    for (const Cell &entry : cells) {
+        tk::CommandButton &button = this->*entry.button;
+        if (button.caption() == lit)
+            button.setBackColor(litecolor);
+        else if (button.caption() == dark)
+            button.setBackColor(darkcolor);
+    }
+    testlite.setBackColor(litecolor);
+    testdark.setBackColor(darkcolor);
+    Picture1.setBackColor(backcolor);
+    refresh();
+}
+
+void frmtilewright::resetlite_Click()
+{
+    resetslot(litecolor, litestr);
+    refreshstuff();
+}
+
+void frmtilewright::resetdark_Click()
+{
+    resetslot(darkcolor, darkstr);
+    refreshstuff();
+}
+
+void frmtilewright::rbg_Click()
+{
+    resetslot(backcolor, backstr);
+    refreshstuff();
+}
+
+void frmtilewright::colourlite_Click()
+{
+    pickslot(1);
+}
+
+void frmtilewright::colordark_Click()
+{
+    pickslot(2);
+}
+
+void frmtilewright::bgc_Click()
+{
+    pickslot(3);
+}
+
+// The chooser stays open across presses, so its OK serves the slot asked for last.
+void frmtilewright::pickslot(qint16 slot)
+{
+    module1.colorslot = slot;
+    module1.pickcolor();
+}
+
+void frmtilewright::save_Click()
+{
+    m_levelname.show();
+}
+
+void frmtilewright::exit_Click()
+{
+    tk::endProgram();
+}
+
+void frmtilewright::About_Click()
+{
+    m_frmabout.show();
+}
+
+void frmtilewright::help_Click()
+{
+    help::openContents(*this, QStringLiteral("HELP.HLP"));
+}
+
+void frmtilewright::converstr()
+{
+    switch (module1.colorslot) {
+    case 1:
+        pickinto(litecolor, litestr, module1.colorpick);
+        break;
+    case 2:
+        pickinto(darkcolor, darkstr, module1.colorpick);
+        break;
+    case 3:
+        pickinto(backcolor, backstr, module1.colorpick);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmtilewright::savelevel()
+{
+    files::levelrecord level{nameolev.text(), litestr, darkstr, backstr, {}};
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        level.captions[i] = (this->*cells[i].button).caption();
+    // The file is replaced only once it is written whole, so a failure leaves any
+    // earlier one as it was; the editor goes on as before.
+    QString error;
+    if (!files::writelevelfile(nameolev.text() + QStringLiteral(".lev"), level, &error))
+        tk::MsgBox(error);
+}
+
+levelname *frmtilewright::nameprompt() const
+{
+    return m_levelname.get();
+}
+
+} // namespace editor

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include "editor/module1.h"
+#include "game/toolkit/commandbutton.h"
+#include "game/toolkit/formslot.h"
+#include "game/toolkit/frame.h"
+#include "game/toolkit/picturebox.h"
+#include "game/toolkit/textbox.h"
+#include "game/toolkit/window.h"
+
+#include <QString>
+#include <QStringView>
+
+class frmabout;
+
+namespace editor {
+
+class levelname;
+
+// The level editor's main window: the board of 25 cells, the colour slots with
+// their swatches and resets, and the way to saving a level.
+class frmtilewright : public tk::Window {
+public:
+    frmtilewright();
+    ~frmtilewright() override;
+
+    tk::PictureBox Picture1{*this, {120, 120, 4335, 3735}};
+    tk::CommandButton a1 = cell(u"a1");
+    tk::CommandButton a2 = cell(u"a2");
+    tk::CommandButton a3 = cell(u"a3");
+    tk::CommandButton a4 = cell(u"a4");
+    tk::CommandButton a5 = cell(u"a5");
+    tk::CommandButton b1 = cell(u"b1");
+    tk::CommandButton b2 = cell(u"b2");
+    tk::CommandButton b3 = cell(u"b3");
+    tk::CommandButton b4 = cell(u"b4");
+    tk::CommandButton b5 = cell(u"b5");
+    tk::CommandButton c1 = cell(u"c1");
+    tk::CommandButton c2 = cell(u"c2");
+    tk::CommandButton c3 = cell(u"c3");
+    tk::CommandButton c4 = cell(u"c4");
+    tk::CommandButton c5 = cell(u"c5");
+    tk::CommandButton d1 = cell(u"d1");
+    tk::CommandButton d2 = cell(u"d2");
+    tk::CommandButton d3 = cell(u"d3");
+    tk::CommandButton d4 = cell(u"d4");
+    tk::CommandButton d5 = cell(u"d5");
+    tk::CommandButton e1 = cell(u"e1");
+    tk::CommandButton e2 = cell(u"e2");
+    tk::CommandButton e3 = cell(u"e3");
+    tk::CommandButton e4 = cell(u"e4");
+    tk::CommandButton e5 = cell(u"e5");
+    tk::CommandButton testlite{*this, {4680, 360, 735, 615}, QStringLiteral("test"), tk::ButtonStyle::Graphical};
+    tk::CommandButton testdark{*this, {4680, 1200, 735, 615}, QStringLiteral("test"), tk::ButtonStyle::Graphical};
+    tk::Frame buttonprops{*this, {4560, 120, 2535, 1815}, QStringLiteral("buttons")};
+    tk::CommandButton colourlite{buttonprops, {960, 240, 1455, 255}, QStringLiteral("colour lite")};
+    tk::CommandButton resetlite{buttonprops, {960, 600, 1455, 255}, QStringLiteral("Reset Light")};
+    tk::CommandButton colordark{buttonprops, {960, 1080, 1455, 255}, QStringLiteral("colour Dark")};
+    tk::CommandButton resetdark{buttonprops, {960, 1440, 1455, 255}, QStringLiteral("Reset Dark")};
+    tk::CommandButton bgc{*this, {4560, 2040, 2535, 375}, QStringLiteral("Background Color")};
+    tk::CommandButton rbg{*this, {4560, 2520, 2535, 375}, QStringLiteral("Reset Back Ground")};
+    tk::CommandButton save{*this, {4560, 3000, 1215, 375}, QStringLiteral("Save")};
+    tk::CommandButton exit{*this, {4560, 3480, 1215, 375}, QStringLiteral("Exit")};
+    tk::CommandButton help{*this, {6000, 3000, 1095, 375}, QStringLiteral("Help")};
+    tk::CommandButton About{*this, {6000, 3480, 1095, 375}, QStringLiteral("About")};
+    tk::TextBox nameolev{*this, {480, 120, 975, 285}, QStringLiteral("Text1")};
+
+    // Declared after the controls, so the windows it opens go before the controls they use.
+    Module1 module1{*this};
+
+protected:
+    void Form_Load() override;
+
+public:
+    void a1_Click();
+    void a2_Click();
+    void a3_Click();
+    void a4_Click();
+    void a5_Click();
+    void b1_Click();
+    void b2_Click();
+    void b3_Click();
+    void b4_Click();
+    void b5_Click();
+    void c1_Click();
+    void c2_Click();
+    void c3_Click();
+    void c4_Click();
+    void c5_Click();
+    void d1_Click();
+    void d2_Click();
+    void d3_Click();
+    void d4_Click();
+    void d5_Click();
+    void e1_Click();
+    void e2_Click();
+    void e3_Click();
+    void e4_Click();
+    void e5_Click();
+    void refreshstuff();
+    void resetlite_Click();
+    void resetdark_Click();
+    void rbg_Click();
+    void colourlite_Click();
+    void colordark_Click();
+    void bgc_Click();
+    void save_Click();
+    void exit_Click();
+    void About_Click();
+    void help_Click();
+    void converstr();
+    void savelevel();
+
+    // The open name prompt, or null.
+    levelname *nameprompt() const;
+
+private:
+    tk::CommandButton cell(QStringView name);
+    void toggle(tk::CommandButton &cell);
+    void pickslot(qint16 slot);
+
+    tk::ColorValue litecolor = 0;
+    tk::ColorValue darkcolor = 0;
+    tk::ColorValue backcolor = 0;
+    QString litestr;
+    QString darkstr;
+    QString backstr;
+
+    tk::FormSlot<levelname> m_levelname;
+    tk::FormSlot<frmabout> m_frmabout;
+};
+
+} // namespace editor

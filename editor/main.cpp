@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "editor/frmtilewright.h"
+#include "game/toolkit/messagebox.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QuenchwickEditor"));
+    tk::setProgramTitle(QStringLiteral("Quenchwick Editor"));
+    editor::frmtilewright window;
+    window.show();
+    return QApplication::exec();
+}

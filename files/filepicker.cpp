@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "files/filepicker.h"
+
+#include "files/folderlisting.h"
+#include "game/toolkit/messagebox.h"
+#include "game/toolkit/timer.h"
+
+namespace files {
+
+namespace {
+constexpr tk::WindowStyle pickerStyle{tk::Border::Sizeable, false, false, false};
+}
+
+filepicker::filepicker(GameHost &game, const Texts &texts)
+    : Window(texts.design, {4680, 3840}, pickerStyle),
+      levels(*this, {120, 120, 4455, 2985}),
+      OK(*this, {3120, 3240, 1455, 495}, QStringLiteral("OK")),
+      Refresh(*this, {120, 3240, 1335, 495}, QStringLiteral("Refresh")),
+      cancel(*this, {1560, 3240, 1455, 495}, QStringLiteral("Cancel")),
+      m_game(game),
+      m_texts(texts)
+{
+    levels.onClick = [this] { levels_Click(); };
+    OK.onClick = [this] { Ok_Click(); };
+    Refresh.onClick = [this] { Refresh_Click(); };
+    cancel.onClick = [this] { cancel_Click(); };
+}
+
+void filepicker::Form_Load()
+{
+    tk::Timer &clock = m_game.clock();
+    if (clock.enabled()) {
+        clock.setEnabled(false);
+        paused = 1;
+    }
+    levels.clear();
+    if (const auto names = listWorkingFolder(m_texts.pattern))
+        levels.addItems(*names);
+    else
+        tk::MsgBox(QStringLiteral("The files of this folder cannot be listed."));
+    setCaption(m_texts.listed);
+    levels.setFocus();
+}
+
+void filepicker::levels_Click()
+{
+    const QString entry = selectedEntry();
+    if (!entry.isEmpty())
+        setCaption(m_texts.selected + entry);
+}
+
+void filepicker::Refresh_Click()
+{
+    Form_Load();
+}
+
+void filepicker::resumeClock()
+{
+    if (paused == 1) {
+        m_game.clock().setEnabled(true);
+        paused = 0;
+    }
+}
+
+QString filepicker::selectedEntry() const
+{
+    for (int i = 0; i < levels.listCount(); ++i) {
+        if (levels.selected(i))
+            return levels.list(i);
+    }
+    return {};
+}
+
+} // namespace files

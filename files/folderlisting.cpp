@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "files/folderlisting.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace files {
+
+namespace {
+
+QStringView leadingRun(QStringView text)
+{
+    const bool digits = text.front().isDigit();
+    qsizetype end = 1;
+    while (end < text.size() && text[end].isDigit() == digits)
+        ++end;
+    return text.first(end);
+}
+
+QStringView withoutLeadingZeros(QStringView digits)
+{
+    while (digits.size() > 1 && digits.front() == u'0')
+        digits = digits.sliced(1);
+    return digits;
+}
+
+// Runs of digits compare by their value, everything else without regard to case;
+// the locale plays no part, so the order is the same on every machine.
+int naturalCompare(QStringView a, QStringView b)
+{
+    while (!a.isEmpty() && !b.isEmpty()) {
+        const QStringView runA = leadingRun(a);
+        const QStringView runB = leadingRun(b);
+        int order = 0;
+        if (runA.front().isDigit() && runB.front().isDigit()) {
+            const QStringView valueA = withoutLeadingZeros(runA);
+            const QStringView valueB = withoutLeadingZeros(runB);
+            order = valueA.size() != valueB.size() ? (valueA.size() < valueB.size() ? -1 : 1)
+                                                   : valueA.compare(valueB);
+        } else {
+            order = runA.compare(runB, Qt::CaseInsensitive);
+        }
+        if (order != 0)
+            return order;
+        a = a.sliced(runA.size());
+        b = b.sliced(runB.size());
+    }
+    return a.isEmpty() ? (b.isEmpty() ? 0 : -1) : 1;
+}
+
+} // namespace
+
+std::optional<QStringList> listWorkingFolder(const QString &pattern)
+{
+    const QFileInfo folder(QDir::currentPath());
+    if (!folder.isDir() || !folder.isReadable())
+        return std::nullopt;
+    QStringList names = QDir(folder.filePath()).entryList({pattern}, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int order = naturalCompare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
+}
+
+} // namespace files

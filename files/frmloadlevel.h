@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include "files/filepicker.h"
+
+namespace files {
+
+// Lists the level files of the working directory and starts the chosen one.
+class frmLoadLevel : public filepicker {
+public:
+    explicit frmLoadLevel(GameHost &game);
+
+    void Ok_Click() override;
+    void cancel_Click() override;
+};
+
+// Lists the saved games of the working directory and loads the chosen one.
+class frmloadgame : public filepicker {
+public:
+    explicit frmloadgame(GameHost &game);
+
+    void Ok_Click() override;
+    void cancel_Click() override;
+};
+
+} // namespace files

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include <QString>
+
+namespace tk {
+class Timer;
+class Window;
+} // namespace tk
+
+namespace files {
+
+// What the file pickers and the name prompt use of the game's main window, which
+// opens them; through this they need not know the window itself.
+class GameHost {
+public:
+    virtual tk::Window &mainWindow() = 0;
+    // The game clock: running while it is enabled.
+    virtual tk::Timer &clock() = 0;
+
+    virtual bool LoadLevel2(const QString &level) = 0;
+    virtual bool loadgame(const QString &level) = 0;
+    virtual void cancelload() = 0;
+
+    // Sets the name the next saved game is written under, and writes it.
+    virtual void setsavename(const QString &name) = 0;
+    virtual bool savegame() = 0;
+
+protected:
+    ~GameHost() = default;
+};
+
+} // namespace files

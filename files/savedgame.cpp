@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "files/savedgame.h"
+
+#include "files/levelfile.h"
+#include "files/textlines.h"
+
+#include <QFile>
+
+#include <limits>
+
+namespace files {
+
+namespace {
+
+struct NumberLine {
+    int line;
+    const char *meaning;
+    qint64 least;
+    qint64 most;
+};
+
+// Seconds and moves are counted up to the largest value whose doubling fits 32 bits.
+constexpr qint64 counterMost = 1'073'741'823;
+constexpr qint64 shortLeast = std::numeric_limits<qint16>::min();
+constexpr qint64 shortMost = std::numeric_limits<qint16>::max();
+
+constexpr NumberLine numberLines[] = {
+    {30, "the seconds", 0, counterMost},
+    {31, "the moves", 0, counterMost},
+    {32, "the dark cells", 0, levelLineCount - 4},
+    {33, "the level number", shortLeast, shortMost},
+};
+
+// Plain decimal text, as the game writes it: an optional "-", then digits with no
+// leading zero, no blank and no sign of any other kind.
+std::optional<qint64> decimal(const QString &text)
+{
+    const QStringView digits = QStringView(text).mid(text.startsWith(u'-') ? 1 : 0);
+    if (digits.isEmpty() || digits.size() > 18 || (digits.size() > 1 && digits.front() == u'0'))
+        return std::nullopt;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    const qint64 value = digits.toLongLong();
+    if (text.startsWith(u'-'))
+        return value == 0 ? std::nullopt : std::optional<qint64>(-value);
+    return value;
+}
+
+QString shown(const QString &text)
+{
+    constexpr int longest = 40;
+    return text.size() > longest ? text.left(longest) + QStringLiteral("…") : text;
+}
+
+} // namespace
+
+std::optional<savedgame> readsavedgame(QIODevice &in, QString *error)
+{
+    LineReader lines(in, savedGameLineCount);
+    auto level = readlevellines(lines);
+    if (!level) {
+        if (error)
+            *error = lines.failure();
+        return std::nullopt;
+    }
+
+    qint64 values[std::size(numberLines)] = {};
+    for (std::size_t i = 0; i < std::size(numberLines); ++i) {
+        const NumberLine &number = numberLines[i];
+        QString text;
+        if (!lines.read(text)) {
+            if (error)
+                *error = lines.failure();
+            return std::nullopt;
+        }
+        const auto value = decimal(text);
+        if (!value || *value < number.least || *value > number.most) {
+            if (error)
+                *error = QStringLiteral("line %1 (%2) must be a whole number from %3 to %4, not \"%5\"")
+                             .arg(number.line)
+                             .arg(QLatin1StringView(number.meaning))
+                             .arg(number.least)
+                             .arg(number.most)
+                             .arg(shown(text));
+            return std::nullopt;
+        }
+        values[i] = *value;
+    }
+    return savedgame{std::move(*level), qint32(values[0]), qint32(values[1]), qint16(values[2]),
+                     qint16(values[3])};
+}
+
+std::optional<savedgame> readsavedgamefile(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("The saved game \"%1\" cannot be opened: %2.").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    QString reason;
+    auto game = readsavedgame(file, &reason);
+    if (!game && error)
+        *error = QStringLiteral("The saved game \"%1\" cannot be loaded: %2.").arg(path, reason);
+    return game;
+}
+
+bool writesavedgame(QIODevice &out, const savedgame &game)
+{
+    if (!writelevellines(out, game.level))
+        return false;
+    for (const qint64 number : {qint64(game.seconds), qint64(game.moves), qint64(game.darkcount), qint64(game.loads)}) {
+        if (!writeTextLine(out, QString::number(number)))
+            return false;
+    }
+    return true;
+}
+
+bool writesavedgamefile(const QString &path, const savedgame &game, QString *error)
+{
+    return saveTextFile(
+        path, [&game](QIODevice &out) { return writesavedgame(out, game); }, error);
+}
+
+} // namespace files

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "game/about/frmabout.h"
+
+#include "game/about/licencetext.h"
+
+frmabout::frmabout(tk::Timer *gameClock)
+    : Window(QStringLiteral("About Quenchwick"), {7980, 3105},
+             tk::WindowStyle{tk::Border::FixedSingle, false, false, false}),
+      m_gameClock(gameClock)
+{
+    bbb.onClick = [this] { bbb_Click(); };
+    bb.onClick = [this] { bb_Click(); };
+    b.onClick = [this] { b_Click(); };
+    command1.onClick = [this] { command1_Click(); };
+    f.onClick = [this] { f_Click(); };
+    ff.onClick = [this] { ff_Click(); };
+    fff.onClick = [this] { fff_Click(); };
+    Ok.onClick = [this] { Ok_Click(); };
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+    Timer2.onTimer = [this] { Timer2_Timer(); };
+}
+
+void frmabout::Form_Load()
+{
+    if (m_gameClock && m_gameClock->enabled()) {
+        m_gameClock->setEnabled(false);
+        paused = 1;
+    }
+    List1.addItems(about::licenceLines(QStringLiteral("gnu.txt")));
+    List1.setSelected(1, true);
+    Timer1.setInterval(1000);
+    Timer1.setEnabled(true);
+}
+
+void frmabout::command1_Click()
+{
+    Timer1.setEnabled(false);
+    Timer2.setEnabled(false);
+}
+
+void frmabout::Ok_Click()
+{
+    if (paused == 1) {
+        m_gameClock->setEnabled(true);
+        paused = 0;
+    }
+    // A closed box must not go on stepping while it waits to be discarded.
+    Timer1.setEnabled(false);
+    Timer2.setEnabled(false);
+    close();
+}
+
+void frmabout::Timer1_Timer()
+{
+    const int count = List1.listCount();
+    // Line 0 is never the box's to select, so a single line leaves nothing to step to.
+    if (count < 2)
+        return;
+    int x = firstselected();
+    List1.setSelected(x, false);
+    if (x == count - 1)
+        x = 0;
+    List1.setSelected(x + 1, true);
+}
+
+void frmabout::Timer2_Timer()
+{
+    const int count = List1.listCount();
+    int x = firstselected();
+    List1.setSelected(x, false);
+    // Line 0, which only the player can select, steps back to the last line as line 1 does.
+    if (x <= 1)
+        x = count;
+    List1.setSelected(x - 1, true);
+}
+
+void frmabout::backwards(int interval)
+{
+    Timer2.setInterval(interval);
+    Timer1.setEnabled(false);
+    Timer2.setEnabled(true);
+}
+
+void frmabout::forwards(int interval)
+{
+    Timer1.setInterval(interval);
+    Timer1.setEnabled(true);
+    Timer2.setEnabled(false);
+}
+
+int frmabout::firstselected() const
+{
+    for (int line = 0; line < List1.listCount(); ++line) {
+        if (List1.selected(line))
+            return line;
+    }
+    return 0;
+}

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include "game/toolkit/window.h"
+
+#include <QString>
+
+namespace help {
+
+// Opens the contents page of the program's help file for the owner window. Without
+// a help file name it says that the project has no help, under the owner's caption;
+// a help call that fails is reported in the words of its error.
+void openContents(tk::Window &owner, const QString &helpFile);
+
+} // namespace help

@@ -1,0 +1,369 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "game/toolkit/testing/harness.h"
+#include "tests/support/gamewindow.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using fixtures::boardOf;
+using fixtures::chooseMenuEntry;
+using fixtures::pressGameButton;
+using tk::Answer;
+using tk::testing::fireTimer;
+
+namespace {
+
+const QStringList sample{"O.O.O", ".O.O.", "OO..O", "O...O", "..OO."};
+const QStringList oneMoveLevel{"OO...", "O....", ".....", ".....", "....."};
+
+QStringList entries(const tk::ListBox &list)
+{
+    QStringList texts;
+    for (int i = 0; i < list.listCount(); ++i)
+        texts << list.list(i);
+    return texts;
+}
+
+int indexOf(const tk::ListBox &list, const QString &text)
+{
+    return int(entries(list).indexOf(text));
+}
+
+} // namespace
+
+class tst_FilePickers : public QObject {
+    Q_OBJECT
+
+    tk::testing::Harness harness;
+    std::unique_ptr<QTemporaryDir> folder;
+
+private slots:
+    void initTestCase() { tk::setProgramTitle(QStringLiteral("quenchwick")); }
+
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(folder->path()));
+        fixtures::writeLevel("level1.lev", fixtures::level(sample));
+        fixtures::writeLevel("other.lev", fixtures::level(oneMoveLevel, "rl2"));
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(harness.answerer.pending(), 0);
+        harness.answerer.reset();
+        tk::testing::Harness::discardClosedWindows();
+        QVERIFY(!tk::testing::Harness::anyWindowVisible());
+    }
+
+    // The level picker: its layout, the list of level files, and its captions.
+    void levelPickerLayoutAndCaptions()
+    {
+        frmquenchwick game;
+        game.show();
+        chooseMenuEntry(game, "Load Level");
+        files::frmLoadLevel *picker = game.frmLoadLevel.get();
+        QVERIFY(picker);
+        QVERIFY(!game.enabled());
+        QCOMPARE(picker->caption(), QStringLiteral("Load Level"));
+        QCOMPARE(picker->widget()->size(), QSize(312, 256));
+        QVERIFY(!(picker->widget()->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(picker->OK.caption(), QStringLiteral("OK"));
+        QCOMPARE(picker->Refresh.caption(), QStringLiteral("Refresh"));
+        QCOMPARE(picker->cancel.caption(), QStringLiteral("Cancel"));
+        QCOMPARE(picker->cancel.left(), 1560);
+        QCOMPARE(entries(picker->levels), (QStringList{"level1.lev", "other.lev"}));
+        QVERIFY(picker->levels.widget()->hasFocus() || !picker->widget()->isActiveWindow());
+
+        picker->levels.setSelected(1, true);
+        QCOMPARE(picker->caption(), QStringLiteral("Level: other.lev"));
+        fixtures::writeLevel("new.lev", fixtures::level(sample));
+        QTest::mouseClick(picker->Refresh.widget(), Qt::LeftButton);
+        QCOMPARE(picker->caption(), QStringLiteral("Load Level"));
+        QCOMPARE(entries(picker->levels), (QStringList{"level1.lev", "new.lev", "other.lev"}));
+        picker->cancel_Click();
+    }
+
+    // During play the level picker stops the clock; Cancel starts it again with nothing else changed.
+    void levelPickerCancelResumesPlay()
+    {
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        fireTimer(game.tmr);
+        game.c3_Click();
+        const QStringList board = boardOf(game);
+        chooseMenuEntry(game, "Load Level");
+        QVERIFY(!game.tmr.enabled());
+        QCOMPARE(game.frmLoadLevel.get()->paused, qint16(1));
+        QTest::mouseClick(game.frmLoadLevel.get()->cancel.widget(), Qt::LeftButton);
+        QVERIFY(!game.frmLoadLevel.get());
+        QVERIFY(game.enabled());
+        QVERIFY(game.tmr.enabled());
+        QCOMPARE(game.seconds, 1);
+        QCOMPARE(boardOf(game), board);
+    }
+
+    // Before any level, the clock counts as running: Cancel leaves it enabled but without an interval.
+    void levelPickerBeforeAnyLevel()
+    {
+        frmquenchwick game;
+        game.show();
+        chooseMenuEntry(game, "Load Level");
+        QCOMPARE(game.frmLoadLevel.get()->paused, qint16(1));
+        game.frmLoadLevel.get()->cancel_Click();
+        QVERIFY(game.tmr.enabled());
+        QVERIFY(!fireTimer(game.tmr));
+    }
+
+    // OK with nothing selected does nothing; a chosen level starts with the clock from 1 and the picker closes.
+    void levelPickerOk()
+    {
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        chooseMenuEntry(game, "Load Level");
+        files::frmLoadLevel *picker = game.frmLoadLevel.get();
+        QTest::mouseClick(picker->OK.widget(), Qt::LeftButton);
+        QCOMPARE(game.frmLoadLevel.get(), picker);
+        QVERIFY(!game.tmr.enabled());
+
+        picker->levels.setSelected(indexOf(picker->levels, "other.lev"), true);
+        QTest::mouseClick(picker->OK.widget(), Qt::LeftButton);
+        QVERIFY(!game.frmLoadLevel.get());
+        QVERIFY(game.enabled());
+        QCOMPARE(boardOf(game), oneMoveLevel);
+        QCOMPARE(game.seconds, 1);
+        QVERIFY(game.tmr.enabled());
+        QCOMPARE(game.tmr.interval(), 1000);
+    }
+
+    // A chosen file that cannot be played is reported and the picker stays for another choice.
+    void levelPickerUnplayableChoice()
+    {
+        fixtures::writeBytes("short.lev", "only a name");
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        chooseMenuEntry(game, "Load Level");
+        files::frmLoadLevel *picker = game.frmLoadLevel.get();
+        picker->levels.setSelected(indexOf(picker->levels, "short.lev"), true);
+        harness.answerer.queue(Answer::Ok);
+        picker->Ok_Click();
+        QVERIFY(harness.answerer.takeShown().text.contains("short.lev"));
+        QCOMPARE(game.frmLoadLevel.get(), picker);
+        QVERIFY(!game.enabled());
+        QVERIFY(!game.tmr.enabled());
+        picker->cancel_Click();
+        QVERIFY(game.tmr.enabled());
+    }
+
+    // The saved-game picker: its captions and the files it lists.
+    void savedGamePickerCaptions()
+    {
+        fixtures::writeBytes("x.sav", "");
+        fixtures::writeBytes("B.SAV", "");
+        QVERIFY(QDir().mkdir("folder.sav"));
+        frmquenchwick game;
+        game.show();
+        chooseMenuEntry(game, "Load Game");
+        files::frmloadgame *picker = game.frmloadgame.get();
+        QVERIFY(game.enabled()); // the board stays usable
+        QCOMPARE(picker->caption(), QStringLiteral("Load Saved Game"));
+        QCOMPARE(entries(picker->levels), (QStringList{"B.SAV", "x.sav"}));
+        picker->levels.setSelected(1, true);
+        QCOMPARE(picker->caption(), QStringLiteral("Load Saved Game: x.sav"));
+        picker->cancel_Click();
+    }
+
+    // "Load Game" while the saved-game picker is open brings it to the front without reading the folder again.
+    void savedGamePickerReopenKeepsList()
+    {
+        frmquenchwick game;
+        game.show();
+        chooseMenuEntry(game, "Load Game");
+        files::frmloadgame *picker = game.frmloadgame.get();
+        fixtures::writeBytes("later.sav", "");
+        chooseMenuEntry(game, "Load Game");
+        QCOMPARE(game.frmloadgame.get(), picker);
+        QCOMPARE(picker->levels.listCount(), 0);
+        picker->cancel_Click();
+        chooseMenuEntry(game, "Load Game");
+        QCOMPARE(game.frmloadgame.get()->levels.listCount(), 1);
+        game.frmloadgame.get()->cancel_Click();
+    }
+
+    // During play the saved-game picker holds the clock, and OK loads, restarts the clock and closes.
+    void savedGamePickerDuringPlay()
+    {
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        game.savename = "kept";
+        QVERIFY(game.savegame());
+        chooseMenuEntry(game, "Load Game");
+        files::frmloadgame *picker = game.frmloadgame.get();
+        QVERIFY(!game.tmr.enabled());
+        picker->levels.setSelected(0, true);
+        picker->Ok_Click();
+        QVERIFY(!game.frmloadgame.get());
+        QVERIFY(game.tmr.enabled());
+    }
+
+    // After a declined win the clock is off: the picker does not hold it, OK loads and stays open until Cancel.
+    void savedGamePickerAfterDeclinedWin()
+    {
+        fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel));
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        game.savename = "before";
+        QVERIFY(game.savegame());
+        harness.answerer.queue(Answer::Ok);
+        harness.answerer.queue(Answer::No);
+        game.a1_Click();
+        QVERIFY(!game.tmr.enabled());
+
+        chooseMenuEntry(game, "Load Game");
+        files::frmloadgame *picker = game.frmloadgame.get();
+        QCOMPARE(picker->paused, qint16(0));
+        picker->levels.setSelected(0, true);
+        QTest::mouseClick(picker->OK.widget(), Qt::LeftButton);
+        QCOMPARE(game.frmloadgame.get(), picker);
+        QVERIFY(game.tmr.enabled());
+        QVERIFY(game.a1.enabled());
+        picker->cancel_Click();
+        QVERIFY(!game.frmloadgame.get());
+        QVERIFY(game.tmr.enabled());
+    }
+
+    // "Save Game" does nothing unless a level is being played.
+    void saveGameOnlyDuringPlay()
+    {
+        frmquenchwick game;
+        game.show();
+        chooseMenuEntry(game, "Save Game");
+        QVERIFY(!game.levelname.get());
+        pressGameButton(game);
+        chooseMenuEntry(game, "Save Game");
+        QVERIFY(game.levelname.get());
+        game.levelname.get()->Command2_Click();
+    }
+
+    // The name prompt: its layout, its caption following the text, and holding the clock.
+    void namePromptCaptionAndClock()
+    {
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        chooseMenuEntry(game, "Save Game");
+        files::levelname *prompt = game.levelname.get();
+        QCOMPARE(prompt->caption(), QStringLiteral("Save Game"));
+        QCOMPARE(prompt->widget()->size(), QSize(470, 31));
+        QCOMPARE(prompt->name.caption(), QStringLiteral("Name:"));
+        QCOMPARE(prompt->Command1.caption(), QStringLiteral("Ok"));
+        QCOMPARE(prompt->Command2.caption(), QStringLiteral("Cancel"));
+        QVERIFY(!game.enabled());
+        QVERIFY(!game.tmr.enabled());
+        QTest::keyClicks(prompt->Text1.widget(), "abc");
+        QCOMPARE(prompt->caption(), QStringLiteral("Save Game: abc"));
+        prompt->Text1.setText("");
+        QCOMPARE(prompt->caption(), QStringLiteral("Save Game"));
+        QTest::mouseClick(prompt->Command2.widget(), Qt::LeftButton);
+        QVERIFY(!game.levelname.get());
+        QVERIFY(game.enabled());
+        QVERIFY(game.tmr.enabled());
+        QVERIFY(QDir().entryList({"*.sav"}).isEmpty());
+    }
+
+    // Ok with a name writes it, and leaves the main window enabled with the clock running again.
+    void namePromptWrites()
+    {
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        chooseMenuEntry(game, "Save Game");
+        files::levelname *prompt = game.levelname.get();
+        QTest::keyClicks(prompt->Text1.widget(), "abc");
+        QTest::mouseClick(prompt->Command1.widget(), Qt::LeftButton);
+        QVERIFY(QFileInfo("abc.sav").isFile());
+        QCOMPARE(game.savename, QStringLiteral("abc"));
+        QVERIFY(!game.levelname.get());
+        QVERIFY(game.enabled());
+        QVERIFY(game.tmr.enabled());
+    }
+
+    // An empty name, or one that is not a plain file name, is refused and the prompt stays open.
+    void namePromptRefusals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "" << "Please enter a name";
+        QTest::newRow("separator") << "../escape" << "/";
+        QTest::newRow("dot") << "." << "\".\"";
+        QTest::newRow("dot dot") << ".." << "\"..\"";
+    }
+    void namePromptRefusals()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        chooseMenuEntry(game, "Save Game");
+        files::levelname *prompt = game.levelname.get();
+        prompt->Text1.setText(typed);
+        harness.answerer.queue(Answer::Ok);
+        prompt->command1_Click();
+        const tk::MessageBoxRequest shown = harness.answerer.takeShown();
+        QVERIFY2(shown.text.contains(message), qPrintable(shown.text));
+        QCOMPARE(shown.title, QStringLiteral("quenchwick"));
+        QCOMPARE(game.levelname.get(), prompt);
+        QVERIFY(!game.tmr.enabled());
+        QCOMPARE(QDir().entryList({"*.sav"}), QStringList());
+        QCOMPARE(QDir("..").entryList({"escape*"}), QStringList());
+        prompt->Command2_Click();
+    }
+
+    // A folder that cannot be listed gives an empty list and a message; the picker stays usable.
+    void unlistableFolder()
+    {
+        frmquenchwick game;
+        game.show();
+        folder.reset();
+        harness.answerer.queue(Answer::Ok);
+        chooseMenuEntry(game, "Load Level");
+        QVERIFY(harness.answerer.takeShown().text.contains("cannot be listed"));
+        QCOMPARE(game.frmLoadLevel.get()->levels.listCount(), 0);
+        game.frmLoadLevel.get()->cancel_Click();
+        QVERIFY(game.enabled());
+    }
+
+    // Ten thousand files fill the list in well under a second.
+    void manyFiles()
+    {
+        for (int i = 0; i < 10000; ++i)
+            fixtures::writeBytes(QStringLiteral("many%1.lev").arg(i), "");
+        frmquenchwick game;
+        game.show();
+        QElapsedTimer clock;
+        clock.start();
+        chooseMenuEntry(game, "Load Level");
+        const qint64 elapsed = clock.elapsed();
+        files::frmLoadLevel *picker = game.frmLoadLevel.get();
+        QCOMPARE(picker->levels.listCount(), 10002);
+        QCOMPARE(picker->levels.list(1), QStringLiteral("many0.lev"));
+        QCOMPARE(picker->levels.list(2), QStringLiteral("many1.lev"));
+        QCOMPARE(picker->levels.list(11), QStringLiteral("many10.lev"));
+        qInfo("listed %d files in %lld ms", picker->levels.listCount(), elapsed);
+        QVERIFY2(elapsed < 500, qPrintable(QString::number(elapsed)));
+        picker->cancel_Click();
+    }
+};
+
+QTEST_MAIN(tst_FilePickers)
+#include "tst_filepickers.moc"

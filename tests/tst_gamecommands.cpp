@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "game/help/helpwindow.h"
+#include "game/help/winhelp.h"
+#include "game/toolkit/testing/harness.h"
+#include "tests/support/gamewindow.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using fixtures::chooseMenuEntry;
+using fixtures::pressGameButton;
+using tk::Answer;
+
+class tst_GameCommands : public QObject {
+    Q_OBJECT
+
+    tk::testing::Harness harness;
+    std::unique_ptr<QTemporaryDir> folder;
+
+private slots:
+    void initTestCase() { tk::setProgramTitle(QStringLiteral("quenchwick")); }
+
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(folder->path()));
+        fixtures::writeBytes("gnu.txt", "GNU GENERAL PUBLIC LICENSE\nVersion 3\nPreamble\n");
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(harness.answerer.pending(), 0);
+        harness.answerer.reset();
+        tk::testing::Harness::discardClosedWindows();
+        QVERIFY(!tk::testing::Harness::anyWindowVisible());
+    }
+
+    // "About" opens the About box, which holds the clock of a level in play until Ok.
+    void aboutHoldsTheClock()
+    {
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        chooseMenuEntry(game, "About");
+        frmabout *box = game.about.get();
+        QVERIFY(box);
+        QCOMPARE(box->caption(), QStringLiteral("About Quenchwick"));
+        QVERIFY(game.enabled());
+        QVERIFY(!game.tmr.enabled());
+        QCOMPARE(box->List1.list(1), QStringLiteral("Version 3"));
+        chooseMenuEntry(game, "About");
+        QCOMPARE(game.about.get(), box);
+        QTest::mouseClick(box->Ok.widget(), Qt::LeftButton);
+        QVERIFY(!game.about.get());
+        QVERIFY(game.tmr.enabled());
+    }
+
+    // The Help button and the Contents entry open the game's help file in the help window.
+    void helpOpensTheHelpFile_data()
+    {
+        QTest::addColumn<bool>("fromButton");
+        QTest::newRow("Help button") << true;
+        QTest::newRow("Contents entry") << false;
+    }
+    void helpOpensTheHelpFile()
+    {
+        QFETCH(bool, fromButton);
+        fixtures::writeBytes("help.hlp", "# Quenchwick\n\nPress a cell to flip it and its neighbours.\n");
+        frmquenchwick game;
+        game.show();
+        if (fromButton)
+            game.Toolbar1_ButtonClick(game.Toolbar1.button(1));
+        else
+            chooseMenuEntry(game, "Contents");
+        help::HelpWindow *window = help::helpWindow();
+        QVERIFY(window);
+        QVERIFY(window->isOpen());
+        QVERIFY(window->contents().text().contains("flip it and its neighbours"));
+        window->close();
+    }
+
+    // Without its help file the game says which file it could not find.
+    void missingHelpFileIsNamed()
+    {
+        frmquenchwick game;
+        game.show();
+        harness.answerer.queue(Answer::Ok);
+        chooseMenuEntry(game, "Contents");
+        QVERIFY(harness.answerer.takeShown().text.contains("help.hlp"));
+    }
+};
+
+QTEST_MAIN(tst_GameCommands)
+#include "tst_gamecommands.moc"

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "game/toolkit/richtextbox.h"
+#include "game/toolkit/testing/harness.h"
+#include "game/toolkit/window.h"
+
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+namespace {
+
+class ProbeWindow : public tk::Window {
+public:
+    ProbeWindow() : Window(QStringLiteral("Probe"), {4500, 3000}, {}) {}
+
+    tk::RichTextBox page{*this, {120, 120, 4200, 2700}};
+};
+
+QTextBrowser *browserOf(const tk::RichTextBox &box)
+{
+    return qobject_cast<QTextBrowser *>(box.widget());
+}
+
+} // namespace
+
+class tst_RichTextBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        tk::testing::Harness::discardClosedWindows();
+        QVERIFY(!tk::testing::Harness::anyWindowVisible());
+    }
+
+    // Markdown shows formatted: a heading as a heading, strong words in bold, no marks left.
+    void showsMarkdownFormatted()
+    {
+        ProbeWindow window;
+        window.page.setMarkdown(QStringLiteral("# How to play\n\nPress a **cell**.\n"));
+        QCOMPARE(window.page.text(), QStringLiteral("How to play\nPress a cell."));
+
+        const QTextDocument *document = browserOf(window.page)->document();
+        QCOMPARE(document->firstBlock().blockFormat().headingLevel(), 1);
+        const QTextBlock body = document->firstBlock().next();
+        bool boldCell = false;
+        for (auto fragment = body.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().text() == QStringLiteral("cell"))
+                boldCell = fragment.fragment().charFormat().fontWeight() >= QFont::Bold;
+        }
+        QVERIFY(boldCell);
+    }
+
+    // A page longer than the box scrolls; the reader cannot change it.
+    void longPageScrollsAndIsReadOnly()
+    {
+        ProbeWindow window;
+        QString markdown;
+        for (int i = 0; i < 200; ++i)
+            markdown += QStringLiteral("Paragraph %1\n\n").arg(i);
+        window.page.setMarkdown(markdown);
+        window.show();
+        QTextBrowser *browser = browserOf(window.page);
+        QVERIFY(browser->verticalScrollBar()->maximum() > 0);
+        QVERIFY(browser->isReadOnly());
+        QTest::keyClicks(browser, QStringLiteral("typed"));
+        QVERIFY(!window.page.text().contains(QStringLiteral("typed")));
+        window.close();
+    }
+
+    // Setting a new page replaces the old one.
+    void newPageReplacesOld()
+    {
+        ProbeWindow window;
+        window.page.setMarkdown(QStringLiteral("first"));
+        window.page.setMarkdown(QStringLiteral("second"));
+        QCOMPARE(window.page.text(), QStringLiteral("second"));
+    }
+};
+
+QTEST_MAIN(tst_RichTextBox)
+#include "tst_richtextbox.moc"

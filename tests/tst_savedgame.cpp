@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "files/folderlisting.h"
+#include "files/savedgame.h"
+#include "tests/support/levelfixtures.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray levelBody()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    files::writelevellines(buffer, fixtures::level({"O.O.O"}));
+    return buffer.data();
+}
+
+std::optional<files::savedgame> readBytes(const QByteArray &bytes, QString *error = nullptr)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return files::readsavedgame(buffer, error);
+}
+
+QByteArray numbers(const QByteArray &seconds, const QByteArray &moves, const QByteArray &dark,
+                   const QByteArray &level)
+{
+    return seconds + "\r\n" + moves + "\r\n" + dark + "\r\n" + level + "\r\n";
+}
+
+} // namespace
+
+class tst_SavedGame : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A saved game is a level body followed by seconds, moves, dark cells and level number.
+    void writesThirtyThreeLines()
+    {
+        files::savedgame game{fixtures::level({"O.O.O"}), 40000, 12, 7, -3};
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(files::writesavedgame(buffer, game));
+        QCOMPARE(buffer.data(), levelBody() + "40000\r\n12\r\n7\r\n-3\r\n");
+        QCOMPARE(readBytes(buffer.data()), std::optional(game));
+    }
+
+    // Numbers are read back in the range the game writes them; anything else is refused with the line named.
+    void numberLines_data()
+    {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("plain") << numbers("57", "3", "12", "4") << true << "";
+        QTest::newRow("zeros") << numbers("0", "0", "0", "0") << true << "";
+        QTest::newRow("past 16 bits") << numbers("32768", "40000", "25", "1") << true << "";
+        QTest::newRow("counters at their limit") << numbers("1073741823", "1073741823", "0", "1") << true << "";
+        QTest::newRow("lowest level") << numbers("1", "1", "1", "-32768") << true << "";
+        QTest::newRow("seconds past the limit") << numbers("1073741824", "1", "1", "1") << false << "line 30";
+        QTest::newRow("negative moves") << numbers("1", "-1", "1", "1") << false << "line 31";
+        QTest::newRow("dark count 26") << numbers("1", "1", "26", "1") << false << "line 32";
+        QTest::newRow("dark count 400") << numbers("1", "1", "400", "1") << false << "line 32";
+        QTest::newRow("level 32768") << numbers("1", "1", "1", "32768") << false << "line 33";
+        QTest::newRow("huge") << numbers("99999999999", "1", "1", "1") << false << "line 30";
+        QTest::newRow("very long digits") << numbers(QByteArray(400, '9'), "1", "1", "1") << false << "line 30";
+        QTest::newRow("plus sign") << numbers("+5", "1", "1", "1") << false << "line 30";
+        QTest::newRow("leading blank") << numbers(" 5", "1", "1", "1") << false << "line 30";
+        QTest::newRow("trailing blank") << numbers("5 ", "1", "1", "1") << false << "line 30";
+        QTest::newRow("leading zeros") << numbers("1", "007", "1", "1") << false << "line 31";
+        QTest::newRow("minus zero") << numbers("1", "1", "1", "-0") << false << "line 33";
+        QTest::newRow("exponent") << numbers("1e3", "1", "1", "1") << false << "line 30";
+        QTest::newRow("words") << numbers("1", "1", "1", "abc") << false << "line 33";
+        QTest::newRow("empty") << numbers("1", "", "1", "1") << false << "line 31";
+        QTest::newRow("32 lines") << QByteArray("1\r\n2\r\n3\r\n") << false << "32";
+        QTest::newRow("29 lines") << QByteArray() << false << "29";
+    }
+    void numberLines()
+    {
+        QFETCH(QByteArray, tail);
+        QFETCH(bool, accepted);
+        QFETCH(QString, named);
+        QString error;
+        const auto game = readBytes(levelBody() + tail, &error);
+        QCOMPARE(game.has_value(), accepted);
+        if (!accepted)
+            QVERIFY2(error.contains(named), qPrintable(error));
+    }
+
+    // A short file says how long a saved game should be.
+    void shortFileNamesItsLength()
+    {
+        QString error;
+        QVERIFY(!readBytes("name\r\nyl2\r\n", &error));
+        QVERIFY2(error.contains("33"), qPrintable(error));
+    }
+
+    // Reading a file names it in the message.
+    void fileMessagesNameTheFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("broken.sav");
+        fixtures::writeBytes(path, levelBody() + numbers("x", "1", "1", "1"));
+        QString error;
+        QVERIFY(!files::readsavedgamefile(path, &error));
+        QVERIFY2(error.contains("broken.sav") && error.contains("line 30"), qPrintable(error));
+        QVERIFY(!files::readsavedgamefile(folder.filePath("missing.sav"), &error));
+        QVERIFY2(error.contains("missing.sav"), qPrintable(error));
+    }
+
+    // The pickers list ordinary files of one kind, by name ignoring case, numbers in natural order.
+    void listing()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir::setCurrent(folder.path()));
+        for (const char *name : {"level10.lev", "level2.lev", "Level1.lev", "X.LEV", "b.lev", "a.sav", ".hidden.lev"})
+            fixtures::writeBytes(name, "x");
+        QVERIFY(QDir().mkdir("folder.lev"));
+        QVERIFY(QFile::link("gone", "dangling.lev"));
+        QCOMPARE(files::listWorkingFolder("*.lev"),
+                 std::optional(QStringList{"b.lev", "Level1.lev", "level2.lev", "level10.lev", "X.LEV"}));
+        QCOMPARE(files::listWorkingFolder("*.sav"), std::optional(QStringList{"a.sav"}));
+    }
+
+    // A folder that is gone cannot be listed.
+    void vanishedFolderCannotBeListed()
+    {
+        auto folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(folder->path()));
+        folder.reset();
+        QCOMPARE(files::listWorkingFolder("*.lev"), std::nullopt);
+        QVERIFY(QDir::setCurrent(QDir::tempPath()));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SavedGame)
+#include "tst_savedgame.moc"

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "files/savedgame.h"
+#include "game/toolkit/testing/harness.h"
+#include "tests/support/gamewindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using fixtures::boardOf;
+using fixtures::pressGameButton;
+using tk::Answer;
+using tk::testing::fireTimer;
+
+namespace {
+
+const QStringList sample{"O.O.O", ".O.O.", "OO..O", "O...O", "..OO."};
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_SaveGames : public QObject {
+    Q_OBJECT
+
+    tk::testing::Harness harness;
+    std::unique_ptr<QTemporaryDir> folder;
+
+private slots:
+    void initTestCase() { tk::setProgramTitle(QStringLiteral("quenchwick")); }
+
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(folder->path()));
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(harness.answerer.pending(), 0);
+        harness.answerer.reset();
+        tk::testing::Harness::discardClosedWindows();
+        QVERIFY(!tk::testing::Harness::anyWindowVisible());
+    }
+
+    // Saving and loading gives back colours, captions, seconds and level number, and one more move.
+    void saveThenLoad()
+    {
+        fixtures::writeLevel("level3.lev", fixtures::level(sample, "gl3", "vl4", "ol0"));
+        frmquenchwick game;
+        game.show();
+        game.loads = 3;
+        pressGameButton(game);
+        game.c3_Click();
+        for (int i = 0; i < 5; ++i)
+            fireTimer(game.tmr);
+        const QStringList board = boardOf(game);
+        const qint32 moves = game.moves;
+        game.savename = QStringLiteral("mine");
+        QVERIFY(game.savegame());
+
+        fixtures::writeLevel("level5.lev", fixtures::level({"....."}, "rl2", "bl2", "wl0"));
+        game.loads = 5;
+        pressGameButton(game);
+        QVERIFY(game.loadgame("mine.sav"));
+        QCOMPARE(boardOf(game), board);
+        QCOMPARE(game.litecolor, tk::ColorValue(0x00C000));
+        QCOMPARE(game.darkcolor, tk::ColorValue(0x800080));
+        QCOMPARE(game.backcolor, tk::ColorValue(0xC0E0FF));
+        QCOMPARE(game.seconds, 5);
+        QCOMPARE(game.Sb.panelText(4), QStringLiteral("5"));
+        QCOMPARE(game.moves, moves + 1);
+        QCOMPARE(game.loads, qint16(3));
+        QCOMPARE(game.savename, QStringLiteral("mine"));
+        QVERIFY(game.a1.enabled());
+        QVERIFY(fireTimer(game.tmr));
+        QCOMPARE(game.Sb.panelText(4), QStringLiteral("6"));
+    }
+
+    // A game that never read a level file stores "wl5" three times; the file is 33 CR LF lines.
+    void fileBytes()
+    {
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        game.a1_Click();
+        fireTimer(game.tmr);
+        game.savename = QStringLiteral("first");
+        QVERIFY(game.savegame());
+        QByteArray expected = "first\r\nwl5\r\nwl5\r\nwl5\r\n";
+        const auto captions = fixtures::captionsFromRows({"..OOO", ".OOOO"});
+        for (const QString &caption : captions)
+            expected += caption.toLatin1() + "\r\n";
+        expected += "1\r\n2\r\n3\r\n1\r\n";
+        QCOMPARE(bytesOf("first.sav"), expected);
+        QCOMPARE(game.colorstr, QStringLiteral("wl5"));
+    }
+
+    // A colour line that is no code is saved as the colour the slot really had.
+    void savesTheColourTheSlotHad()
+    {
+        fixtures::writeLevel("level1.lev", fixtures::level(sample, "yl2", "GL3", "wl1"));
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        game.savename = QStringLiteral("odd");
+        QVERIFY(game.savegame());
+        QCOMPARE(bytesOf("odd.sav").split('\n').mid(1, 3),
+                 (QByteArrayList{"yl2\r", "wl5\r", "wl1\r"}));
+    }
+
+    // A game saved after 32767 seconds loads again.
+    void longGameLoadsAgain()
+    {
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        game.seconds = 40000;
+        game.moves = 50000;
+        game.savename = QStringLiteral("long");
+        QVERIFY(game.savegame());
+        QVERIFY(game.loadgame("long.sav"));
+        QCOMPARE(game.seconds, 40000);
+        QCOMPARE(game.moves, 50001);
+        QCOMPARE(game.Sb.panelText(2), QString::number(-2 * 40000 - 2 * 50000));
+    }
+
+    // Loading before any level started enables the board, sets the colours and starts the clock.
+    void loadBeforeAnyLevel()
+    {
+        files::savedgame saved{fixtures::level(sample, "bl2", "rl2", "gl2"), 9, 4, 11, 2};
+        QString error;
+        QVERIFY(files::writesavedgamefile("early.sav", saved, &error));
+        frmquenchwick game;
+        game.show();
+        QVERIFY(game.loadgame("early.sav"));
+        QVERIFY(game.a1.enabled());
+        QCOMPARE(game.litecolor, tk::ColorValue(0xFF0000));
+        QCOMPARE(game.tmr.interval(), 1000);
+        QVERIFY(game.tmr.enabled());
+        // The dark count shown is the stored one; the board's own count replaces it after.
+        QCOMPARE(game.Sb.panelText(2), QString::number(100 * 11 - 2 * 4 - 2 * 9));
+        QCOMPARE(game.darkcount, qint16(13));
+        QCOMPARE(game.loads, qint16(2));
+    }
+
+    // A saved game that has gone since it was listed gives the all-lit board, clock at 1, level kept.
+    void vanishedSavedGame()
+    {
+        fixtures::writeLevel("level1.lev", fixtures::level(sample, "rl2"));
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        game.loads = 7;
+        QVERIFY(game.loadgame("gone.sav"));
+        QCOMPARE(boardOf(game), QStringList(5, "OOOOO"));
+        QCOMPARE(game.a1.backColor(), tk::ColorValue(0x0000FF));
+        QCOMPARE(game.seconds, 1);
+        QCOMPARE(game.moves, 1);
+        QCOMPARE(game.loads, qint16(7));
+        QVERIFY(game.tmr.enabled());
+    }
+
+    // A file that is no saved game is refused with a message naming it, and nothing changes.
+    void corruptSavedGameChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray body;
+        for (const char *line : {"x", "yl2", "bl4", "wl1"})
+            body += QByteArray(line) + "\r\n";
+        body += QByteArray("OFF\r\n").repeated(25);
+        QTest::newRow("a level file") << body;
+        QTest::newRow("32 lines") << body + "1\r\n2\r\n3\r\n";
+        QTest::newRow("dark count 400") << body + "1\r\n2\r\n400\r\n1\r\n";
+        QTest::newRow("seconds in words") << body + "soon\r\n2\r\n3\r\n1\r\n";
+        QTest::newRow("empty") << QByteArray();
+    }
+    void corruptSavedGameChangesNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        fixtures::writeBytes("bad.sav", bytes);
+        fixtures::writeLevel("level1.lev", fixtures::level(sample));
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        fireTimer(game.tmr);
+        const QStringList board = boardOf(game);
+        const qint32 moves = game.moves;
+        harness.answerer.queue(Answer::Ok);
+        QVERIFY(!game.loadgame("bad.sav"));
+        QVERIFY(harness.answerer.takeShown().text.contains("bad.sav"));
+        QCOMPARE(boardOf(game), board);
+        QCOMPARE(game.moves, moves);
+        QCOMPARE(game.seconds, 1);
+        QCOMPARE(game.loads, qint16(1));
+        QCOMPARE(game.Sb.panelText(4), QStringLiteral("1"));
+    }
+
+    // A failed save is reported, leaves what had that name, and the game goes on.
+    void failedSaveIsReported()
+    {
+        QVERIFY(QDir().mkpath("taken.sav/inside"));
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        const qint32 moves = game.moves;
+        game.savename = QStringLiteral("taken");
+        harness.answerer.queue(Answer::Ok);
+        QVERIFY(!game.savegame());
+        QVERIFY(harness.answerer.takeShown().text.contains("taken.sav"));
+        QVERIFY(QFileInfo("taken.sav/inside").isDir());
+        QCOMPARE(game.moves, moves);
+        QVERIFY(game.a1.enabled());
+    }
+
+    // A saved game copied to a ".lev" name plays as a level.
+    void savedGamePlaysAsLevel()
+    {
+        fixtures::writeLevel("level1.lev", fixtures::level(sample));
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        game.savename = QStringLiteral("copy");
+        QVERIFY(game.savegame());
+        QVERIFY(QFile::copy("copy.sav", "copy.lev"));
+        game.c3_Click();
+        QVERIFY(game.LoadLevel2("copy.lev"));
+        QCOMPARE(boardOf(game), sample);
+        QCOMPARE(game.seconds, 1);
+    }
+};
+
+QTEST_MAIN(tst_SaveGames)
+#include "tst_savegames.moc"
