@@ -26,7 +26,10 @@ bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &w
                   QString *error)
 {
     QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) && writeLines(file) && file.commit();
+    // Unbuffered, each write says how much of it reached the file. Buffered, a write that a
+    // full device cuts short goes unnoticed, and commit() would put the cut file in place of
+    // the earlier one.
+    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeLines(file) && file.commit();
     if (!saved && error)
         *error = QStringLiteral("\"%1\" could not be saved: %2. Any earlier file of that name is unchanged.")
                      .arg(path, file.errorString());

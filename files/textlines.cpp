@@ -9,14 +9,15 @@ namespace files {
 
 namespace {
 
-QString decodeLine(const char *bytes, qsizetype size)
+// The size of a line's value: its bytes without the CR LF or LF that ends it.
+qsizetype valueSize(const char *bytes, qsizetype size)
 {
     if (size > 0 && bytes[size - 1] == '\n') {
         --size;
         if (size > 0 && bytes[size - 1] == '\r')
             --size;
     }
-    return QString::fromUtf8(bytes, size);
+    return size;
 }
 
 bool endsLine(const char *bytes, qint64 size)
@@ -37,22 +38,30 @@ LineRead readTextLine(QIODevice &in, QString &line)
     if (got < 0)
         return LineRead::Failed;
     if (endsLine(chunk, got) || in.atEnd()) {
-        line = decodeLine(chunk, got);
+        line = QString::fromUtf8(chunk, valueSize(chunk, got));
         return LineRead::Ok;
     }
 
     QByteArray longLine(chunk, got);
     while (!endsLine(longLine.constData(), longLine.size()) && !in.atEnd()) {
-        if (longLine.size() > maxLineBytes)
+        // Past this, no CR LF still to come can bring the value back within the limit.
+        if (longLine.size() > maxLineBytes + 2)
             return LineRead::TooLong;
         got = in.readLine(chunk, sizeof chunk);
         if (got < 0)
             return LineRead::Failed;
         longLine.append(chunk, got);
     }
-    if (longLine.size() > maxLineBytes + 2)
+    // The limit is on the value, however the line ends, and on the value as it is written
+    // back, where each byte that was no UTF-8 becomes a replacement character of three:
+    // every line read can then be written with CR LF and read again.
+    const qsizetype size = valueSize(longLine.constData(), longLine.size());
+    if (size > maxLineBytes)
         return LineRead::TooLong;
-    line = decodeLine(longLine.constData(), longLine.size());
+    QString value = QString::fromUtf8(longLine.constData(), size);
+    if (value.toUtf8().size() > maxLineBytes)
+        return LineRead::TooLong;
+    line = std::move(value);
     return LineRead::Ok;
 }
 

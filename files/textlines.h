@@ -11,7 +11,8 @@ namespace files {
 
 enum class LineRead { Ok, End, TooLong, Failed };
 
-// A line longer than this is refused rather than held in memory whole.
+// A line whose value, without the CR LF that ends it, is longer than this is refused
+// rather than held in memory whole.
 inline constexpr qsizetype maxLineBytes = 4 * 1024 * 1024;
 
 // Reads one line as UTF-8. CR LF ends a line; a lone LF does too, so files edited

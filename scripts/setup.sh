@@ -2,6 +2,12 @@
 # Shared by ./play and ./run-tests: what a fresh Debian 12 machine needs, and the build.
 
 build_packages=(cmake g++ make qt6-base-dev libgl-dev libbenchmark-dev)
+# For `cpack -G DEB` (dpkg-shlibdeps finds the package's dependencies, with file) and
+# for checking its desktop entries and metainfo.
+build_packages+=(dpkg-dev file desktop-file-utils appstream)
+# For ./run-tests' checked builds only: clang with its fuzzer and sanitizer runtimes, and
+# llvm's symbolizer, which puts file and line into the sanitizers' reports.
+check_packages=(clang-14 libclang-rt-14-dev llvm-14)
 
 # Installs the Debian packages that are missing (through sudo when not root).
 ensure_packages() {
@@ -17,10 +23,17 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Configures a build folder once, with any further CMake settings given.
+configure_build() {
+    local build=$1
+    shift
+    [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
 # Configures the build folder once, then builds what is out of date.
 build_targets() {
     local build=$1
     shift
-    [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    configure_build "$build"
     cmake --build "$build" --parallel "$(nproc)" "$@"
 }

@@ -297,13 +297,15 @@ private slots:
         QVERIFY(game.tmr.enabled());
     }
 
-    // An empty name, or one that is not a plain file name, is refused and the prompt stays open.
+    // An empty name, or one that is not a plain file name, is refused: the prompt stays open
+    // and a file that name points to is left as it was.
     void namePromptRefusals_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty") << "" << "Please enter a name";
         QTest::newRow("separator") << "../escape" << "/";
+        QTest::newRow("into a folder") << "sub/earlier" << "/";
         QTest::newRow("dot") << "." << "\".\"";
         QTest::newRow("dot dot") << ".." << "\"..\"";
     }
@@ -311,6 +313,8 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, message);
+        QVERIFY(QDir().mkdir("sub"));
+        fixtures::writeBytes("sub/earlier.sav", "an earlier game\r\n");
         frmquenchwick game;
         game.show();
         pressGameButton(game);
@@ -326,6 +330,10 @@ private slots:
         QVERIFY(!game.tmr.enabled());
         QCOMPARE(QDir().entryList({"*.sav"}), QStringList());
         QCOMPARE(QDir("..").entryList({"escape*"}), QStringList());
+        QCOMPARE(QDir("sub").entryList(QDir::Files), QStringList{"earlier.sav"});
+        QFile earlier("sub/earlier.sav");
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("an earlier game\r\n"));
         prompt->Command2_Click();
     }
 
@@ -362,6 +370,48 @@ private slots:
         qInfo("listed %d files in %lld ms", picker->levels.listCount(), elapsed);
         QVERIFY2(elapsed < 500, qPrintable(QString::number(elapsed)));
         picker->cancel_Click();
+    }
+
+    // A file that goes between the listing and OK is a missing file: the all-lit board in the
+    // current colours, the clock from 1, the level number kept, and no message.
+    void chosenFileGoneBeforeOk_data()
+    {
+        QTest::addColumn<bool>("savedGame");
+        QTest::newRow("level picker") << false;
+        QTest::newRow("saved-game picker") << true;
+    }
+    void chosenFileGoneBeforeOk()
+    {
+        QFETCH(bool, savedGame);
+        fixtures::writeLevel("level3.lev", fixtures::level(sample, "rl2"));
+        frmquenchwick game;
+        game.show();
+        game.loads = 3;
+        pressGameButton(game);
+        game.savename = "gone";
+        QVERIFY(game.savegame());
+        game.loads = 7;
+        game.c3_Click();
+        fireTimer(game.tmr);
+
+        chooseMenuEntry(game, savedGame ? "Load Game" : "Load Level");
+        files::filepicker *picker = savedGame ? static_cast<files::filepicker *>(game.frmloadgame.get())
+                                              : game.frmLoadLevel.get();
+        const QString chosen = savedGame ? "gone.sav" : "other.lev";
+        picker->levels.setSelected(indexOf(picker->levels, chosen), true);
+        QVERIFY(QFile::remove(chosen));
+        picker->Ok_Click();
+
+        QCOMPARE(harness.answerer.shown().size(), 0);
+        QCOMPARE(boardOf(game), QStringList(5, "OOOOO"));
+        QCOMPARE(game.a1.backColor(), tk::ColorValue(0x0000FF));
+        QCOMPARE(game.seconds, 1);
+        QCOMPARE(game.moves, 1);
+        QCOMPARE(game.loads, qint16(7));
+        QVERIFY(game.enabled());
+        QVERIFY(game.tmr.enabled());
+        QCOMPARE(game.tmr.interval(), 1000);
+        QVERIFY(!game.frmLoadLevel.get() && !game.frmloadgame.get());
     }
 };
 

@@ -16,30 +16,12 @@ namespace {
 
 using fixtures::boardOf;
 using fixtures::pressGameButton;
+using fixtures::Snapshot;
 
 // One press on a1 wins it.
 const QStringList oneMoveFromWin{"..OOO", ".OOOO", "OOOOO", "OOOOO", "OOOOO"};
 const QStringList oneMoveLevel{"OO...", "O....", ".....", ".....", "....."};
 const QStringList allDark(5, ".....");
-
-struct Snapshot {
-    QStringList board;
-    qint32 moves, seconds, score;
-    qint16 darkcount, loads;
-    tk::ColorValue lite, dark, back;
-    bool playing, clockEnabled;
-    int clockInterval;
-    QString scorePanel, timePanel;
-
-    explicit Snapshot(const frmquenchwick &game)
-        : board(boardOf(game)), moves(game.moves), seconds(game.seconds), score(game.score),
-          darkcount(game.darkcount), loads(game.loads), lite(game.litecolor), dark(game.darkcolor),
-          back(game.backcolor), playing(game.a1.enabled()), clockEnabled(game.tmr.enabled()),
-          clockInterval(game.tmr.interval()), scorePanel(game.Sb.panelText(2)), timePanel(game.Sb.panelText(4))
-    {
-    }
-    friend bool operator==(const Snapshot &, const Snapshot &) = default;
-};
 
 } // namespace
 

@@ -133,6 +133,11 @@ private slots:
     // A line longer than the limit is refused rather than held in memory whole.
     void overlongLineIsRefused();
 
+    // The limit is on the value, however its line ends and as it is written back, so every
+    // line that is read can be written and read again.
+    void lineLimitIsOnTheValue_data();
+    void lineLimitIsOnTheValue();
+
     // A level written to a file reads back the same, cell for cell and slot for slot.
     void fileRoundTrip();
 
@@ -372,6 +377,45 @@ void tst_LevelRecord::overlongLineIsRefused()
     QVERIFY(!readFrom(bytes, &error).has_value());
     QVERIFY(!error.isEmpty());
     QVERIFY2(error.contains(QRegularExpression(u"\\bline 1\\b"_s)), qPrintable(error));
+}
+
+void tst_LevelRecord::lineLimitIsOnTheValue_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("ending");
+    QTest::addColumn<bool>("accepted");
+    const QByteArray limit(files::maxLineBytes, 'x');
+    QTest::newRow("the limit, then CR LF") << limit << QByteArray("\r\n") << true;
+    QTest::newRow("the limit, then LF") << limit << QByteArray("\n") << true;
+    QTest::newRow("the limit at the end of the input") << limit << QByteArray() << true;
+    QTest::newRow("one past, then CR LF") << limit + 'x' << QByteArray("\r\n") << false;
+    QTest::newRow("one past, then LF") << limit + 'x' << QByteArray("\n") << false;
+    QTest::newRow("one past at the end of the input") << limit + 'x' << QByteArray() << false;
+    QTest::newRow("two past at the end of the input") << limit + "xx" << QByteArray() << false;
+    QTest::newRow("a lone CR one past") << limit + '\r' << QByteArray("\r\n") << false;
+    // Each byte that is no UTF-8 is written back as a replacement character of three bytes.
+    const qsizetype third = files::maxLineBytes / 3;
+    QTest::newRow("no UTF-8, within the limit as written") << QByteArray(third, '\xff') << QByteArray("\r\n") << true;
+    QTest::newRow("no UTF-8, past the limit as written") << QByteArray(third + 1, '\xff') << QByteArray("\r\n") << false;
+}
+
+void tst_LevelRecord::lineLimitIsOnTheValue()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, ending);
+    QFETCH(bool, accepted);
+
+    QString error;
+    const std::optional<levelrecord> record = readFrom(crossLines(28) + value + ending, &error);
+    QCOMPARE(record.has_value(), accepted);
+    if (!accepted) {
+        QVERIFY2(error.contains(u"line 29"_s) && error.contains(u"4 MB"_s), qPrintable(error));
+        return;
+    }
+    QCOMPARE(record->captions[24], QString::fromUtf8(value));
+    const std::optional<levelrecord> again = readFrom(written(*record), &error);
+    QVERIFY2(again.has_value(), qPrintable(error));
+    QVERIFY(*again == *record);
 }
 
 void tst_LevelRecord::fileRoundTrip()

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/savedgame.h"
 #include "game/toolkit/testing/harness.h"
+#include "tests/support/fulldevice.h"
 #include "tests/support/gamewindow.h"
 
 #include <QDir>
@@ -202,21 +203,51 @@ private slots:
         QCOMPARE(game.Sb.panelText(4), QStringLiteral("1"));
     }
 
-    // A failed save is reported, leaves what had that name, and the game goes on.
+    // A failed save is reported, leaves what had that name as it was, and the game goes on.
+    void failedSaveIsReported_data()
+    {
+        QTest::addColumn<bool>("takenByFolder");
+        QTest::newRow("name taken by a folder") << true;
+        QTest::newRow("full device") << false;
+    }
     void failedSaveIsReported()
     {
-        QVERIFY(QDir().mkpath("taken.sav/inside"));
+        QFETCH(bool, takenByFolder);
+        if (takenByFolder)
+            QVERIFY(QDir().mkpath("taken.sav/inside"));
+        else
+            fixtures::writeBytes("taken.sav", "an earlier game\r\n");
+        const QStringList names = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         frmquenchwick game;
         game.show();
         pressGameButton(game);
-        const qint32 moves = game.moves;
+        game.c3_Click();
+        fireTimer(game.tmr);
+        const fixtures::Snapshot before(game);
         game.savename = QStringLiteral("taken");
         harness.answerer.queue(Answer::Ok);
-        QVERIFY(!game.savegame());
-        QVERIFY(harness.answerer.takeShown().text.contains("taken.sav"));
-        QVERIFY(QFileInfo("taken.sav/inside").isDir());
-        QCOMPARE(game.moves, moves);
-        QVERIFY(game.a1.enabled());
+        bool saved = true;
+        if (takenByFolder)
+            saved = game.savegame();
+        else
+            QVERIFY(fixtures::onFullDevice([&] { saved = game.savegame(); }));
+        QVERIFY(!saved);
+        const tk::MessageBoxRequest shown = harness.answerer.takeShown();
+        QVERIFY2(shown.text.contains("taken.sav") && shown.text.contains("unchanged"), qPrintable(shown.text));
+        QCOMPARE(shown.buttons, tk::Buttons::Ok);
+        if (takenByFolder)
+            QVERIFY(QFileInfo("taken.sav/inside").isDir());
+        else
+            QCOMPARE(bytesOf("taken.sav"), QByteArray("an earlier game\r\n"));
+        // No half-written file is left beside it.
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), names);
+        QVERIFY(fixtures::Snapshot(game) == before);
+
+        // The game goes on, and saves under another name.
+        game.savename = QStringLiteral("other");
+        QVERIFY(game.savegame());
+        QVERIFY(game.loadgame("other.sav"));
+        QCOMPARE(boardOf(game), before.board);
     }
 
     // A saved game copied to a ".lev" name plays as a level.

@@ -5,6 +5,7 @@
 #include "files/levelfile.h"
 #include "game/toolkit/testing/harness.h"
 #include "tests/editortesting.h"
+#include "tests/support/fulldevice.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -304,19 +305,24 @@ private slots:
     void failedWriteChangesNothing_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("takenByFolder");
-        QTest::newRow("name taken by a folder") << "x" << true;
-        QTest::newRow("name too long for the file system") << QString(300, u'n') << false;
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("name taken by a folder") << "x" << "folder";
+        QTest::newRow("name too long for the file system") << QString(300, u'n') << "long name";
+        QTest::newRow("full device, over an earlier level") << "x" << "full device";
     }
     void failedWriteChangesNothing()
     {
         QFETCH(QString, name);
-        QFETCH(bool, takenByFolder);
+        QFETCH(QString, fault);
         const QString fileName = name + ".lev";
-        if (takenByFolder) {
+        if (fault == u"folder") {
             QVERIFY(QDir().mkdir(fileName));
             QFile inside(fileName + "/keep");
             QVERIFY(inside.open(QIODevice::WriteOnly) && inside.write("kept") == 4);
+        }
+        if (fault == u"full device") {
+            QFile earlier(fileName);
+            QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier\r\n") == 9);
         }
         const auto before = folderContents();
 
@@ -325,7 +331,10 @@ private slots:
         editor.c3_Click();
         choose(editor, &frmtilewright::colordark_Click, u"vl2");
         harness.answerer.queue(tk::Answer::Ok);
-        saveThroughPrompt(editor, name);
+        if (fault == u"full device")
+            QVERIFY(fixtures::onFullDevice([&] { saveThroughPrompt(editor, name); }));
+        else
+            saveThroughPrompt(editor, name);
 
         const tk::MessageBoxRequest shown = harness.answerer.takeShown();
         QVERIFY2(shown.text.contains(fileName), qPrintable(shown.text));

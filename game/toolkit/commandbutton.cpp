@@ -2,11 +2,17 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/toolkit/commandbutton.h"
 
+#include <QEvent>
+#include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <qdrawutil.h>
+
+#include <array>
+#include <bit>
 
 namespace tk {
 
@@ -27,6 +33,23 @@ public:
     }
 
 protected:
+    bool event(QEvent *event) override
+    {
+        const bool handled = QPushButton::event(event);
+        // A graphical face covers every pixel, so what lies beneath need not be painted
+        // first; set after polishing, which clears it.
+        if (event->type() == QEvent::Polish)
+            setAttribute(Qt::WA_OpaquePaintEvent, m_style == ButtonStyle::Graphical);
+        return handled;
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            m_fontKey.clear();
+        QPushButton::changeEvent(event);
+    }
+
     void paintEvent(QPaintEvent *event) override
     {
         if (m_style == ButtonStyle::Standard) {
@@ -37,23 +60,20 @@ protected:
     }
 
 private:
-    // A flat face in the button's colour inside a raised (or, while pressed, sunken) edge.
+    // Each look of a face is drawn once and then copied: a board shows only a few looks,
+    // and drawing the edge and the caption is most of what a press costs.
     void paintGraphical()
     {
-        QStylePainter painter(this);
         const QColor face = resolveColor(m_color);
-        QPalette edge = palette();
-        edge.setColor(QPalette::Button, face);
-        const QBrush fill(face);
-        qDrawWinButton(&painter, rect(), edge, isDown() || isChecked(), &fill);
-
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        // Captions stay readable on every face, dark or light.
-        option.palette.setColor(QPalette::ButtonText, face.lightness() < 128 ? Qt::white : Qt::black);
-        if (isDown())
-            option.rect.translate(1, 1);
-        painter.drawControl(QStyle::CE_PushButtonLabel, option);
+        const bool sunken = isDown() || isChecked();
+        const QString key = faceKey(face, sunken);
+        QPixmap look;
+        if (!QPixmapCache::find(key, &look)) {
+            look = QPixmap::fromImage(drawFace(face, sunken));
+            QPixmapCache::insert(key, look);
+        }
+        QStylePainter painter(this);
+        painter.drawPixmap(0, 0, look);
         if (hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
@@ -62,8 +82,62 @@ private:
         }
     }
 
+    // Everything the face's pixels depend on, as a text for the cache. Spelling out the
+    // font is dearer than copying a face, so its part is kept until the font changes.
+    QString faceKey(const QColor &face, bool sunken)
+    {
+        if (m_fontKey.isEmpty())
+            m_fontKey = font().key();
+        const QPalette &colours = palette();
+        const auto ratio = std::bit_cast<std::array<quint32, 2>>(devicePixelRatio());
+        const std::array<quint32, 11> look{face.rgba(),
+                                           colours.light().color().rgba(),
+                                           colours.shadow().color().rgba(),
+                                           colours.dark().color().rgba(),
+                                           quint32(width()),
+                                           quint32(height()),
+                                           ratio[0],
+                                           ratio[1],
+                                           quint32(logicalDpiY()),
+                                           quint32(logicalDpiX()),
+                                           quint32(sunken) | quint32(isDown()) << 1 | quint32(isEnabled()) << 2};
+        // Neither the style's name nor the font's key holds a line break.
+        return QString(reinterpret_cast<const QChar *>(look.data()), qsizetype(look.size() * 2)) + style()->name()
+            + u'\n' + m_fontKey + u'\n' + text();
+    }
+
+    // A flat face in the button's colour inside a raised (or, while pressed, sunken) edge.
+    QImage drawFace(const QColor &face, bool sunken) const
+    {
+        const qreal ratio = devicePixelRatio();
+        QImage image(size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        // The caption's point size turns into the same pixels as on the screen.
+        image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        image.fill(face);
+
+        QPainter painter(&image);
+        painter.setFont(font());
+        painter.setLayoutDirection(layoutDirection());
+        QPalette edge = palette();
+        edge.setColor(QPalette::Button, face);
+        const QBrush fill(face);
+        qDrawWinButton(&painter, rect(), edge, sunken, &fill);
+
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        // Captions stay readable on every face, dark or light.
+        option.palette.setColor(QPalette::ButtonText, face.lightness() < 128 ? Qt::white : Qt::black);
+        if (isDown())
+            option.rect.translate(1, 1);
+        style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
+        return image;
+    }
+
     ButtonStyle m_style;
     ColorValue m_color = buttonFace;
+    QString m_fontKey;
 };
 
 } // namespace detail

@@ -19,6 +19,10 @@ public:
     ColorValue color() const { return m_color; }
     void setColor(ColorValue color)
     {
+        // The editor's preview pass sets it on every press; repainting the same colour
+        // would repaint the board behind the cells as well.
+        if (color == m_color)
+            return;
         m_color = color;
         update();
     }

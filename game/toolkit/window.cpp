@@ -3,6 +3,7 @@
 #include "game/toolkit/window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace tk {
@@ -133,7 +134,9 @@ void Window::setFocus()
 
 void Window::refresh()
 {
-    m_form->repaint();
+    // What changed is painted now. The rest is on the screen already, and repainting
+    // the whole window each time cost the editor a millisecond a press.
+    QCoreApplication::sendPostedEvents(m_form.get(), QEvent::UpdateRequest);
 }
 
 QWidget *Window::widget() const

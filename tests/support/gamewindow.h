@@ -21,6 +21,26 @@ inline QStringList boardOf(const frmquenchwick &game)
     return rowsFromCaptions(captionsOf(game));
 }
 
+// What a load or save that fails must leave of the game as it was.
+struct Snapshot {
+    QStringList board;
+    qint32 moves, seconds, score;
+    qint16 darkcount, loads;
+    tk::ColorValue lite, dark, back;
+    bool playing, clockEnabled;
+    int clockInterval;
+    QString scorePanel, timePanel;
+
+    explicit Snapshot(const frmquenchwick &game)
+        : board(boardOf(game)), moves(game.moves), seconds(game.seconds), score(game.score),
+          darkcount(game.darkcount), loads(game.loads), lite(game.litecolor), dark(game.darkcolor),
+          back(game.backcolor), playing(game.a1.enabled()), clockEnabled(game.tmr.enabled()),
+          clockInterval(game.tmr.interval()), scorePanel(game.Sb.panelText(2)), timePanel(game.Sb.panelText(4))
+    {
+    }
+    friend bool operator==(const Snapshot &, const Snapshot &) = default;
+};
+
 inline void setBoard(frmquenchwick &game, const QStringList &rows)
 {
     const auto captions = captionsFromRows(rows);

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include "solver/solver.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+#include <span>
+
+namespace solver {
+
+// The lit cells of a board given as its captions in cell order. A caption that is
+// neither "ON" nor "OFF" is a neutral cell, which never turns dark: such a board has none.
+std::optional<Cells> litCells(std::span<const QString, engine::cellCount> captions);
+
+// The captions of a board whose `lit` cells are "ON" and all others "OFF".
+std::array<QString, engine::cellCount> captionsOf(Cells lit);
+
+// The cells' names in cell order, one blank between them: "a1 c3 e5".
+QString cellNames(Cells cells);
+
+// The reverse of cellNames; none when a word names no cell or names one twice.
+std::optional<Cells> cellsNamed(QStringView names);
+
+} // namespace solver

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include "engine/board.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace solver {
+
+// A set of cells as bits: bit i is cell i in cell order, so a1 is bit 0 and e5 bit 24.
+using Cells = std::uint32_t;
+
+inline constexpr Cells allCells = (Cells(1) << engine::cellCount) - 1;
+
+// The cells that end up flipped when each cell of `presses` is pressed once.
+// Presses commute and a second press undoes the first, so a set says it all.
+Cells flips(Cells presses);
+
+// Whether some presses turn exactly the `lit` cells dark.
+bool canWin(Cells lit);
+
+// A set of presses with as few cells as any that wins the board, or none when it cannot be won.
+std::optional<Cells> shortestSolution(Cells lit);
+
+} // namespace solver

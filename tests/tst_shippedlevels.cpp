@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "engine/counters.h"
+#include "files/levelfile.h"
+#include "game/frmquenchwick.h"
+#include "game/toolkit/testing/harness.h"
+#include "solver/boardbits.h"
+#include "solver/solver.h"
+#include "tests/support/gamewindow.h"
+#include "tools/levelmaker/colourscheme.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <bit>
+#include <map>
+
+using solver::Cells;
+using tk::Answer;
+
+namespace {
+
+const QString shippedFolder = QStringLiteral(QUENCHWICK_DATA_DIR);
+const QString solutionsFile = QStringLiteral(QUENCHWICK_SOLUTIONS);
+
+using Handler = void (frmquenchwick::*)();
+constexpr std::array<Handler, engine::cellCount> cellHandlers{
+    &frmquenchwick::a1_Click, &frmquenchwick::a2_Click, &frmquenchwick::a3_Click, &frmquenchwick::a4_Click,
+    &frmquenchwick::a5_Click, &frmquenchwick::b1_Click, &frmquenchwick::b2_Click, &frmquenchwick::b3_Click,
+    &frmquenchwick::b4_Click, &frmquenchwick::b5_Click, &frmquenchwick::c1_Click, &frmquenchwick::c2_Click,
+    &frmquenchwick::c3_Click, &frmquenchwick::c4_Click, &frmquenchwick::c5_Click, &frmquenchwick::d1_Click,
+    &frmquenchwick::d2_Click, &frmquenchwick::d3_Click, &frmquenchwick::d4_Click, &frmquenchwick::d5_Click,
+    &frmquenchwick::e1_Click, &frmquenchwick::e2_Click, &frmquenchwick::e3_Click, &frmquenchwick::e4_Click,
+    &frmquenchwick::e5_Click,
+};
+
+// The numbered level files of the shipped folder, level1.lev on, up to the first gap.
+QStringList numberedLevels()
+{
+    QStringList levels;
+    for (qint16 number = 1; QFileInfo(QDir(shippedFolder).filePath(engine::levelFileName(number))).isFile(); ++number)
+        levels << engine::levelFileName(number);
+    return levels;
+}
+
+// The recorded solutions, by level file name; a line that names no cells fails the test.
+std::map<QString, Cells> recordedSolutions()
+{
+    std::map<QString, Cells> solutions;
+    QFile file(solutionsFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QTest::qFail(qPrintable(file.errorString()), __FILE__, __LINE__);
+        return solutions;
+    }
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(u'#'))
+            continue;
+        const QString fileName = line.section(u' ', 0, 0);
+        const auto cells = solver::cellsNamed(line.section(u' ', 1));
+        if (!cells)
+            QTest::qFail(qPrintable(QStringLiteral("no cells in: ") + line), __FILE__, __LINE__);
+        solutions[fileName] = cells.value_or(0);
+    }
+    return solutions;
+}
+
+files::levelrecord shippedLevel(const QString &fileName)
+{
+    QString error;
+    const auto record = files::readlevelfile(QDir(shippedFolder).filePath(fileName), &error);
+    if (!record)
+        QTest::qFail(qPrintable(error), __FILE__, __LINE__);
+    return record.value_or(files::levelrecord{});
+}
+
+int shortestPresses(const files::levelrecord &level)
+{
+    const auto lit = solver::litCells(level.captions);
+    const auto solution = lit ? solver::shortestSolution(*lit) : std::nullopt;
+    return solution ? std::popcount(*solution) : -1;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_ShippedLevels : public QObject {
+    Q_OBJECT
+
+    tk::testing::Harness harness;
+    QTemporaryDir playerFolder;
+
+    void addLevelRows()
+    {
+        QTest::addColumn<QString>("fileName");
+        for (const QString &fileName : numberedLevels())
+            QTest::newRow(qPrintable(fileName)) << fileName;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        tk::setProgramTitle(QStringLiteral("quenchwick"));
+        // The game plays the shipped files where a player has them: in a copy of the folder.
+        QVERIFY(playerFolder.isValid());
+        const QDir shipped(shippedFolder);
+        for (const QString &name : shipped.entryList(QDir::Files))
+            QVERIFY(QFile::copy(shipped.filePath(name), QDir(playerFolder.path()).filePath(name)));
+        QVERIFY(QDir::setCurrent(playerFolder.path()));
+    }
+
+    // Unanswered boxes are cleared before they are reported, so one failing level leaves the next alone.
+    void cleanup()
+    {
+        const int unanswered = harness.answerer.pending();
+        harness.answerer.reset();
+        tk::testing::Harness::discardClosedWindows();
+        QCOMPARE(unanswered, 0);
+        QVERIFY(!tk::testing::Harness::anyWindowVisible());
+    }
+
+    // The levels are numbered from level1.lev to at least level20.lev without a gap, and
+    // every other level file of the folder is one of them.
+    void levelsAreNumberedWithoutGaps()
+    {
+        const QStringList numbered = numberedLevels();
+        QVERIFY2(numbered.size() >= 20, qPrintable(numbered.join(u' ')));
+        QStringList all = QDir(shippedFolder).entryList({QStringLiteral("*.lev")}, QDir::Files);
+        for (const QString &fileName : numbered)
+            all.removeOne(fileName);
+        QCOMPARE(all, QStringList());
+    }
+
+    // Every level file parses as a level of "ON" and "OFF" cells in colour codes that stand
+    // apart, has a lit cell to start with, and can be won.
+    void levelCanBeWon_data() { addLevelRows(); }
+    void levelCanBeWon()
+    {
+        QFETCH(QString, fileName);
+        const files::levelrecord level = shippedLevel(fileName);
+        QVERIFY(!level.name.isEmpty());
+        const QString colours = levelmaking::schemeProblem({level.litestr, level.darkstr, level.backstr});
+        QVERIFY2(colours.isEmpty(), qPrintable(colours));
+        const auto lit = solver::litCells(level.captions);
+        QVERIFY(lit);
+        QVERIFY(*lit != 0);
+        QVERIFY(solver::canWin(*lit));
+    }
+
+    // A level's recorded solution darkens its board, with as few presses as the solver's shortest.
+    void recordedSolutionIsShortest_data() { addLevelRows(); }
+    void recordedSolutionIsShortest()
+    {
+        QFETCH(QString, fileName);
+        const auto solutions = recordedSolutions();
+        QVERIFY(solutions.contains(fileName));
+        const Cells recorded = solutions.at(fileName);
+        const files::levelrecord level = shippedLevel(fileName);
+        QCOMPARE(std::optional(solver::flips(recorded)), solver::litCells(level.captions));
+        QCOMPARE(std::popcount(recorded), shortestPresses(level));
+    }
+
+    // Pressing a level's recorded solution on the game's window wins it at the last press, and not before.
+    void recordedSolutionWinsInTheGame_data() { addLevelRows(); }
+    void recordedSolutionWinsInTheGame()
+    {
+        QFETCH(QString, fileName);
+        const Cells solution = recordedSolutions()[fileName];
+        const files::levelrecord level = shippedLevel(fileName);
+
+        frmquenchwick game;
+        game.show();
+        game.loads = qint16(fileName.mid(5).chopped(4).toShort());
+        fixtures::pressGameButton(game);
+        QCOMPARE(fixtures::boardOf(game), fixtures::rowsFromCaptions(level.captions));
+        QVERIFY(game.a1.enabled());
+
+        harness.answerer.queue(Answer::Ok);
+        if (QFileInfo::exists(engine::levelFileName(engine::nextLevel(game.loads))))
+            harness.answerer.queue(Answer::No); // the next level's offer
+        harness.answerer.queue(Answer::No);     // "Play again?"
+        for (int cell = 0, left = std::popcount(solution); cell < engine::cellCount; ++cell) {
+            if (!((solution >> cell) & 1))
+                continue;
+            QVERIFY2(harness.answerer.shown().isEmpty(), "won before the last press");
+            (game.*cellHandlers[std::size_t(cell)])();
+            --left;
+            QCOMPARE(game.a1.enabled(), left > 0);
+        }
+        QCOMPARE(game.darkcount, qint16(engine::cellCount));
+        QVERIFY(harness.answerer.takeShown().text.startsWith(QStringLiteral("You win!! Your score was ")));
+    }
+
+    // The levels get no easier as they go, start with a few presses and end with the hardest boards there are.
+    void levelsRiseToTheHardestBoards()
+    {
+        QList<int> presses;
+        QStringList shown;
+        for (const QString &fileName : numberedLevels()) {
+            presses << shortestPresses(shippedLevel(fileName));
+            shown << QString::number(presses.last());
+        }
+        QVERIFY(!presses.isEmpty());
+        QVERIFY2(std::is_sorted(presses.begin(), presses.end()), qPrintable(shown.join(u' ')));
+        QVERIFY2(presses.first() <= 3, qPrintable(shown.join(u' ')));
+
+        int hardest = 0;
+        for (Cells board = 0; board <= solver::allCells; ++board)
+            if (const auto solution = solver::shortestSolution(board))
+                hardest = std::max(hardest, std::popcount(*solution));
+        QCOMPARE(presses.last(), hardest);
+    }
+
+    // No two levels share a colour scheme or a board.
+    void eachLevelIsItsOwn()
+    {
+        QList<levelmaking::ColourScheme> schemes;
+        QList<std::array<QString, engine::cellCount>> boards;
+        for (const QString &fileName : numberedLevels()) {
+            const files::levelrecord level = shippedLevel(fileName);
+            const levelmaking::ColourScheme scheme{level.litestr, level.darkstr, level.backstr};
+            QVERIFY2(!schemes.contains(scheme), qPrintable(fileName));
+            QVERIFY2(!boards.contains(level.captions), qPrintable(fileName));
+            schemes << scheme;
+            boards << level.captions;
+        }
+    }
+
+    // The shipped levels and their recorded solutions are exactly what the level maker makes.
+    void levelMakerMakesTheShippedFiles()
+    {
+        QTemporaryDir made;
+        QVERIFY(made.isValid());
+        const QString madeSolutions = made.filePath(QStringLiteral("solutions.txt"));
+        QProcess maker;
+        maker.start(QStringLiteral(QUENCHWICK_LEVELMAKER), {made.path(), madeSolutions});
+        QVERIFY(maker.waitForFinished(60000));
+        QVERIFY2(maker.exitStatus() == QProcess::NormalExit && maker.exitCode() == 0, maker.readAllStandardError());
+
+        const QStringList madeLevels = QDir(made.path()).entryList({QStringLiteral("*.lev")}, QDir::Files, QDir::Name);
+        QCOMPARE(madeLevels, QDir(shippedFolder).entryList({QStringLiteral("*.lev")}, QDir::Files, QDir::Name));
+        for (const QString &fileName : madeLevels)
+            QVERIFY2(contents(made.filePath(fileName)) == contents(QDir(shippedFolder).filePath(fileName)),
+                     qPrintable(fileName));
+        QCOMPARE(contents(madeSolutions), contents(solutionsFile));
+    }
+};
+
+QTEST_MAIN(tst_ShippedLevels)
+#include "tst_shippedlevels.moc"
