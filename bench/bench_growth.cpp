@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
 // Whether memory grows with use: presses, level starts, and opening and closing every
-// secondary window of both programs, a hundred rounds (or as many as the first
+// secondary window of both programs, twice a hundred rounds (or as many as the first
 // argument says) after a few unmeasured ones. Run under valgrind for the leak check.
+#include "bench/support/quietmessages.h"
 #include "bench/support/samplelevel.h"
 #include "editor/frmtilewright.h"
 #include "game/frmquenchwick.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
@@ -123,22 +125,38 @@ bool editorRound(editor::frmtilewright &editor)
     return press(QStringLiteral("About Quenchwick"), QStringLiteral("Ok")) && ok;
 }
 
+void printGrowth(const char *span, const Usage &from, const Usage &to)
+{
+    std::printf("  %-16s heap in use %+8lld bytes, resident %+6lld KiB\n", span,
+                static_cast<long long>(to.heapBytes - from.heapBytes),
+                static_cast<long long>(to.residentKiB - from.residentKiB));
+}
+
+// Two spans of the same number of rounds: a leak grows in both alike, while a cache
+// that fills once grows in the first only.
 template <typename Round>
 bool measure(const char *name, int rounds, Round round)
 {
-    for (int i = 0; i < warmUpRounds; ++i) {
-        if (!round())
-            return false;
-    }
-    const Usage before = usage();
-    for (int i = 0; i < rounds; ++i) {
-        if (!round())
-            return false;
-    }
-    const Usage after = usage();
-    std::printf("%-10s %4d rounds, %5d presses: heap in use %+8lld bytes, resident %+6lld KiB\n", name, rounds,
-                rounds * pressesPerRound, static_cast<long long>(after.heapBytes - before.heapBytes),
-                static_cast<long long>(after.residentKiB - before.residentKiB));
+    const auto play = [&round](int count) {
+        for (int i = 0; i < count; ++i) {
+            if (!round())
+                return false;
+        }
+        return true;
+    };
+    if (!play(warmUpRounds))
+        return false;
+    const Usage start = usage();
+    if (!play(rounds))
+        return false;
+    const Usage middle = usage();
+    if (!play(rounds))
+        return false;
+    const Usage end = usage();
+    std::printf("%s, %d rounds of %d presses and every window opened and closed, twice over:\n", name, rounds,
+                pressesPerRound);
+    printGrowth("first rounds", start, middle);
+    printGrowth("second rounds", middle, end);
     return true;
 }
 
@@ -148,6 +166,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::quietOffscreenWarnings();
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
     tk::startProgram(QStringLiteral("quenchwick"));

@@ -2,12 +2,11 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "fuzz/headlessgame.h"
 
-#include "fuzz/arguments.h"
-
 #include "colours/colourcodes.h"
 #include "engine/board.h"
 #include "engine/counters.h"
 #include "files/savedgame.h"
+#include "fuzz/arguments.h"
 #include "game/frmquenchwick.h"
 #include "game/toolkit/program.h"
 #include "game/toolkit/seams.h"
@@ -20,7 +19,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace fuzzing {
 
@@ -59,14 +57,6 @@ std::array<QString, engine::cellCount> captionsOf(const frmquenchwick &game)
     qFatal("%s", what);
 }
 
-// The headless platform warns at every window shown that it cannot raise windows; such
-// chatter, once per input, would bury what matters and slow the run down.
-void keepSeriousMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s (%s:%d)\n", qPrintable(message), context.file ? context.file : "", context.line);
-}
-
 } // namespace
 
 void startHeadlessGame(int *argc, char ***argv)
@@ -74,7 +64,6 @@ void startHeadlessGame(int *argc, char ***argv)
     anchorPaths(argc, argv);
     // A fuzz run never opens a window on a desktop, whatever the environment says.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(keepSeriousMessages);
     // Qt sees none of the fuzzer's arguments.
     static int qtArgc = 1;
     static char name[] = "quenchwick-fuzz";

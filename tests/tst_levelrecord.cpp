@@ -395,8 +395,9 @@ void tst_LevelRecord::lineLimitIsOnTheValue_data()
     QTest::newRow("a lone CR one past") << limit + '\r' << QByteArray("\r\n") << false;
     // Each byte that is no UTF-8 is written back as a replacement character of three bytes.
     const qsizetype third = files::maxLineBytes / 3;
-    QTest::newRow("no UTF-8, within the limit as written") << QByteArray(third, '\xff') << QByteArray("\r\n") << true;
-    QTest::newRow("no UTF-8, past the limit as written") << QByteArray(third + 1, '\xff') << QByteArray("\r\n") << false;
+    const QByteArray crLf("\r\n");
+    QTest::newRow("no UTF-8, within the limit as written") << QByteArray(third, '\xff') << crLf << true;
+    QTest::newRow("no UTF-8, past the limit as written") << QByteArray(third + 1, '\xff') << crLf << false;
 }
 
 void tst_LevelRecord::lineLimitIsOnTheValue()

@@ -5,6 +5,7 @@
 // QUENCHWICK_PROBE_FD, when the first window was painted (on the monotonic clock, and
 // the processor time used until then) and how many mouse releases the program has handled.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -28,11 +29,15 @@ void report(const QByteArray &line)
     [[maybe_unused]] const ssize_t written = ::write(fd, text.constData(), size_t(text.size()));
 }
 
-QByteArray nanoseconds(clockid_t clock)
+// Qt's monotonic clock, the one the measuring process reads as well.
+QByteArray monotonicNanoseconds()
 {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return QByteArray::number(qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec);
+    return QByteArray::number(QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs());
+}
+
+QByteArray processorNanoseconds()
+{
+    return QByteArray::number(qint64(std::clock()) * (1'000'000'000 / CLOCKS_PER_SEC));
 }
 
 class Probe : public QObject {
@@ -50,7 +55,7 @@ protected:
                 // comes back to timers.
                 QTimer::singleShot(0, this, [widget] {
                     // The processor time, all threads together, is less shaken by a busy machine.
-                    report("painted " + nanoseconds(CLOCK_MONOTONIC) + ' ' + nanoseconds(CLOCK_PROCESS_CPUTIME_ID)
+                    report("painted " + monotonicNanoseconds() + ' ' + processorNanoseconds()
                            + ' ' + QByteArray::number(widget->winId()));
                 });
             }

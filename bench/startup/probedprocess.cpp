@@ -2,11 +2,11 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "bench/startup/probedprocess.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QList>
 
 #include <csignal>
-#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -19,9 +19,7 @@ namespace bench {
 
 qint64 monotonicNanoseconds()
 {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    return QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs();
 }
 
 ProbedProcess::ProbedProcess(const QString &program, const QString &probe)

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "bench/support/benchmain.h"
 
+#include "bench/support/quietmessages.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -71,24 +73,13 @@ private:
     std::map<std::string, double> m_medians;
 };
 
-QtMessageHandler previousHandler = nullptr;
-
-// The offscreen platform warns on every window brought to the front.
-void quietMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(u"This plugin does not support"))
-        return;
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
 } // namespace
 
 int runBenchmarks(int argc, char **argv, const Floors &floors, const std::function<void()> &prepare)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    previousHandler = qInstallMessageHandler(quietMessages);
+    quietOffscreenWarnings();
     QApplication app(argc, argv);
     if (prepare)
         prepare();

@@ -100,7 +100,8 @@ private:
                                            ratio[1],
                                            quint32(logicalDpiY()),
                                            quint32(logicalDpiX()),
-                                           quint32(sunken) | quint32(isDown()) << 1 | quint32(isEnabled()) << 2};
+                                           quint32(sunken) | quint32(isDown()) << 1 | quint32(isEnabled()) << 2
+                                               | quint32(layoutDirection()) << 3};
         // Neither the style's name nor the font's key holds a line break.
         return QString(reinterpret_cast<const QChar *>(look.data()), qsizetype(look.size() * 2)) + style()->name()
             + u'\n' + m_fontKey + u'\n' + text();

@@ -28,11 +28,11 @@ StatusBar::StatusBar(Window &parent, int heightTwips, std::initializer_list<Pane
     auto *row = new QHBoxLayout(widget());
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(pixels(30));
-    for (const Panel &spec : panels) {
-        auto *label = new QLabel(spec.text, widget());
+    for (const Panel &design : panels) {
+        auto *label = new QLabel(design.text, widget());
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         // The given width, or more where the platform's font needs it to show the text whole.
-        label->setMinimumWidth(pixels(spec.widthTwips));
+        label->setMinimumWidth(pixels(design.widthTwips));
         label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         label->setContentsMargins(2, 0, 2, 0);
         row->addWidget(label);
