@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
-#include "game/toolkit/testing/harness.h"
 #include "tests/support/gamewindow.h"
+#include "tests/support/testbench.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using fixtures::boardOf;
@@ -38,27 +37,17 @@ int indexOf(const tk::ListBox &list, const QString &text)
 class tst_FilePickers : public QObject {
     Q_OBJECT
 
-    tk::testing::Harness harness;
-    std::unique_ptr<QTemporaryDir> folder;
+    fixtures::TestBench harness{QStringLiteral("quenchwick")};
 
 private slots:
-    void initTestCase() { tk::setProgramTitle(QStringLiteral("quenchwick")); }
-
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(folder->path()));
+        harness.enterNewFolder();
         fixtures::writeLevel("level1.lev", fixtures::level(sample));
         fixtures::writeLevel("other.lev", fixtures::level(oneMoveLevel, "rl2"));
     }
 
-    void cleanup()
-    {
-        QCOMPARE(harness.answerer.pending(), 0);
-        harness.answerer.reset();
-        tk::testing::Harness::discardClosedWindows();
-        QVERIFY(!tk::testing::Harness::anyWindowVisible());
-    }
+    void cleanup() { harness.checkLeftClean(); }
 
     // The level picker: its layout, the list of level files, and its captions.
     void levelPickerLayoutAndCaptions()
@@ -342,7 +331,7 @@ private slots:
     {
         frmquenchwick game;
         game.show();
-        folder.reset();
+        harness.removeFolder();
         harness.answerer.queue(Answer::Ok);
         chooseMenuEntry(game, "Load Level");
         QVERIFY(harness.answerer.takeShown().text.contains("cannot be listed"));

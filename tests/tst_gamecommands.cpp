@@ -2,11 +2,10 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/help/helpwindow.h"
 #include "game/help/winhelp.h"
-#include "game/toolkit/testing/harness.h"
 #include "tests/support/gamewindow.h"
+#include "tests/support/testbench.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 using fixtures::chooseMenuEntry;
@@ -16,26 +15,16 @@ using tk::Answer;
 class tst_GameCommands : public QObject {
     Q_OBJECT
 
-    tk::testing::Harness harness;
-    std::unique_ptr<QTemporaryDir> folder;
+    fixtures::TestBench harness{QStringLiteral("quenchwick")};
 
 private slots:
-    void initTestCase() { tk::setProgramTitle(QStringLiteral("quenchwick")); }
-
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(folder->path()));
+        harness.enterNewFolder();
         fixtures::writeBytes("gnu.txt", "GNU GENERAL PUBLIC LICENSE\nVersion 3\nPreamble\n");
     }
 
-    void cleanup()
-    {
-        QCOMPARE(harness.answerer.pending(), 0);
-        harness.answerer.reset();
-        tk::testing::Harness::discardClosedWindows();
-        QVERIFY(!tk::testing::Harness::anyWindowVisible());
-    }
+    void cleanup() { harness.checkLeftClean(); }
 
     // "About" opens the About box, which holds the clock of a level in play until Ok.
     void aboutHoldsTheClock()

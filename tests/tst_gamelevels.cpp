@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/frmquenchwick.h"
-#include "game/toolkit/testing/harness.h"
 #include "tests/support/gamewindow.h"
+#include "tests/support/testbench.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using tk::Answer;
@@ -28,25 +27,12 @@ const QStringList allDark(5, ".....");
 class tst_GameLevels : public QObject {
     Q_OBJECT
 
-    tk::testing::Harness harness;
-    std::unique_ptr<QTemporaryDir> folder;
+    fixtures::TestBench harness{QStringLiteral("quenchwick")};
 
 private slots:
-    void initTestCase() { tk::setProgramTitle(QStringLiteral("quenchwick")); }
+    void init() { harness.enterNewFolder(); }
 
-    void init()
-    {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(folder->path()));
-    }
-
-    void cleanup()
-    {
-        QCOMPARE(harness.answerer.pending(), 0);
-        harness.answerer.reset();
-        tk::testing::Harness::discardClosedWindows();
-        QVERIFY(!tk::testing::Harness::anyWindowVisible());
-    }
+    void cleanup() { harness.checkLeftClean(); }
 
     // The Game button plays level1.lev: its board, colours and captions; the clock from 0; one move.
     void gameStartsLevelOneFromItsFile()

@@ -4,12 +4,11 @@
 #include "files/levelrecord.h"
 #include "files/savedgame.h"
 #include "files/textlines.h"
-#include "game/toolkit/testing/harness.h"
 #include "tests/support/gamewindow.h"
+#include "tests/support/testbench.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -93,8 +92,7 @@ bool resetMemoryPeak()
 class tst_HostileFiles : public QObject {
     Q_OBJECT
 
-    tk::testing::Harness harness;
-    std::unique_ptr<QTemporaryDir> folder;
+    fixtures::TestBench harness{QStringLiteral("quenchwick")};
 
     // A game in play on the sample level1.lev, one press and one tick into it.
     void startPlaying(frmquenchwick &game)
@@ -118,23 +116,9 @@ class tst_HostileFiles : public QObject {
     }
 
 private slots:
-    void initTestCase() { tk::setProgramTitle(QStringLiteral("quenchwick")); }
+    void init() { harness.enterNewFolder(); }
 
-    void init()
-    {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(folder->path()));
-    }
-
-    void cleanup()
-    {
-        // Reset first, so that a box a failed test left behind does not fail the tests after it.
-        const int pending = harness.answerer.pending();
-        harness.answerer.reset();
-        QCOMPARE(pending, 0);
-        tk::testing::Harness::discardClosedWindows();
-        QVERIFY(!tk::testing::Harness::anyWindowVisible());
-    }
+    void cleanup() { harness.checkLeftClean(); }
 
     // A level file of 29 lines plays however odd its lines: a caption that is neither "ON" nor
     // "OFF" is a neutral cell, a colour line that is no code keeps the slot's colour, and lines

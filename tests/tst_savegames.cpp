@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/savedgame.h"
-#include "game/toolkit/testing/harness.h"
 #include "tests/support/fulldevice.h"
 #include "tests/support/gamewindow.h"
+#include "tests/support/testbench.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using fixtures::boardOf;
@@ -30,25 +29,12 @@ QByteArray bytesOf(const QString &path)
 class tst_SaveGames : public QObject {
     Q_OBJECT
 
-    tk::testing::Harness harness;
-    std::unique_ptr<QTemporaryDir> folder;
+    fixtures::TestBench harness{QStringLiteral("quenchwick")};
 
 private slots:
-    void initTestCase() { tk::setProgramTitle(QStringLiteral("quenchwick")); }
+    void init() { harness.enterNewFolder(); }
 
-    void init()
-    {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(folder->path()));
-    }
-
-    void cleanup()
-    {
-        QCOMPARE(harness.answerer.pending(), 0);
-        harness.answerer.reset();
-        tk::testing::Harness::discardClosedWindows();
-        QVERIFY(!tk::testing::Harness::anyWindowVisible());
-    }
+    void cleanup() { harness.checkLeftClean(); }
 
     // Saving and loading gives back colours, captions, seconds and level number, and one more move.
     void saveThenLoad()
