@@ -81,12 +81,7 @@ tk::CommandButton frmquenchwick::makeCell(int cell)
 void frmquenchwick::Toolbar1_ButtonClick(const tk::ToolbarButton &Button)
 {
     if (Button.caption() == u"Game") {
-        seconds = 0;
-        moves = 0;
-        darkcount = 0;
-        score = 0;
-        Sb.setPanelText(2, QStringLiteral("0"));
-        Sb.setPanelText(4, QStringLiteral("0"));
+        resetcounters();
         startlevel();
         Toolbar1.refresh();
     }

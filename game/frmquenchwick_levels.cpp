@@ -121,15 +121,20 @@ void frmquenchwick::setAllCaptions(const QString &caption)
         cell->setCaption(caption);
 }
 
-void frmquenchwick::beginload()
+void frmquenchwick::resetcounters()
 {
-    enable();
     seconds = 0;
     moves = 0;
     darkcount = 0;
     score = 0;
     Sb.setPanelText(2, QStringLiteral("0"));
     Sb.setPanelText(4, QStringLiteral("0"));
+}
+
+void frmquenchwick::beginload()
+{
+    enable();
+    resetcounters();
     setEnabled(true);
     seconds = 1;
 }

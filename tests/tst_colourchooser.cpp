@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "editor/frmcolor.h"
 #include "editor/frmtilewright.h"
-#include "game/toolkit/testing/harness.h"
+#include "tests/support/testbench.h"
 #include "tests/editortesting.h"
 
 #include <QSet>
@@ -30,7 +30,7 @@ QStringList codesOf(const files::levelrecord &level)
 class tst_ColourChooser : public QObject {
     Q_OBJECT
 
-    tk::testing::Harness harness;
+    fixtures::TestBench harness{QStringLiteral("Quenchwick Editor")};
     std::optional<WorkingFolder> folder;
 
 private slots:
@@ -39,10 +39,7 @@ private slots:
     void cleanup()
     {
         folder.reset();
-        tk::testing::Harness::discardClosedWindows();
-        QVERIFY(!tk::testing::Harness::anyWindowVisible());
-        QCOMPARE(harness.answerer.pending(), 0);
-        harness.answerer.reset();
+        harness.checkLeftClean();
     }
 
     // The chooser is "Choose Color", 4110 × 4110 twips, resizable, and has no close box:

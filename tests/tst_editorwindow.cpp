@@ -3,11 +3,11 @@
 #include "editor/frmtilewright.h"
 #include "game/help/helpwindow.h"
 #include "game/help/winhelp.h"
-#include "game/toolkit/testing/harness.h"
 #include "tests/editortesting.h"
+#include "tests/support/levelfixtures.h"
+#include "tests/support/testbench.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -48,13 +48,6 @@ QPoint centreInWindow(const frmtilewright &w, const tk::Control &control)
     return placeInWindow(w, control).center();
 }
 
-void writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        QTest::qFail(qPrintable(file.errorString()), __FILE__, __LINE__);
-}
-
 const QStringList allLit{"OOOOO", "OOOOO", "OOOOO", "OOOOO", "OOOOO"};
 
 } // namespace
@@ -62,7 +55,7 @@ const QStringList allLit{"OOOOO", "OOOOO", "OOOOO", "OOOOO", "OOOOO"};
 class tst_EditorWindow : public QObject {
     Q_OBJECT
 
-    tk::testing::Harness harness;
+    fixtures::TestBench harness{QStringLiteral("Quenchwick Editor")};
     std::optional<WorkingFolder> folder;
 
 private slots:
@@ -71,10 +64,7 @@ private slots:
     void cleanup()
     {
         folder.reset();
-        tk::testing::Harness::discardClosedWindows();
-        QVERIFY(!tk::testing::Harness::anyWindowVisible());
-        QCOMPARE(harness.answerer.pending(), 0);
-        harness.answerer.reset();
+        harness.checkLeftClean();
         harness.end.reset();
     }
 
@@ -421,8 +411,8 @@ private slots:
     // Help opens the contents of the editor's own help file, "HELP.HLP", not the game's "help.hlp".
     void helpOpensEditorHelpFile()
     {
-        writeFile(QStringLiteral("help.hlp"), "# The game\n");
-        writeFile(QStringLiteral("HELP.HLP"), "# The level editor\n");
+        fixtures::writeBytes(QStringLiteral("help.hlp"), "# The game\n");
+        fixtures::writeBytes(QStringLiteral("HELP.HLP"), "# The level editor\n");
         frmtilewright editor;
         editor.show();
         QTest::mouseClick(editor.help.widget(), Qt::LeftButton);

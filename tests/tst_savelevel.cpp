@@ -3,7 +3,7 @@
 #include "editor/frmtilewright.h"
 #include "editor/levelname.h"
 #include "files/levelfile.h"
-#include "game/toolkit/testing/harness.h"
+#include "tests/support/testbench.h"
 #include "tests/editortesting.h"
 #include "tests/support/fulldevice.h"
 
@@ -75,7 +75,7 @@ void saveThroughPrompt(frmtilewright &editor, const QString &name)
 class tst_SaveLevel : public QObject {
     Q_OBJECT
 
-    tk::testing::Harness harness;
+    fixtures::TestBench harness{QStringLiteral("Quenchwick Editor")};
     std::optional<WorkingFolder> folder;
 
 private slots:
@@ -90,10 +90,7 @@ private slots:
     void cleanup()
     {
         folder.reset();
-        tk::testing::Harness::discardClosedWindows();
-        QVERIFY(!tk::testing::Harness::anyWindowVisible());
-        QCOMPARE(harness.answerer.pending(), 0);
-        harness.answerer.reset();
+        harness.checkLeftClean();
     }
 
     // Save opens the "Save Level" prompt, 7050 × 465 twips, fixed and without a close box,
