@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
+#include "colours/boardwords.h"
 #include "game/frmquenchwick.h"
 #include "game/toolkit/testing/harness.h"
 #include "tests/support/gamewindow.h"
@@ -114,7 +115,7 @@ private slots:
         game.show();
         pressGameButton(game);
         const qint32 movesBefore = game.moves;
-        const int index = (cell[0].unicode() - 'a') * 5 + (cell[1].unicode() - '1');
+        const int index = board::cellNamed(cell).value();
         QTest::mouseClick(game.cells()[std::size_t(index)]->widget(), Qt::LeftButton);
         QCOMPARE(boardOf(game), after);
         QCOMPARE(game.moves, movesBefore + 1);

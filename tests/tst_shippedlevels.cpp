@@ -28,7 +28,7 @@ const QString shippedFolder = QStringLiteral(QUENCHWICK_DATA_DIR);
 const QString solutionsFile = QStringLiteral(QUENCHWICK_SOLUTIONS);
 
 using Handler = void (frmquenchwick::*)();
-constexpr std::array<Handler, engine::cellCount> cellHandlers{
+constexpr std::array<Handler, board::cellCount> cellHandlers{
     &frmquenchwick::a1_Click, &frmquenchwick::a2_Click, &frmquenchwick::a3_Click, &frmquenchwick::a4_Click,
     &frmquenchwick::a5_Click, &frmquenchwick::b1_Click, &frmquenchwick::b2_Click, &frmquenchwick::b3_Click,
     &frmquenchwick::b4_Click, &frmquenchwick::b5_Click, &frmquenchwick::c1_Click, &frmquenchwick::c2_Click,
@@ -187,7 +187,7 @@ private slots:
         if (QFileInfo::exists(engine::levelFileName(engine::nextLevel(game.loads))))
             harness.answerer.queue(Answer::No); // the next level's offer
         harness.answerer.queue(Answer::No);     // "Play again?"
-        for (int cell = 0, left = std::popcount(solution); cell < engine::cellCount; ++cell) {
+        for (int cell = 0, left = std::popcount(solution); cell < board::cellCount; ++cell) {
             if (!((solution >> cell) & 1))
                 continue;
             QVERIFY2(harness.answerer.shown().isEmpty(), "won before the last press");
@@ -195,7 +195,7 @@ private slots:
             --left;
             QCOMPARE(game.a1.enabled(), left > 0);
         }
-        QCOMPARE(game.darkcount, qint16(engine::cellCount));
+        QCOMPARE(game.darkcount, qint16(board::cellCount));
         QVERIFY(harness.answerer.takeShown().text.startsWith(QStringLiteral("You win!! Your score was ")));
     }
 
@@ -223,7 +223,7 @@ private slots:
     void eachLevelIsItsOwn()
     {
         QList<levelmaking::ColourScheme> schemes;
-        QList<std::array<QString, engine::cellCount>> boards;
+        QList<std::array<QString, board::cellCount>> boards;
         for (const QString &fileName : numberedLevels()) {
             const files::levelrecord level = shippedLevel(fileName);
             const levelmaking::ColourScheme scheme{level.litestr, level.darkstr, level.backstr};

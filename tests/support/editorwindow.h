@@ -21,7 +21,7 @@ namespace editortesting {
 using editor::frmtilewright;
 
 // The cells in cell order, a1 … a5, b1 … e5, as the level file lists them.
-inline std::array<tk::CommandButton *, files::cellCount> cellsOf(frmtilewright &w)
+inline std::array<tk::CommandButton *, board::cellCount> cellsOf(frmtilewright &w)
 {
     return {&w.a1, &w.a2, &w.a3, &w.a4, &w.a5, &w.b1, &w.b2, &w.b3, &w.b4, &w.b5,
             &w.c1, &w.c2, &w.c3, &w.c4, &w.c5, &w.d1, &w.d2, &w.d3, &w.d4, &w.d5,
