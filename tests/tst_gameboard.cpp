@@ -2,14 +2,13 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "colours/boardwords.h"
 #include "game/frmquenchwick.h"
-#include "game/toolkit/testing/harness.h"
 #include "tests/support/gamewindow.h"
+#include "tests/support/testbench.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -30,23 +29,11 @@ void pressGameButton(frmquenchwick &game)
 class tst_GameBoard : public QObject {
     Q_OBJECT
 
-    tk::testing::Harness harness;
-    QTemporaryDir folder;
+    fixtures::TestBench harness{QStringLiteral("quenchwick")};
 
 private slots:
-    void initTestCase()
-    {
-        tk::setProgramTitle(QStringLiteral("quenchwick"));
-        QVERIFY(QDir::setCurrent(folder.path()));
-    }
-
-    void cleanup()
-    {
-        QCOMPARE(harness.answerer.pending(), 0);
-        harness.answerer.reset();
-        tk::testing::Harness::discardClosedWindows();
-        QVERIFY(!tk::testing::Harness::anyWindowVisible());
-    }
+    void initTestCase() { harness.enterNewFolder(); }
+    void cleanup() { harness.checkLeftClean(); }
 
     // The main window: its caption, fixed client area, toolbar, cells and status bar.
     void layout()

@@ -3,10 +3,11 @@
 #include "engine/counters.h"
 #include "files/levelfile.h"
 #include "game/frmquenchwick.h"
-#include "game/toolkit/testing/harness.h"
 #include "solver/boardbits.h"
 #include "solver/solver.h"
 #include "tests/support/gamewindow.h"
+#include "tests/support/levelfixtures.h"
+#include "tests/support/testbench.h"
 #include "tools/levelmaker/colourscheme.h"
 
 #include <QDir>
@@ -84,19 +85,12 @@ int shortestPresses(const files::levelrecord &level)
     return solution ? std::popcount(*solution) : -1;
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class tst_ShippedLevels : public QObject {
     Q_OBJECT
 
-    tk::testing::Harness harness;
-    QTemporaryDir playerFolder;
+    fixtures::TestBench harness{QStringLiteral("quenchwick")};
 
     void addLevelRows()
     {
@@ -108,24 +102,15 @@ class tst_ShippedLevels : public QObject {
 private slots:
     void initTestCase()
     {
-        tk::setProgramTitle(QStringLiteral("quenchwick"));
         // The game plays the shipped files where a player has them: in a copy of the folder.
-        QVERIFY(playerFolder.isValid());
+        harness.enterNewFolder();
         const QDir shipped(shippedFolder);
         for (const QString &name : shipped.entryList(QDir::Files))
-            QVERIFY(QFile::copy(shipped.filePath(name), QDir(playerFolder.path()).filePath(name)));
-        QVERIFY(QDir::setCurrent(playerFolder.path()));
+            QVERIFY(QFile::copy(shipped.filePath(name), name));
     }
 
     // Unanswered boxes are cleared before they are reported, so one failing level leaves the next alone.
-    void cleanup()
-    {
-        const int unanswered = harness.answerer.pending();
-        harness.answerer.reset();
-        tk::testing::Harness::discardClosedWindows();
-        QCOMPARE(unanswered, 0);
-        QVERIFY(!tk::testing::Harness::anyWindowVisible());
-    }
+    void cleanup() { harness.checkLeftClean(); }
 
     // The levels are numbered from level1.lev to at least level20.lev without a gap, and
     // every other level file of the folder is one of them.
@@ -248,9 +233,9 @@ private slots:
         const QStringList madeLevels = QDir(made.path()).entryList({QStringLiteral("*.lev")}, QDir::Files, QDir::Name);
         QCOMPARE(madeLevels, QDir(shippedFolder).entryList({QStringLiteral("*.lev")}, QDir::Files, QDir::Name));
         for (const QString &fileName : madeLevels)
-            QVERIFY2(contents(made.filePath(fileName)) == contents(QDir(shippedFolder).filePath(fileName)),
+            QVERIFY2(fixtures::readBytes(made.filePath(fileName)) == fixtures::readBytes(QDir(shippedFolder).filePath(fileName)),
                      qPrintable(fileName));
-        QCOMPARE(contents(madeSolutions), contents(solutionsFile));
+        QCOMPARE(fixtures::readBytes(madeSolutions), fixtures::readBytes(solutionsFile));
     }
 };
 

@@ -5,18 +5,17 @@
 #include "editor/frmcolor.h"
 #include "editor/frmtilewright.h"
 #include "files/levelfile.h"
+#include "tests/support/levelfixtures.h"
 
-#include <QDir>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
 #include <optional>
 
-// What the editor's test suites share: the board read as a picture, a colour chosen
-// as the designer chooses it, and a throw-away working folder.
-namespace editortesting {
+// For the editor's suites: the board read as a picture, a colour chosen as the designer
+// chooses it, and a level saved and read back; header-only, so that only they link the editor.
+namespace fixtures {
 
 using editor::frmtilewright;
 
@@ -28,20 +27,14 @@ inline std::array<tk::CommandButton *, board::cellCount> cellsOf(frmtilewright &
             &w.e1, &w.e2, &w.e3, &w.e4, &w.e5};
 }
 
-// The board as the designer sees it, top row first: 'O' lit, '.' dark, '?' any other caption.
+// The board as the designer sees it, in the picture language of rowsFromCaptions.
 inline QStringList boardOf(frmtilewright &w)
 {
+    std::array<QString, board::cellCount> captions;
     const auto cells = cellsOf(w);
-    QStringList rows;
-    for (std::size_t row = 0; row < 5; ++row) {
-        QString line;
-        for (std::size_t column = 0; column < 5; ++column) {
-            const QString caption = cells[column * 5 + row]->caption();
-            line += caption == u"ON" ? u'O' : caption == u"OFF" ? u'.' : u'?';
-        }
-        rows << line;
-    }
-    return rows;
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions[i] = cells[i]->caption();
+    return rowsFromCaptions(captions);
 }
 
 inline editor::frmcolor &openChooser(frmtilewright &w, void (frmtilewright::*colourButton)())
@@ -73,23 +66,4 @@ inline std::optional<files::levelrecord> saveAndRead(frmtilewright &w, const QSt
     return level;
 }
 
-// A fresh, empty working folder for one test, left again when the test ends.
-class WorkingFolder {
-public:
-    WorkingFolder() : m_previous(QDir::currentPath())
-    {
-        if (!m_dir.isValid() || !QDir::setCurrent(m_dir.path()))
-            QTest::qFail("no temporary working folder", __FILE__, __LINE__);
-    }
-    ~WorkingFolder() { QDir::setCurrent(m_previous); }
-    WorkingFolder(const WorkingFolder &) = delete;
-    WorkingFolder &operator=(const WorkingFolder &) = delete;
-
-    QString path() const { return m_dir.path(); }
-
-private:
-    QString m_previous;
-    QTemporaryDir m_dir;
-};
-
-} // namespace editortesting
+} // namespace fixtures
