@@ -3,6 +3,7 @@
 #pragma once
 
 #include "colours/boardwords.h"
+#include "files/windows/frmloadgame.h"
 #include "files/windows/frmloadlevel.h"
 #include "files/windows/gamehost.h"
 #include "files/windows/levelname.h"
