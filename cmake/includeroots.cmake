@@ -5,6 +5,7 @@
 # its sources, under the header's path in the source tree. A file then finds a header such as
 # "files/levelrecord.h" only when its target owns or links the target that owns it; any other
 # is "No such file" to the compiler. A library exports its root; a program keeps it private.
+# Call it once the target's sources are all given: a header added later has no link.
 function(quenchwick_include_root target)
     set(root ${CMAKE_BINARY_DIR}/include/${target})
     # Made afresh on every configure, so that a header taken out of a target goes with it.
