@@ -3,7 +3,7 @@
 #include "editor/frmtilewright.h"
 #include "game/help/helpwindow.h"
 #include "game/help/winhelp.h"
-#include "tests/editortesting.h"
+#include "tests/support/editorwindow.h"
 #include "tests/support/levelfixtures.h"
 #include "tests/support/testbench.h"
 
@@ -14,7 +14,7 @@
 #include <map>
 
 using editor::frmtilewright;
-using namespace editortesting;
+using namespace fixtures;
 
 namespace {
 
@@ -56,14 +56,12 @@ class tst_EditorWindow : public QObject {
     Q_OBJECT
 
     fixtures::TestBench harness{QStringLiteral("Quenchwick Editor")};
-    std::optional<WorkingFolder> folder;
 
 private slots:
-    void init() { folder.emplace(); }
+    void init() { harness.enterNewFolder(); }
 
     void cleanup()
     {
-        folder.reset();
         harness.checkLeftClean();
         harness.end.reset();
     }
