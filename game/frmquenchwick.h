@@ -3,11 +3,13 @@
 #pragma once
 
 #include "colours/boardwords.h"
+#include "files/windows/frmloadgame.h"
 #include "files/windows/frmloadlevel.h"
 #include "files/windows/gamehost.h"
 #include "files/windows/levelname.h"
 #include "files/levelrecord.h"
 #include "game/about/frmabout.h"
+#include "game/toolkit/buttontable.h"
 #include "game/toolkit/formslot.h"
 #include "game/toolkit/commandbutton.h"
 #include "game/toolkit/statusbar.h"
@@ -24,7 +26,8 @@ class frmquenchwick : public tk::Window, public files::GameHost {
 public:
     frmquenchwick();
 
-    // Read and set by the game's other windows.
+    // Shared by the window's routines: the slot (Flag) whose colour code (colorstr) is
+    // being converted, the loads made, and the name the game is saved under.
     qint16 Flag = 0;
     QString colorstr;
     qint16 loads = 0;
@@ -53,8 +56,8 @@ public:
     tk::FormSlot<files::levelname> levelname{[this] { return std::make_unique<files::levelname>(*this); }};
     tk::FormSlot<frmabout> about{[this] { return std::make_unique<frmabout>(&tmr); }};
 
-    // The cells in cell order: a1 … a5, b1 … e5.
-    const std::array<tk::CommandButton *, board::cellCount> &cells() const { return m_cells; }
+    // The cells in cell order, a1 … a5, b1 … e5, each with its handler.
+    static const tk::ButtonTable<frmquenchwick, board::cellCount> cellTable;
 
     void a1_Click() { press(0); }
     void a2_Click() { press(1); }
