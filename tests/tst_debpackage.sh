@@ -27,16 +27,17 @@ deb=$1
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
 
-# Every tag shown, experimental ones too; any other fails, as none is left to fix: so the
+# Every tag shown, experimental ones too, and any fails, as none is left to fix: so the
 # programs' hardening and stripping are judged here too.
-if ! lintian --display-info --display-experimental --pedantic --fail-on error,warning,info,pedantic "$deb" >"$scratch/lintian.log" 2>&1; then
+if ! lintian --display-info --display-experimental --pedantic --fail-on error,warning,info,pedantic,experimental "$deb" >"$scratch/lintian.log" 2>&1; then
     cat "$scratch/lintian.log" >&2
     fail "lintian rejects the package"
 fi
-for id in org.quenchwick.Quenchwick org.quenchwick.QuenchwickEditor; do
+for id in $component_ids; do
     # The metainfo names web addresses, which are not fetched: tests run without a network.
+    # Any hint fails, pedantic ones too, as none is left to fix.
     if ! appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$scratch/appstream.log" 2>&1 ||
-        grep -q '^[EW]:' "$scratch/appstream.log"; then
+        grep -q '^[EWIP]:' "$scratch/appstream.log"; then
         cat "$scratch/appstream.log" >&2
         fail "appstreamcli finds fault with $id.metainfo.xml"
     fi

@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the install and package tests, which define fail() and $scratch.
 
+# The programs' AppStream components, which name their desktop entries, icons and metainfo.
+component_ids="org.quenchwick.quenchwick org.quenchwick.quenchwick_editor"
+
 # check_installed_tree <root> <prefix> <launcher dir> <programs dir> <shipped dir> <source> <version>
 # The tree under <root>, installed for <prefix>, holds the launcher, both programs and the
 # seeding in the layout given (folders relative to the prefix), the shipped files, the
@@ -27,14 +30,14 @@ check_installed_tree() {
         cmp -s "$shipped" "$installed" || fail "$shipped_dir/$name is not the shipped $name"
     done
 
-    for id in org.quenchwick.Quenchwick org.quenchwick.QuenchwickEditor; do
+    for id in $component_ids; do
         desktop="$tree/share/applications/$id.desktop"
         grep -qx "Icon=$id" "$desktop" || fail "$id.desktop does not name its icon"
         [ -s "$tree/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "the icon $id.svg is missing"
         grep -q "<release version=\"$version\"" "$tree/share/metainfo/$id.metainfo.xml" ||
             fail "$id.metainfo.xml has no release $version"
     done
-    grep -q '^Categories=Game;LogicGame;$' "$tree/share/applications/org.quenchwick.Quenchwick.desktop" ||
+    grep -q '^Categories=Game;LogicGame;$' "$tree/share/applications/org.quenchwick.quenchwick.desktop" ||
         fail "the game's desktop entry is not in Game;LogicGame;"
 
     page=$(gzip -dc "$tree/share/man/man6/quenchwick.6.gz") || fail "the manual page quenchwick(6) is missing"
@@ -51,7 +54,7 @@ check_installed_tree() {
         printf '#!/bin/sh\necho %s "$(pwd)"\n' "$program" >"$tree/$programs_dir/$program"
     done
     home="$scratch/home$launcher_dir"
-    for entry in org.quenchwick.Quenchwick:Quenchwick org.quenchwick.QuenchwickEditor:QuenchwickEditor; do
+    for entry in org.quenchwick.quenchwick:Quenchwick org.quenchwick.quenchwick_editor:QuenchwickEditor; do
         id=${entry%%:*} program=${entry#*:}
         command=$(sed -n 's/^Exec=//p' "$tree/share/applications/$id.desktop")
         # The entry names the launcher, which is looked up in the tree's own launcher folder.
