@@ -7,7 +7,7 @@ component_ids="org.quenchwick.quenchwick org.quenchwick.quenchwick_editor"
 # check_installed_tree <root> <prefix> <launcher dir> <programs dir> <shipped dir> <source> <version>
 # The tree under <root>, installed for <prefix>, holds the launcher, both programs and the
 # seeding in the layout given (folders relative to the prefix), the shipped files, the
-# desktop entries, icons, metainfo, manual page, copyright and changelog, each carrying
+# desktop entries, icons, full metainfo, manual page, copyright and changelog, each carrying
 # <version> where it names one; and its launcher starts each program in the player's seeded
 # data folder as the desktop entries' commands. The programs are left replaced by stand-ins.
 check_installed_tree() {
@@ -34,9 +34,15 @@ check_installed_tree() {
         desktop="$tree/share/applications/$id.desktop"
         grep -qx "Icon=$id" "$desktop" || fail "$id.desktop does not name its icon"
         [ -s "$tree/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "the icon $id.svg is missing"
-        grep -q "<release version=\"$version\"" "$tree/share/metainfo/$id.metainfo.xml" ||
-            fail "$id.metainfo.xml has no release $version"
+        # What software centres show besides what the validator asks for.
+        for element in "<release version=\"$version\"" '<url type="homepage">https://' '<keyword>' \
+            "<launchable type=\"desktop-id\">$id.desktop</launchable>" '<screenshot type="default">' \
+            '<content_rating type="oars-1.1"'; do
+            grep -qF "$element" "$tree/share/metainfo/$id.metainfo.xml" || fail "$id.metainfo.xml lacks $element"
+        done
     done
+    grep -qF '<binary>quenchwick</binary>' "$tree/share/metainfo/org.quenchwick.quenchwick.metainfo.xml" ||
+        fail "the game's metainfo does not provide the launcher"
     grep -q '^Categories=Game;LogicGame;$' "$tree/share/applications/org.quenchwick.quenchwick.desktop" ||
         fail "the game's desktop entry is not in Game;LogicGame;"
 
