@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "editor/frmcolor.h"
 
+#include "colours/colournames.h"
 #include "editor/frmtilewright.h"
 
 #include <algorithm>
@@ -37,7 +38,9 @@ frmcolor::frmcolor(frmtilewright &editor)
     for (std::size_t i = 0; i < palette.size(); ++i) {
         const QStringView code(colours::codeTable[i].code);
         palette[i]->onClick = [this, code] { palette_Click(code); };
+        palette[i]->setAccessibleName(colours::spokenCode(code));
     }
+    c.setAccessibleName(QStringLiteral("chosen colour, none yet"));
     ok.onClick = [this] { Ok_Click(); };
 }
 
@@ -48,6 +51,7 @@ void frmcolor::palette_Click(QStringView code)
     if (const tk::CommandButton *pressed = button(code)) {
         c.setBackColor(pressed->backColor());
         m_editor.module1.colorpick = code.toString();
+        c.setAccessibleName(QStringLiteral("chosen colour, ") + colours::spokenCode(code));
     }
 }
 

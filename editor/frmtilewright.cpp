@@ -3,7 +3,9 @@
 #include "editor/frmtilewright.h"
 
 #include "colours/colourcodes.h"
+#include "colours/colournames.h"
 #include "editor/levelname.h"
+#include "files/cellspeech.h"
 #include "files/levelfile.h"
 #include "game/about/frmabout.h"
 #include "game/help/helpcontents.h"
@@ -61,6 +63,15 @@ void pickinto(tk::ColorValue &color, QString &code, const QString &pick)
         color = *value;
 }
 
+// What a screen reader says for a slot's sample: the slot, its code and the colour shown.
+QString spokenSlot(const QString &slot, const QString &code, tk::ColorValue shown)
+{
+    const QString colour = shown == tk::buttonFace ? QStringLiteral("button face")
+                                                    : colours::plainName(colours::codeOfValue(shown));
+    return slot + QStringLiteral(", ") + (code.isEmpty() ? QStringLiteral("no colour code") : code)
+        + QStringLiteral(", ") + colour;
+}
+
 } // namespace
 
 frmtilewright::frmtilewright()
@@ -76,6 +87,11 @@ frmtilewright::frmtilewright()
 
     for (const Cell &entry : cells)
         (this->*entry.button).onClick = [this, click = entry.click] { (this->*click)(); };
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        (this->*cells[i].button).setSpokenName([position = files::cellPosition(int(i))](const QString &caption) {
+            return files::spokenCell(position, caption);
+        });
+    }
     resetlite.onClick = [this] { resetlite_Click(); };
     resetdark.onClick = [this] { resetdark_Click(); };
     rbg.onClick = [this] { rbg_Click(); };
@@ -86,6 +102,7 @@ frmtilewright::frmtilewright()
     exit.onClick = [this] { exit_Click(); };
     About.onClick = [this] { About_Click(); };
     help.onClick = [this] { help_Click(); };
+    addShortcut({QKeySequence(Qt::Key_F1)}, [this] { help.press(); });
 }
 
 frmtilewright::~frmtilewright() = default;
@@ -163,6 +180,9 @@ void frmtilewright::refreshstuff()
     testlite.setBackColor(litecolor);
     testdark.setBackColor(darkcolor);
     Picture1.setBackColor(backcolor);
+    testlite.setAccessibleName(spokenSlot(QStringLiteral("lit cells"), litestr, litecolor));
+    testdark.setAccessibleName(spokenSlot(QStringLiteral("dark cells"), darkstr, darkcolor));
+    Picture1.setAccessibleName(spokenSlot(QStringLiteral("background"), backstr, backcolor));
     refresh();
 }
 
@@ -223,7 +243,7 @@ void frmtilewright::About_Click()
 
 void frmtilewright::help_Click()
 {
-    help::openContents(*this, QStringLiteral("HELP.HLP"));
+    help::openContents(*this, QStringLiteral("HELP.HLP"), QStringLiteral("The level editor"));
 }
 
 void frmtilewright::converstr()

@@ -8,7 +8,7 @@ namespace files {
 
 frmLoadLevel::frmLoadLevel(GameHost &game)
     : filepicker(game, {QStringLiteral("Choose Level"), QStringLiteral("*.lev"), QStringLiteral("Load Level"),
-                        QStringLiteral("Level: ")})
+                        QStringLiteral("Level: "), QStringLiteral("Level files")})
 {
 }
 
@@ -32,7 +32,8 @@ void frmLoadLevel::cancel_Click()
 
 frmloadgame::frmloadgame(GameHost &game)
     : filepicker(game, {QStringLiteral("Choose Save Game"), QStringLiteral("*.sav"),
-                        QStringLiteral("Load Saved Game"), QStringLiteral("Load Saved Game: ")})
+                        QStringLiteral("Load Saved Game"), QStringLiteral("Load Saved Game: "),
+                        QStringLiteral("Saved games")})
 {
 }
 

@@ -22,6 +22,9 @@ levelname::levelname(GameHost &game)
 {
     // The label is made after the text box it sits behind, so it must not cover it.
     Text1.bringToFront();
+    name.setBuddy(Text1);
+    setDefaultButton(Command1);
+    setCancelButton(Command2);
     Text1.onChange = [this] { Text1_Change(); };
     Command1.onClick = [this] { command1_Click(); };
     Command2.onClick = [this] { Command2_Click(); };

@@ -64,6 +64,8 @@ frmquenchwick::frmquenchwick()
     tk::arrangeFocusGrid(readingOrder, engine::boardColumns);
 
     tmr.onTimer = [this] { tmr_Timer(); };
+    bindkeys();
+    namecells();
 
     // The close box ends the game, and every window it opened goes with it.
     QObject::connect(this, &tk::Window::closed, this, [] { tk::endProgram(); });
