@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "colours/colourcodes.h"
 #include "editor/levelname.h"
-#include "tests/editortesting.h"
+#include "tests/support/editorwindow.h"
 #include "tests/support/gamewindow.h"
 #include "tests/support/testbench.h"
 
