@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by ./play and ./run-tests: what a fresh Debian 12 machine needs, and the build.
 
-build_packages=(cmake g++ make qt6-base-dev libgl-dev libbenchmark-dev)
+# What the programs load at run time: the SVG plugin that draws their icon, and the
+# narrow sans their layouts fit.
+program_packages=(libqt6svg6 fonts-liberation2)
+build_packages=(cmake g++ make qt6-base-dev libgl-dev libbenchmark-dev "${program_packages[@]}")
 # For `cpack -G DEB` (dpkg-shlibdeps finds the package's dependencies, with file) and
 # for checking its desktop entries and metainfo.
 build_packages+=(dpkg-dev file desktop-file-utils appstream)

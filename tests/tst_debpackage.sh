@@ -47,7 +47,7 @@ grep -q '^Categories=Game;LogicGame;$' "$root/usr/share/applications/org.quenchw
     fail "the game's desktop entry is not in Game;LogicGame;"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins libqt6svg6 fonts-liberation2; do
     case ", $depends," in
         *", $needed "* | *", $needed,"*) ;;
         *) fail "Depends lacks $needed: $depends" ;;
