@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "editor/frmtilewright.h"
 
+#include "colours/boardwords.h"
 #include "colours/colourcodes.h"
 #include "colours/colournames.h"
 #include "editor/levelname.h"
@@ -25,7 +26,7 @@ struct Cell {
 
 // Cell order: column by column, each column from top to bottom. Files and the
 // preview pass go through the cells in this order.
-constexpr std::array<Cell, files::cellCount> cells{{
+constexpr std::array<Cell, board::cellCount> cells{{
     {&frmtilewright::a1, &frmtilewright::a1_Click}, {&frmtilewright::a2, &frmtilewright::a2_Click},
     {&frmtilewright::a3, &frmtilewright::a3_Click}, {&frmtilewright::a4, &frmtilewright::a4_Click},
     {&frmtilewright::a5, &frmtilewright::a5_Click}, {&frmtilewright::b1, &frmtilewright::b1_Click},
@@ -40,9 +41,6 @@ constexpr std::array<Cell, files::cellCount> cells{{
     {&frmtilewright::e3, &frmtilewright::e3_Click}, {&frmtilewright::e4, &frmtilewright::e4_Click},
     {&frmtilewright::e5, &frmtilewright::e5_Click},
 }};
-
-const QString lit = QStringLiteral("ON");
-const QString dark = QStringLiteral("OFF");
 
 // What a slot holds until a colour is chosen for it: the code a level carries, and
 // the platform's button face for the preview.
@@ -109,9 +107,9 @@ frmtilewright::~frmtilewright() = default;
 
 tk::CommandButton frmtilewright::cell(QStringView name)
 {
-    // The letter is the column, the digit the row.
-    const int column = name[0].unicode() - u'a';
-    const int row = name[1].unicode() - u'1';
+    const int index = board::cellNamed(name).value();
+    const int column = index / board::rows;
+    const int row = index % board::rows;
     return tk::CommandButton(*this, {240 + 840 * column, 240 + 720 * row, 735, 615}, name.toString(),
                              tk::ButtonStyle::Graphical);
 }
@@ -119,7 +117,7 @@ tk::CommandButton frmtilewright::cell(QStringView name)
 void frmtilewright::Form_Load()
 {
     for (const Cell &entry : cells)
-        (this->*entry.button).setCaption(lit);
+        (this->*entry.button).setCaption(board::lit);
     for (const Cell &entry : cells) {
         tk::CommandButton &button = this->*entry.button;
         button.setTop(button.top() + 25);
@@ -160,10 +158,10 @@ void frmtilewright::e5_Click() { toggle(e5); }
 // The editor sets cells one by one: no neighbour flips with the pressed cell.
 void frmtilewright::toggle(tk::CommandButton &pressed)
 {
-    if (pressed.caption() == lit)
-        pressed.setCaption(dark);
-    else if (pressed.caption() == dark)
-        pressed.setCaption(lit);
+    if (pressed.caption() == board::lit)
+        pressed.setCaption(board::dark);
+    else if (pressed.caption() == board::dark)
+        pressed.setCaption(board::lit);
     refreshstuff();
     refresh();
 }
@@ -172,9 +170,9 @@ void frmtilewright::refreshstuff()
 {
     for (const Cell &entry : cells) {
         tk::CommandButton &button = this->*entry.button;
-        if (button.caption() == lit)
+        if (button.caption() == board::lit)
             button.setBackColor(litecolor);
-        else if (button.caption() == dark)
+        else if (button.caption() == board::dark)
             button.setBackColor(darkcolor);
     }
     testlite.setBackColor(litecolor);

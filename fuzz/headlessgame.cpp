@@ -2,8 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "fuzz/headlessgame.h"
 
+#include "colours/boardwords.h"
 #include "colours/colourcodes.h"
-#include "engine/board.h"
 #include "engine/counters.h"
 #include "files/savedgame.h"
 #include "fuzz/arguments.h"
@@ -44,9 +44,9 @@ tk::Answer nextAnswer(const tk::MessageBoxRequest &request)
     return yes ? tk::Answer::Yes : tk::Answer::No;
 }
 
-std::array<QString, engine::cellCount> captionsOf(const frmquenchwick &game)
+std::array<QString, board::cellCount> captionsOf(const frmquenchwick &game)
 {
-    std::array<QString, engine::cellCount> captions;
+    std::array<QString, board::cellCount> captions;
     std::transform(game.cells().begin(), game.cells().end(), captions.begin(),
                    [](const tk::CommandButton *cell) { return cell->caption(); });
     return captions;
@@ -157,7 +157,7 @@ void checkSaveLoadsBack(frmquenchwick &game)
     if (!game.loadgame(QStringLiteral("again.sav")))
         fail("the game refused a saved game that it wrote itself");
     // A board of 25 dark cells is won during the load, and the win moves on from it.
-    if (saved->darkcount == engine::cellCount)
+    if (saved->darkcount == board::cellCount)
         return;
     if (captionsOf(game) != saved->level.captions || game.seconds != saved->seconds
         || game.moves != engine::countOne(saved->moves) || game.loads != saved->loads

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/frmquenchwick.h"
 
-#include "engine/board.h"
+#include "colours/boardwords.h"
 #include "game/help/helpcontents.h"
 #include "game/toolkit/focusgrid.h"
 #include "game/toolkit/program.h"
@@ -40,7 +40,7 @@ frmquenchwick::frmquenchwick()
     Toolbar1.onButtonMenuClick = [this](const tk::ButtonMenu &entry) { Toolbar1_ButtonMenuClick(entry); };
 
     using Handler = void (frmquenchwick::*)();
-    static constexpr std::array<Handler, engine::cellCount> cellHandlers{
+    static constexpr std::array<Handler, board::cellCount> cellHandlers{
         &frmquenchwick::a1_Click, &frmquenchwick::a2_Click, &frmquenchwick::a3_Click,
         &frmquenchwick::a4_Click, &frmquenchwick::a5_Click, &frmquenchwick::b1_Click,
         &frmquenchwick::b2_Click, &frmquenchwick::b3_Click, &frmquenchwick::b4_Click,
@@ -50,18 +50,18 @@ frmquenchwick::frmquenchwick()
         &frmquenchwick::d4_Click, &frmquenchwick::d5_Click, &frmquenchwick::e1_Click,
         &frmquenchwick::e2_Click, &frmquenchwick::e3_Click, &frmquenchwick::e4_Click,
         &frmquenchwick::e5_Click};
-    for (int cell = 0; cell < engine::cellCount; ++cell) {
+    for (int cell = 0; cell < board::cellCount; ++cell) {
         const Handler handler = cellHandlers[std::size_t(cell)];
         m_cells[std::size_t(cell)]->onClick = [this, handler] { (this->*handler)(); };
     }
 
-    std::array<tk::Control *, engine::cellCount> readingOrder;
-    for (int row = 0; row < engine::boardRows; ++row) {
-        for (int column = 0; column < engine::boardColumns; ++column)
-            readingOrder[std::size_t(row * engine::boardColumns + column)] =
-                m_cells[std::size_t(engine::cellIndex(column, row))];
+    std::array<tk::Control *, board::cellCount> readingOrder;
+    for (int row = 0; row < board::rows; ++row) {
+        for (int column = 0; column < board::columns; ++column)
+            readingOrder[std::size_t(row * board::columns + column)] =
+                m_cells[std::size_t(board::cellIndex(column, row))];
     }
-    tk::arrangeFocusGrid(readingOrder, engine::boardColumns);
+    tk::arrangeFocusGrid(readingOrder, board::columns);
 
     tmr.onTimer = [this] { tmr_Timer(); };
     bindkeys();
@@ -73,8 +73,8 @@ frmquenchwick::frmquenchwick()
 
 tk::CommandButton frmquenchwick::makeCell(int cell)
 {
-    const int column = cell / engine::boardRows;
-    const int row = cell % engine::boardRows;
+    const int column = cell / board::rows;
+    const int row = cell % board::rows;
     return tk::CommandButton(*this,
                              {boardLeft + columnPitch * column, boardTop + rowPitch * row, cellWidth, cellHeight},
                              QStringLiteral(" "), tk::ButtonStyle::Graphical);

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
+#include "colours/boardwords.h"
 #include "files/windows/frmloadlevel.h"
 #include "files/windows/gamehost.h"
 #include "files/windows/levelname.h"
@@ -53,7 +54,7 @@ public:
     tk::FormSlot<frmabout> about{[this] { return std::make_unique<frmabout>(&tmr); }};
 
     // The cells in cell order: a1 … a5, b1 … e5.
-    const std::array<tk::CommandButton *, 25> &cells() const { return m_cells; }
+    const std::array<tk::CommandButton *, board::cellCount> &cells() const { return m_cells; }
 
     void a1_Click() { press(0); }
     void a2_Click() { press(1); }
@@ -128,5 +129,5 @@ private:
     void press(int cell);
     void setAllCaptions(const QString &caption);
 
-    std::array<tk::CommandButton *, 25> m_cells;
+    std::array<tk::CommandButton *, board::cellCount> m_cells;
 };

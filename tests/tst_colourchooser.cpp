@@ -10,7 +10,7 @@
 
 using editor::frmcolor;
 using editor::frmtilewright;
-using namespace editortesting;
+using namespace fixtures;
 
 namespace {
 
@@ -31,14 +31,12 @@ class tst_ColourChooser : public QObject {
     Q_OBJECT
 
     fixtures::TestBench harness{QStringLiteral("Quenchwick Editor")};
-    std::optional<WorkingFolder> folder;
 
 private slots:
-    void init() { folder.emplace(); }
+    void init() { harness.enterNewFolder(); }
 
     void cleanup()
     {
-        folder.reset();
         harness.checkLeftClean();
     }
 

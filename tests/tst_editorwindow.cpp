@@ -14,7 +14,7 @@
 #include <map>
 
 using editor::frmtilewright;
-using namespace editortesting;
+using namespace fixtures;
 
 namespace {
 
@@ -56,14 +56,12 @@ class tst_EditorWindow : public QObject {
     Q_OBJECT
 
     fixtures::TestBench harness{QStringLiteral("Quenchwick Editor")};
-    std::optional<WorkingFolder> folder;
 
 private slots:
-    void init() { folder.emplace(); }
+    void init() { harness.enterNewFolder(); }
 
     void cleanup()
     {
-        folder.reset();
         harness.checkLeftClean();
         harness.end.reset();
     }

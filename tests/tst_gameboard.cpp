@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
+#include "colours/boardwords.h"
 #include "game/frmquenchwick.h"
-#include "game/toolkit/testing/harness.h"
 #include "tests/support/gamewindow.h"
+#include "tests/support/testbench.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -29,23 +29,11 @@ void pressGameButton(frmquenchwick &game)
 class tst_GameBoard : public QObject {
     Q_OBJECT
 
-    tk::testing::Harness harness;
-    QTemporaryDir folder;
+    fixtures::TestBench harness{QStringLiteral("quenchwick")};
 
 private slots:
-    void initTestCase()
-    {
-        tk::setProgramTitle(QStringLiteral("quenchwick"));
-        QVERIFY(QDir::setCurrent(folder.path()));
-    }
-
-    void cleanup()
-    {
-        QCOMPARE(harness.answerer.pending(), 0);
-        harness.answerer.reset();
-        tk::testing::Harness::discardClosedWindows();
-        QVERIFY(!tk::testing::Harness::anyWindowVisible());
-    }
+    void initTestCase() { harness.enterNewFolder(); }
+    void cleanup() { harness.checkLeftClean(); }
 
     // The main window: its caption, fixed client area, toolbar, cells and status bar.
     void layout()
@@ -114,7 +102,7 @@ private slots:
         game.show();
         pressGameButton(game);
         const qint32 movesBefore = game.moves;
-        const int index = (cell[0].unicode() - 'a') * 5 + (cell[1].unicode() - '1');
+        const int index = board::cellNamed(cell).value();
         QTest::mouseClick(game.cells()[std::size_t(index)]->widget(), Qt::LeftButton);
         QCOMPARE(boardOf(game), after);
         QCOMPARE(game.moves, movesBefore + 1);

@@ -6,6 +6,7 @@
 #include "tests/support/testbench.h"
 #include "tests/support/editorwindow.h"
 #include "tests/support/fulldevice.h"
+#include "tests/support/levelfixtures.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -14,15 +15,9 @@
 
 using editor::frmtilewright;
 using editor::levelname;
-using namespace editortesting;
+using namespace fixtures;
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray linesOf(const QStringList &lines)
 {
@@ -48,7 +43,7 @@ QMap<QString, QByteArray> folderContents(const QString &root = QStringLiteral(".
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        contents.insert(path, it.fileInfo().isDir() ? QByteArray("folder") : bytesOf(path));
+        contents.insert(path, it.fileInfo().isDir() ? QByteArray("folder") : fixtures::readBytes(path));
     }
     return contents;
 }
@@ -76,12 +71,11 @@ class tst_SaveLevel : public QObject {
     Q_OBJECT
 
     fixtures::TestBench harness{QStringLiteral("Quenchwick Editor")};
-    std::optional<WorkingFolder> folder;
 
 private slots:
     void init()
     {
-        folder.emplace();
+        harness.enterNewFolder();
         // Refused names reach above the working folder; one level down, that stays inside the test's own.
         QVERIFY(QDir().mkdir(QStringLiteral("work")));
         QVERIFY(QDir::setCurrent(QStringLiteral("work")));
@@ -89,7 +83,6 @@ private slots:
 
     void cleanup()
     {
-        folder.reset();
         harness.checkLeftClean();
     }
 
@@ -191,7 +184,7 @@ private slots:
         frmtilewright editor;
         editor.show();
         saveThroughPrompt(editor, QStringLiteral("x"));
-        QCOMPARE(bytesOf(QStringLiteral("x.lev")),
+        QCOMPARE(fixtures::readBytes(QStringLiteral("x.lev")),
                  linesOf(QStringList{"x", "wl1", "wl1", "wl1"} + repeated("ON", 25)));
         QVERIFY(!editor.nameprompt());
         QVERIFY(editor.enabled());
@@ -255,7 +248,7 @@ private slots:
             QTest::mouseClick(cell->widget(), Qt::LeftButton);
         editor.a1_Click();
         saveThroughPrompt(editor, QStringLiteral("x"));
-        QCOMPARE(bytesOf(QStringLiteral("x.lev")),
+        QCOMPARE(fixtures::readBytes(QStringLiteral("x.lev")),
                  linesOf(QStringList{"x", "wl1", "wl1", "wl1", "OFF"} + repeated("ON", 24)));
     }
 
@@ -276,7 +269,7 @@ private slots:
         QFile earlier(QStringLiteral("sub/x.lev"));
         QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier\r\n") == 9);
         earlier.close();
-        const auto before = folderContents(folder->path());
+        const auto before = folderContents(harness.folderPath());
 
         frmtilewright editor;
         editor.show();
@@ -287,7 +280,7 @@ private slots:
         QCOMPARE(editor.nameprompt()->Text1.text(), name);
         QVERIFY(!editor.enabled());
         QCOMPARE(editor.nameolev.text(), QStringLiteral("Text1"));
-        QCOMPARE(folderContents(folder->path()), before);
+        QCOMPARE(folderContents(harness.folderPath()), before);
 
         // The designer can go on with a plain name.
         levelname &prompt = *editor.nameprompt();

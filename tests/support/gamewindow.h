@@ -8,9 +8,9 @@
 // For suites that drive the game's main window; header-only, so that only they link the game.
 namespace fixtures {
 
-inline std::array<QString, files::cellCount> captionsOf(const frmquenchwick &game)
+inline std::array<QString, board::cellCount> captionsOf(const frmquenchwick &game)
 {
-    std::array<QString, files::cellCount> captions;
+    std::array<QString, board::cellCount> captions;
     for (std::size_t i = 0; i < captions.size(); ++i)
         captions[i] = game.cells()[i]->caption();
     return captions;
