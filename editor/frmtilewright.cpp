@@ -4,9 +4,9 @@
 
 #include "colours/boardwords.h"
 #include "colours/colourcodes.h"
+#include "colours/cellspeech.h"
 #include "colours/colournames.h"
 #include "editor/levelname.h"
-#include "files/cellspeech.h"
 #include "files/levelfile.h"
 #include "game/about/frmabout.h"
 #include "game/help/helpcontents.h"
@@ -86,9 +86,8 @@ frmtilewright::frmtilewright()
     for (const Cell &entry : cells)
         (this->*entry.button).onClick = [this, click = entry.click] { (this->*click)(); };
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        (this->*cells[i].button).setSpokenName([position = files::cellPosition(int(i))](const QString &caption) {
-            return files::spokenCell(position, caption);
-        });
+        (this->*cells[i].button).setSpokenName(
+            [cell = int(i)](const QString &caption) { return board::spokenCell(cell, caption); });
     }
     resetlite.onClick = [this] { resetlite_Click(); };
     resetdark.onClick = [this] { resetdark_Click(); };

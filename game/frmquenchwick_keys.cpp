@@ -2,8 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/frmquenchwick.h"
 
-#include "engine/board.h"
-#include "files/cellspeech.h"
+#include "colours/boardwords.h"
+#include "colours/cellspeech.h"
 
 // The desktops' keys for a game's commands: each chooses its menu entry, so it goes
 // through the same handler and the same tests as a click.
@@ -24,9 +24,8 @@ void frmquenchwick::bindkeys()
 // A screen reader reads each cell by its position and its state, and again when it changes.
 void frmquenchwick::namecells()
 {
-    for (int cell = 0; cell < engine::cellCount; ++cell) {
-        const QString position = files::cellPosition(cell);
+    for (int cell = 0; cell < board::cellCount; ++cell) {
         m_cells[std::size_t(cell)]->setSpokenName(
-            [position](const QString &caption) { return files::spokenCell(position, caption); });
+            [cell](const QString &caption) { return board::spokenCell(cell, caption); });
     }
 }

@@ -10,8 +10,8 @@
 #include <QSet>
 #include <QTest>
 
-using editortesting::choose;
-using editortesting::frmtilewright;
+using fixtures::choose;
+using fixtures::frmtilewright;
 using fixtures::chooseMenuEntry;
 using fixtures::pressGameButton;
 
@@ -115,7 +115,7 @@ private slots:
     {
         frmtilewright editor;
         editor.show();
-        QCOMPARE(spokenCells(editortesting::cellsOf(editor)), expectedCells(QStringList(5, "OOOOO")));
+        QCOMPARE(spokenCells(fixtures::cellsOf(editor)), expectedCells(QStringList(5, "OOOOO")));
         editor.a3_Click();
         QCOMPARE(spoken(editor.a3), QStringLiteral("a3, dark"));
         editor.a3_Click();
@@ -141,7 +141,7 @@ private slots:
         QFETCH(QString, name);
         frmtilewright editor;
         editor.show();
-        editor::frmcolor &chooser = editortesting::openChooser(editor, &frmtilewright::colourlite_Click);
+        editor::frmcolor &chooser = fixtures::openChooser(editor, &frmtilewright::colourlite_Click);
         QCOMPARE(spoken(*chooser.button(code)), name);
         chooser.Ok_Click();
     }
@@ -151,7 +151,7 @@ private slots:
     {
         frmtilewright editor;
         editor.show();
-        editor::frmcolor &chooser = editortesting::openChooser(editor, &frmtilewright::colourlite_Click);
+        editor::frmcolor &chooser = fixtures::openChooser(editor, &frmtilewright::colourlite_Click);
         QSet<QString> names;
         for (const colours::ColourCode &entry : colours::codeTable)
             names.insert(spoken(*chooser.button(QStringView(entry.code))));
@@ -181,7 +181,7 @@ private slots:
     {
         frmtilewright editor;
         editor.show();
-        editor::frmcolor &chooser = editortesting::openChooser(editor, &frmtilewright::colourlite_Click);
+        editor::frmcolor &chooser = fixtures::openChooser(editor, &frmtilewright::colourlite_Click);
         QCOMPARE(spoken(chooser.c), QStringLiteral("chosen colour, none yet"));
         chooser.palette_Click(u"yl2");
         QCOMPARE(spoken(chooser.c), QStringLiteral("chosen colour, yl2, yellow"));
@@ -230,7 +230,7 @@ private slots:
         frmtilewright editor;
         editor.show();
         QCOMPARE(unnamedControls(editor), QStringList());
-        editor::frmcolor &chooser = editortesting::openChooser(editor, &frmtilewright::bgc_Click);
+        editor::frmcolor &chooser = fixtures::openChooser(editor, &frmtilewright::bgc_Click);
         QCOMPARE(unnamedControls(chooser), QStringList());
         chooser.Ok_Click();
         editor.save_Click();

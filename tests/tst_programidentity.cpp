@@ -15,7 +15,7 @@
 #include <QLabel>
 #include <QTest>
 
-using editortesting::frmtilewright;
+using fixtures::frmtilewright;
 using fixtures::chooseMenuEntry;
 using fixtures::pressGameButton;
 
