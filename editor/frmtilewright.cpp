@@ -19,29 +19,6 @@ namespace editor {
 
 namespace {
 
-struct Cell {
-    tk::CommandButton frmtilewright::*button;
-    void (frmtilewright::*click)();
-};
-
-// Cell order: column by column, each column from top to bottom. Files and the
-// preview pass go through the cells in this order.
-constexpr std::array<Cell, board::cellCount> cells{{
-    {&frmtilewright::a1, &frmtilewright::a1_Click}, {&frmtilewright::a2, &frmtilewright::a2_Click},
-    {&frmtilewright::a3, &frmtilewright::a3_Click}, {&frmtilewright::a4, &frmtilewright::a4_Click},
-    {&frmtilewright::a5, &frmtilewright::a5_Click}, {&frmtilewright::b1, &frmtilewright::b1_Click},
-    {&frmtilewright::b2, &frmtilewright::b2_Click}, {&frmtilewright::b3, &frmtilewright::b3_Click},
-    {&frmtilewright::b4, &frmtilewright::b4_Click}, {&frmtilewright::b5, &frmtilewright::b5_Click},
-    {&frmtilewright::c1, &frmtilewright::c1_Click}, {&frmtilewright::c2, &frmtilewright::c2_Click},
-    {&frmtilewright::c3, &frmtilewright::c3_Click}, {&frmtilewright::c4, &frmtilewright::c4_Click},
-    {&frmtilewright::c5, &frmtilewright::c5_Click}, {&frmtilewright::d1, &frmtilewright::d1_Click},
-    {&frmtilewright::d2, &frmtilewright::d2_Click}, {&frmtilewright::d3, &frmtilewright::d3_Click},
-    {&frmtilewright::d4, &frmtilewright::d4_Click}, {&frmtilewright::d5, &frmtilewright::d5_Click},
-    {&frmtilewright::e1, &frmtilewright::e1_Click}, {&frmtilewright::e2, &frmtilewright::e2_Click},
-    {&frmtilewright::e3, &frmtilewright::e3_Click}, {&frmtilewright::e4, &frmtilewright::e4_Click},
-    {&frmtilewright::e5, &frmtilewright::e5_Click},
-}};
-
 // What a slot holds until a colour is chosen for it: the code a level carries, and
 // the platform's button face for the preview.
 const QString resetcode = QStringLiteral("wl1");
@@ -72,22 +49,38 @@ QString spokenSlot(const QString &slot, const QString &code, tk::ColorValue show
 
 } // namespace
 
+const tk::ButtonTable<frmtilewright, board::cellCount> frmtilewright::cellTable{{
+    {&frmtilewright::a1, &frmtilewright::a1_Click}, {&frmtilewright::a2, &frmtilewright::a2_Click},
+    {&frmtilewright::a3, &frmtilewright::a3_Click}, {&frmtilewright::a4, &frmtilewright::a4_Click},
+    {&frmtilewright::a5, &frmtilewright::a5_Click}, {&frmtilewright::b1, &frmtilewright::b1_Click},
+    {&frmtilewright::b2, &frmtilewright::b2_Click}, {&frmtilewright::b3, &frmtilewright::b3_Click},
+    {&frmtilewright::b4, &frmtilewright::b4_Click}, {&frmtilewright::b5, &frmtilewright::b5_Click},
+    {&frmtilewright::c1, &frmtilewright::c1_Click}, {&frmtilewright::c2, &frmtilewright::c2_Click},
+    {&frmtilewright::c3, &frmtilewright::c3_Click}, {&frmtilewright::c4, &frmtilewright::c4_Click},
+    {&frmtilewright::c5, &frmtilewright::c5_Click}, {&frmtilewright::d1, &frmtilewright::d1_Click},
+    {&frmtilewright::d2, &frmtilewright::d2_Click}, {&frmtilewright::d3, &frmtilewright::d3_Click},
+    {&frmtilewright::d4, &frmtilewright::d4_Click}, {&frmtilewright::d5, &frmtilewright::d5_Click},
+    {&frmtilewright::e1, &frmtilewright::e1_Click}, {&frmtilewright::e2, &frmtilewright::e2_Click},
+    {&frmtilewright::e3, &frmtilewright::e3_Click}, {&frmtilewright::e4, &frmtilewright::e4_Click},
+    {&frmtilewright::e5, &frmtilewright::e5_Click},
+}};
+
 frmtilewright::frmtilewright()
     : Window(QStringLiteral("Level Editor"), {7185, 3975}, {tk::Border::FixedSingle, false, false, false}),
-      m_levelname([this] { return std::make_unique<levelname>(*this); }),
+      levelname([this] { return std::make_unique<editor::levelname>(*this); }),
       // The editor has no clock for the box to hold still.
-      m_frmabout([] { return std::make_unique<frmabout>(nullptr); })
+      about([] { return std::make_unique<frmabout>(nullptr); }),
+      m_cells(tk::buttonsOf(*this, cellTable))
 {
     // Laid out after the frame, the swatches still lie above it.
     testlite.bringToFront();
     testdark.bringToFront();
     nameolev.setVisible(false);
 
-    for (const Cell &entry : cells)
-        (this->*entry.button).onClick = [this, click = entry.click] { (this->*click)(); };
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        (this->*cells[i].button).setSpokenName(
-            [cell = int(i)](const QString &caption) { return board::spokenCell(cell, caption); });
+    tk::connectClicks(*this, cellTable);
+    for (int cell = 0; cell < board::cellCount; ++cell) {
+        m_cells[std::size_t(cell)]->setSpokenName(
+            [cell](const QString &caption) { return board::spokenCell(cell, caption); });
     }
     resetlite.onClick = [this] { resetlite_Click(); };
     resetdark.onClick = [this] { resetdark_Click(); };
@@ -104,23 +97,21 @@ frmtilewright::frmtilewright()
 
 frmtilewright::~frmtilewright() = default;
 
-tk::CommandButton frmtilewright::cell(QStringView name)
+tk::CommandButton frmtilewright::makeCell(int cell)
 {
-    const int index = board::cellNamed(name).value();
-    const int column = index / board::rows;
-    const int row = index % board::rows;
-    return tk::CommandButton(*this, {240 + 840 * column, 240 + 720 * row, 735, 615}, name.toString(),
+    const int column = cell / board::rows;
+    const int row = cell % board::rows;
+    return tk::CommandButton(*this, {240 + 840 * column, 240 + 720 * row, 735, 615}, board::cellName(cell),
                              tk::ButtonStyle::Graphical);
 }
 
 void frmtilewright::Form_Load()
 {
-    for (const Cell &entry : cells)
-        (this->*entry.button).setCaption(board::lit);
-    for (const Cell &entry : cells) {
-        tk::CommandButton &button = this->*entry.button;
-        button.setTop(button.top() + 25);
-        button.setLeft(button.left() + 25);
+    for (tk::CommandButton *button : m_cells)
+        button->setCaption(board::lit);
+    for (tk::CommandButton *button : m_cells) {
+        button->setTop(button->top() + 25);
+        button->setLeft(button->left() + 25);
     }
     resetdark_Click();
     resetlite_Click();
@@ -167,12 +158,11 @@ void frmtilewright::toggle(tk::CommandButton &pressed)
 
 void frmtilewright::refreshstuff()
 {
-    for (const Cell &entry : cells) {
-        tk::CommandButton &button = this->*entry.button;
-        if (button.caption() == board::lit)
-            button.setBackColor(litecolor);
-        else if (button.caption() == board::dark)
-            button.setBackColor(darkcolor);
+    for (tk::CommandButton *button : m_cells) {
+        if (button->caption() == board::lit)
+            button->setBackColor(litecolor);
+        else if (button->caption() == board::dark)
+            button->setBackColor(darkcolor);
     }
     testlite.setBackColor(litecolor);
     testdark.setBackColor(darkcolor);
@@ -225,7 +215,7 @@ void frmtilewright::pickslot(qint16 slot)
 
 void frmtilewright::save_Click()
 {
-    m_levelname.show();
+    levelname.show();
 }
 
 void frmtilewright::exit_Click()
@@ -235,7 +225,7 @@ void frmtilewright::exit_Click()
 
 void frmtilewright::About_Click()
 {
-    m_frmabout.show();
+    about.show();
 }
 
 void frmtilewright::help_Click()
@@ -263,18 +253,13 @@ void frmtilewright::converstr()
 void frmtilewright::savelevel()
 {
     files::levelrecord level{nameolev.text(), litestr, darkstr, backstr, {}};
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        level.captions[i] = (this->*cells[i].button).caption();
+    for (std::size_t i = 0; i < m_cells.size(); ++i)
+        level.captions[i] = m_cells[i]->caption();
     // The file is replaced only once it is written whole, so a failure leaves any
     // earlier one as it was; the editor goes on as before.
     QString error;
     if (!files::writelevelfile(nameolev.text() + QStringLiteral(".lev"), level, &error))
         tk::MsgBox(error);
-}
-
-levelname *frmtilewright::nameprompt() const
-{
-    return m_levelname.get();
 }
 
 } // namespace editor

@@ -8,6 +8,7 @@
 #include "files/windows/levelname.h"
 #include "files/levelrecord.h"
 #include "game/about/frmabout.h"
+#include "game/toolkit/buttontable.h"
 #include "game/toolkit/formslot.h"
 #include "game/toolkit/commandbutton.h"
 #include "game/toolkit/statusbar.h"
@@ -53,8 +54,8 @@ public:
     tk::FormSlot<files::levelname> levelname{[this] { return std::make_unique<files::levelname>(*this); }};
     tk::FormSlot<frmabout> about{[this] { return std::make_unique<frmabout>(&tmr); }};
 
-    // The cells in cell order: a1 … a5, b1 … e5.
-    const std::array<tk::CommandButton *, board::cellCount> &cells() const { return m_cells; }
+    // The cells in cell order, a1 … a5, b1 … e5, each with its handler.
+    static const tk::ButtonTable<frmquenchwick, board::cellCount> cellTable;
 
     void a1_Click() { press(0); }
     void a2_Click() { press(1); }

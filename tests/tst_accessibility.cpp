@@ -102,11 +102,11 @@ private slots:
         QCOMPARE(spoken(game.a1), QStringLiteral("a1"));
         QCOMPARE(spoken(game.e5), QStringLiteral("e5"));
         pressGameButton(game);
-        QCOMPARE(spokenCells(game.cells()), expectedCells(sample));
+        QCOMPARE(spokenCells(fixtures::cellsOf(game)), expectedCells(sample));
         game.c3_Click(); // c3 and its four neighbours flip
         const QStringList pressed{"O.O.O", ".OOO.", "O.OOO", "O.O.O", "..OO."};
         QCOMPARE(fixtures::boardOf(game), pressed);
-        QCOMPARE(spokenCells(game.cells()), expectedCells(pressed));
+        QCOMPARE(spokenCells(fixtures::cellsOf(game)), expectedCells(pressed));
         QCOMPARE(spoken(game.c3), QStringLiteral("c3, lit"));
     }
 
@@ -142,7 +142,7 @@ private slots:
         frmtilewright editor;
         editor.show();
         editor::frmcolor &chooser = fixtures::openChooser(editor, &frmtilewright::colourlite_Click);
-        QCOMPARE(spoken(*chooser.button(code)), name);
+        QCOMPARE(spoken(*fixtures::paletteButton(chooser, code)), name);
         chooser.Ok_Click();
     }
 
@@ -154,7 +154,7 @@ private slots:
         editor::frmcolor &chooser = fixtures::openChooser(editor, &frmtilewright::colourlite_Click);
         QSet<QString> names;
         for (const colours::ColourCode &entry : colours::codeTable)
-            names.insert(spoken(*chooser.button(QStringView(entry.code))));
+            names.insert(spoken(*fixtures::paletteButton(chooser, QStringView(entry.code))));
         QCOMPARE(names.size(), qsizetype(colours::codeTable.size()));
         chooser.Ok_Click();
     }
@@ -183,7 +183,7 @@ private slots:
         editor.show();
         editor::frmcolor &chooser = fixtures::openChooser(editor, &frmtilewright::colourlite_Click);
         QCOMPARE(spoken(chooser.c), QStringLiteral("chosen colour, none yet"));
-        chooser.palette_Click(u"yl2");
+        QTest::mouseClick(fixtures::paletteButton(chooser, u"yl2")->widget(), Qt::LeftButton);
         QCOMPARE(spoken(chooser.c), QStringLiteral("chosen colour, yl2, yellow"));
         chooser.Ok_Click();
     }
@@ -202,9 +202,9 @@ private slots:
         frmtilewright editor;
         editor.show();
         editor.save_Click();
-        QVERIFY(editor.nameprompt());
-        QCOMPARE(spoken(editor.nameprompt()->Text1), QStringLiteral("Name:"));
-        editor.nameprompt()->cancel_Click();
+        QVERIFY(editor.levelname.get());
+        QCOMPARE(spoken(editor.levelname.get()->Text1), QStringLiteral("Name:"));
+        editor.levelname.get()->cancel_Click();
     }
 
     // Every button, list and text box of every window has a name to be read by.
@@ -234,8 +234,8 @@ private slots:
         QCOMPARE(unnamedControls(chooser), QStringList());
         chooser.Ok_Click();
         editor.save_Click();
-        QCOMPARE(unnamedControls(*editor.nameprompt()), QStringList());
-        editor.nameprompt()->cancel_Click();
+        QCOMPARE(unnamedControls(*editor.levelname.get()), QStringList());
+        editor.levelname.get()->cancel_Click();
     }
 };
 

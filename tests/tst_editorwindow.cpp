@@ -356,8 +356,8 @@ private slots:
         editor.show();
         QTest::mouseClick(buttonNamed(editor, button).widget(), Qt::LeftButton);
         QCOMPARE(editor.module1.colorslot, qint16(slot));
-        QVERIFY(editor.module1.chooser());
-        QVERIFY(editor.module1.chooser()->widget()->isVisible());
+        QVERIFY(editor.module1.chooser.get());
+        QVERIFY(editor.module1.chooser.get()->widget()->isVisible());
         QVERIFY(editor.enabled());
         QCOMPARE(editor.testlite.backColor(), tk::buttonFace);
         QCOMPARE(editor.testdark.backColor(), tk::buttonFace);

@@ -17,6 +17,7 @@ using tk::testing::fireTimer;
 namespace {
 
 using fixtures::boardOf;
+using fixtures::cellsOf;
 using fixtures::setBoard;
 
 void pressGameButton(frmquenchwick &game)
@@ -76,7 +77,7 @@ private slots:
         frmquenchwick game;
         game.show();
         QCOMPARE(game.loads, qint16(1));
-        for (const tk::CommandButton *cell : game.cells()) {
+        for (const tk::CommandButton *cell : cellsOf(game)) {
             QVERIFY(!cell->enabled());
             QCOMPARE(cell->caption(), QStringLiteral(" "));
         }
@@ -103,7 +104,7 @@ private slots:
         pressGameButton(game);
         const qint32 movesBefore = game.moves;
         const int index = board::cellNamed(cell).value();
-        QTest::mouseClick(game.cells()[std::size_t(index)]->widget(), Qt::LeftButton);
+        QTest::mouseClick(cellsOf(game)[std::size_t(index)]->widget(), Qt::LeftButton);
         QCOMPARE(boardOf(game), after);
         QCOMPARE(game.moves, movesBefore + 1);
     }

@@ -283,7 +283,7 @@ private slots:
         editor::frmtilewright editorWindow;
         editorWindow.show();
         editorWindow.save_Click();
-        editor::levelname *prompt = editorWindow.nameprompt();
+        editor::levelname *prompt = editorWindow.levelname.get();
         QVERIFY(prompt);
         QVERIFY(!editorWindow.enabled());
         QVERIFY(activate(*prompt));

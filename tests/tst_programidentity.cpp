@@ -141,8 +141,8 @@ private slots:
         editor.show();
         QCOMPARE(clippedCaptions(editor), QStringList());
         editor.save_Click();
-        QCOMPARE(clippedCaptions(*editor.nameprompt()), QStringList());
-        editor.nameprompt()->cancel_Click();
+        QCOMPARE(clippedCaptions(*editor.levelname.get()), QStringList());
+        editor.levelname.get()->cancel_Click();
     }
 
     // The frame "buttons" draws its border through its title, so what lies in it sits inside.

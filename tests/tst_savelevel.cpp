@@ -51,7 +51,7 @@ QMap<QString, QByteArray> folderContents(const QString &root = QStringLiteral(".
 levelname &openPrompt(frmtilewright &editor)
 {
     QTest::mouseClick(editor.save.widget(), Qt::LeftButton);
-    levelname *prompt = editor.nameprompt();
+    levelname *prompt = editor.levelname.get();
     if (!prompt)
         qFatal("Save opened no prompt");
     return *prompt;
@@ -170,7 +170,7 @@ private slots:
         editor.show();
         levelname &prompt = openPrompt(editor);
         QTest::mouseClick(prompt.Command1.widget(), Qt::LeftButton);
-        QCOMPARE(editor.nameprompt(), &prompt);
+        QCOMPARE(editor.levelname.get(), &prompt);
         QVERIFY(prompt.widget()->isVisible());
         QVERIFY(!editor.enabled());
         QVERIFY(folderContents().isEmpty());
@@ -186,7 +186,7 @@ private slots:
         saveThroughPrompt(editor, QStringLiteral("x"));
         QCOMPARE(fixtures::readBytes(QStringLiteral("x.lev")),
                  linesOf(QStringList{"x", "wl1", "wl1", "wl1"} + repeated("ON", 25)));
-        QVERIFY(!editor.nameprompt());
+        QVERIFY(!editor.levelname.get());
         QVERIFY(editor.enabled());
         QCOMPARE(editor.nameolev.text(), QStringLiteral("x"));
         QCOMPARE(boardOf(editor), (QStringList{"OOOOO", "OOOOO", "OOOOO", "OOOOO", "OOOOO"}));
@@ -221,7 +221,7 @@ private slots:
         levelname &prompt = openPrompt(editor);
         QTest::keyClicks(prompt.Text1.widget(), QStringLiteral("abc"));
         QTest::mouseClick(prompt.cancel.widget(), Qt::LeftButton);
-        QVERIFY(!editor.nameprompt());
+        QVERIFY(!editor.levelname.get());
         QVERIFY(editor.enabled());
         QVERIFY(folderContents().isEmpty());
         tk::testing::Harness::discardClosedWindows();
@@ -276,14 +276,14 @@ private slots:
         harness.answerer.queue(tk::Answer::Ok);
         saveThroughPrompt(editor, name);
         QCOMPARE(harness.answerer.takeShown().text, files::plainNameProblem(name));
-        QVERIFY(editor.nameprompt());
-        QCOMPARE(editor.nameprompt()->Text1.text(), name);
+        QVERIFY(editor.levelname.get());
+        QCOMPARE(editor.levelname.get()->Text1.text(), name);
         QVERIFY(!editor.enabled());
         QCOMPARE(editor.nameolev.text(), QStringLiteral("Text1"));
         QCOMPARE(folderContents(harness.folderPath()), before);
 
         // The designer can go on with a plain name.
-        levelname &prompt = *editor.nameprompt();
+        levelname &prompt = *editor.levelname.get();
         prompt.Text1.setText(QStringLiteral("x"));
         prompt.command1_Click();
         QVERIFY(QFile::exists(QStringLiteral("x.lev")));
@@ -330,7 +330,7 @@ private slots:
         QVERIFY2(shown.text.contains(fileName), qPrintable(shown.text));
         QCOMPARE(shown.buttons, tk::Buttons::Ok);
         QCOMPARE(folderContents(), before);
-        QVERIFY(!editor.nameprompt());
+        QVERIFY(!editor.levelname.get());
         QVERIFY(editor.enabled());
         QCOMPARE(boardOf(editor), (QStringList{"OOOOO", "OOOOO", "OO.OO", "OOOOO", "OOOOO"}));
         QCOMPARE(editor.c3.backColor(), tk::ColorValue(0xFF00FF));

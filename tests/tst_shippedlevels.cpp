@@ -28,17 +28,6 @@ namespace {
 const QString shippedFolder = QStringLiteral(QUENCHWICK_DATA_DIR);
 const QString solutionsFile = QStringLiteral(QUENCHWICK_SOLUTIONS);
 
-using Handler = void (frmquenchwick::*)();
-constexpr std::array<Handler, board::cellCount> cellHandlers{
-    &frmquenchwick::a1_Click, &frmquenchwick::a2_Click, &frmquenchwick::a3_Click, &frmquenchwick::a4_Click,
-    &frmquenchwick::a5_Click, &frmquenchwick::b1_Click, &frmquenchwick::b2_Click, &frmquenchwick::b3_Click,
-    &frmquenchwick::b4_Click, &frmquenchwick::b5_Click, &frmquenchwick::c1_Click, &frmquenchwick::c2_Click,
-    &frmquenchwick::c3_Click, &frmquenchwick::c4_Click, &frmquenchwick::c5_Click, &frmquenchwick::d1_Click,
-    &frmquenchwick::d2_Click, &frmquenchwick::d3_Click, &frmquenchwick::d4_Click, &frmquenchwick::d5_Click,
-    &frmquenchwick::e1_Click, &frmquenchwick::e2_Click, &frmquenchwick::e3_Click, &frmquenchwick::e4_Click,
-    &frmquenchwick::e5_Click,
-};
-
 // The numbered level files of the shipped folder, level1.lev on, up to the first gap.
 QStringList numberedLevels()
 {
@@ -176,7 +165,7 @@ private slots:
             if (!((solution >> cell) & 1))
                 continue;
             QVERIFY2(harness.answerer.shown().isEmpty(), "won before the last press");
-            (game.*cellHandlers[std::size_t(cell)])();
+            (game.*frmquenchwick::cellTable[std::size_t(cell)].click)();
             --left;
             QCOMPARE(game.a1.enabled(), left > 0);
         }

@@ -19,12 +19,10 @@ namespace fixtures {
 
 using editor::frmtilewright;
 
-// The cells in cell order, a1 … a5, b1 … e5, as the level file lists them.
+// The cells in cell order, as the window's own table lists them.
 inline std::array<tk::CommandButton *, board::cellCount> cellsOf(frmtilewright &w)
 {
-    return {&w.a1, &w.a2, &w.a3, &w.a4, &w.a5, &w.b1, &w.b2, &w.b3, &w.b4, &w.b5,
-            &w.c1, &w.c2, &w.c3, &w.c4, &w.c5, &w.d1, &w.d2, &w.d3, &w.d4, &w.d5,
-            &w.e1, &w.e2, &w.e3, &w.e4, &w.e5};
+    return tk::buttonsOf(w, frmtilewright::cellTable);
 }
 
 // The board as the designer sees it, in the picture language of rowsFromCaptions.
@@ -37,10 +35,36 @@ inline QStringList boardOf(frmtilewright &w)
     return rowsFromCaptions(captions);
 }
 
+// Where the code stands in the code table, and so in the chooser's palette; none for a
+// text that is no code.
+inline std::optional<std::size_t> paletteIndex(QStringView code)
+{
+    for (std::size_t i = 0; i < colours::codeTable.size(); ++i)
+        if (code == QStringView(colours::codeTable[i].code))
+            return i;
+    return std::nullopt;
+}
+
+// The chooser's palette button of that code, as the window's own table lists it, or null.
+inline tk::CommandButton *paletteButton(editor::frmcolor &chooser, QStringView code)
+{
+    const auto index = paletteIndex(code);
+    return index ? &(chooser.*editor::frmcolor::paletteTable[*index].button) : nullptr;
+}
+
+// What a press of that code's palette button calls.
+inline void clickPalette(editor::frmcolor &chooser, QStringView code)
+{
+    if (const auto index = paletteIndex(code))
+        (chooser.*editor::frmcolor::paletteTable[*index].click)();
+    else
+        QTest::qFail(qPrintable(code.toString() + QStringLiteral(" is no colour code")), __FILE__, __LINE__);
+}
+
 inline editor::frmcolor &openChooser(frmtilewright &w, void (frmtilewright::*colourButton)())
 {
     (w.*colourButton)();
-    editor::frmcolor *chooser = w.module1.chooser();
+    editor::frmcolor *chooser = w.module1.chooser.get();
     if (!chooser)
         qFatal("the colour button opened no chooser");
     return *chooser;
@@ -50,7 +74,7 @@ inline editor::frmcolor &openChooser(frmtilewright &w, void (frmtilewright::*col
 inline void choose(frmtilewright &w, void (frmtilewright::*colourButton)(), QStringView code)
 {
     editor::frmcolor &chooser = openChooser(w, colourButton);
-    chooser.palette_Click(code);
+    clickPalette(chooser, code);
     chooser.Ok_Click();
 }
 
