@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
+#include "colours/colourcodes.h"
 #include "editor/frmtilewright.h"
 #include "editor/levelname.h"
 #include "game/help/helpwindow.h"
@@ -325,6 +326,40 @@ private slots:
         }
         QVERIFY(!box->isOpen());
         QVERIFY(game.tmr.enabled());
+    }
+
+    // The focus ring shows clearly on every cell colour, the darkest and the palest included:
+    // a good part of the ring's pixels stand far in lightness from the face around them.
+    void focusRingOnEveryColour_data()
+    {
+        QTest::addColumn<quint32>("colour");
+        QTest::newRow("button face") << quint32(tk::buttonFace);
+        for (const colours::ColourCode &entry : colours::codeTable)
+            QTest::newRow(qPrintable(QString::fromUtf16(entry.code))) << quint32(entry.value);
+    }
+    void focusRingOnEveryColour()
+    {
+        QFETCH(quint32, colour);
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        QVERIFY(activate(game));
+        tk::CommandButton &cell = game.c3;
+        cell.setBackColor(colour);
+        const QImage plain = cell.widget()->grab().toImage();
+        cell.widget()->setFocus(Qt::TabFocusReason);
+        QVERIFY(cell.widget()->hasFocus());
+        const QImage focused = cell.widget()->grab().toImage();
+        const int face = plain.pixelColor(plain.width() / 6, plain.height() / 2).lightness();
+        int standingOut = 0;
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                if (focused.pixel(x, y) != plain.pixel(x, y) && std::abs(focused.pixelColor(x, y).lightness() - face) >= 128)
+                    ++standingOut;
+            }
+        }
+        // Two pixels wide around a cell of 49 × 41: some 340 pixels.
+        QVERIFY2(standingOut >= 250, qPrintable(QString::number(standingOut)));
     }
 
     // Escape closes the help window; F1 in the editor opens the help at the editor's part.
