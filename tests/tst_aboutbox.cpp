@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <map>
@@ -369,7 +368,8 @@ private slots:
         QFETCH(bool, byCloseRequest);
         QVERIFY(writeLicence(numberedLines(3)));
         frmabout box;
-        QSignalSpy closed(&box, &tk::Window::closed);
+        int closed = 0;
+        box.onClosed = [&closed] { ++closed; };
         box.show();
         QVERIFY(!(box.widget()->windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(box.widget()->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -380,7 +380,7 @@ private slots:
             box.widget()->close(); // as the window manager's close would
         else
             press(box.Ok);
-        QCOMPARE(closed.count(), 1);
+        QCOMPARE(closed, 1);
         QVERIFY(!box.widget()->isVisible());
         QVERIFY(!fireTimer(box.Timer1));
         QVERIFY(!fireTimer(box.Timer2));
