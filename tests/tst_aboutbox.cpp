@@ -357,13 +357,13 @@ private slots:
 
     // The box has no close box: "Ok" closes it, and a close request from the window
     // manager does what "Ok" does; once closed it steps no more.
-    void okIsTheOnlyWayOut_data()
+    void okOrCloseRequestClosesTheBox_data()
     {
         QTest::addColumn<bool>("byCloseRequest");
         QTest::newRow("Ok") << false;
         QTest::newRow("close request") << true;
     }
-    void okIsTheOnlyWayOut()
+    void okOrCloseRequestClosesTheBox()
     {
         QFETCH(bool, byCloseRequest);
         QVERIFY(writeLicence(numberedLines(3)));
