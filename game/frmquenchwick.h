@@ -3,11 +3,11 @@
 #pragma once
 
 #include "colours/boardwords.h"
+#include "files/levelrecord.h"
 #include "files/windows/frmloadgame.h"
 #include "files/windows/frmloadlevel.h"
 #include "files/windows/gamehost.h"
 #include "files/windows/levelname.h"
-#include "files/levelrecord.h"
 #include "game/about/frmabout.h"
 #include "game/toolkit/buttontable.h"
 #include "game/toolkit/formslot.h"
