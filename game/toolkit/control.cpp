@@ -38,21 +38,11 @@ void Control::bringToFront()
     m_widget->raise();
 }
 
-QString Control::accessibleName() const
-{
-    return m_widget->accessibleName();
-}
-
 void Control::setAccessibleName(const QString &name)
 {
     // Every refresh pass names the cells again; a screen reader hears only a change.
     if (m_widget->accessibleName() != name)
         m_widget->setAccessibleName(name);
-}
-
-void Control::setAccessibleDescription(const QString &description)
-{
-    m_widget->setAccessibleDescription(description);
 }
 
 void Control::place()
