@@ -9,8 +9,8 @@ namespace editor {
 void startEditor()
 {
     tk::startProgram(QStringLiteral("Quenchwick Editor"));
-    tk::identifyProgram(QStringLiteral("org.quenchwick.QuenchwickEditor"),
-                        QStringLiteral(":/icons/org.quenchwick.QuenchwickEditor.svg"));
+    tk::identifyProgram(QStringLiteral("org.quenchwick.quenchwick_editor"),
+                        QStringLiteral(":/icons/org.quenchwick.quenchwick_editor.svg"));
 }
 
 } // namespace editor

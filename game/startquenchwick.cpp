@@ -7,6 +7,6 @@
 void startQuenchwick()
 {
     tk::startProgram(QStringLiteral("quenchwick"));
-    tk::identifyProgram(QStringLiteral("org.quenchwick.Quenchwick"),
-                        QStringLiteral(":/icons/org.quenchwick.Quenchwick.svg"));
+    tk::identifyProgram(QStringLiteral("org.quenchwick.quenchwick"),
+                        QStringLiteral(":/icons/org.quenchwick.quenchwick.svg"));
 }

@@ -85,7 +85,7 @@ private slots:
     void desktopEntryAndIcon()
     {
         startQuenchwick();
-        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.quenchwick.Quenchwick"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.quenchwick.quenchwick"));
         {
             frmquenchwick game;
             game.show();
@@ -97,7 +97,7 @@ private slots:
         const QImage gameIcon = QGuiApplication::windowIcon().pixmap(48).toImage();
 
         editor::startEditor();
-        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.quenchwick.QuenchwickEditor"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.quenchwick.quenchwick_editor"));
         frmtilewright editor;
         editor.show();
         const QImage editorIcon = editor.widget()->windowIcon().pixmap(48).toImage();
