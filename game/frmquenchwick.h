@@ -120,6 +120,8 @@ private:
     void setsavename(const QString &name) override { savename = name; }
 
     tk::CommandButton makeCell(int cell);
+    void bindkeys();
+    void namecells();
     // All four counters to 0, and "0" in the score and time panels.
     void resetcounters();
     // What loading a level file and loading a saved game have in common, before and
