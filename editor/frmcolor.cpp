@@ -4,6 +4,7 @@
 
 #include "colours/colournames.h"
 #include "editor/frmtilewright.h"
+#include "game/toolkit/focusgrid.h"
 
 namespace editor {
 
@@ -52,6 +53,7 @@ frmcolor::frmcolor(frmtilewright &editor)
         button.setAccessibleName(colours::spokenCode(colours::codeTable[code].code));
     }
     tk::connectClicks(*this, paletteTable);
+    tk::arrangeFocusGrid(tk::buttonsOf(*this, paletteTable), int(shades));
     c.setAccessibleName(QStringLiteral("chosen colour, none yet"));
     ok.onClick = [this] { Ok_Click(); };
 }

@@ -10,6 +10,7 @@
 #include "files/levelfile.h"
 #include "game/about/frmabout.h"
 #include "game/help/helpcontents.h"
+#include "game/toolkit/focusgrid.h"
 #include "game/toolkit/messagebox.h"
 #include "game/toolkit/program.h"
 
@@ -78,6 +79,7 @@ frmtilewright::frmtilewright()
     nameolev.setVisible(false);
 
     tk::connectClicks(*this, cellTable);
+    tk::arrangeFocusGrid(m_cells, board::rows);
     for (int cell = 0; cell < board::cellCount; ++cell) {
         m_cells[std::size_t(cell)]->setSpokenName(
             [cell](const QString &caption) { return board::spokenCell(cell, caption); });

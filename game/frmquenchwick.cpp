@@ -56,13 +56,7 @@ frmquenchwick::frmquenchwick()
 
     tk::connectClicks(*this, cellTable);
 
-    std::array<tk::Control *, board::cellCount> readingOrder;
-    for (int row = 0; row < board::rows; ++row) {
-        for (int column = 0; column < board::columns; ++column)
-            readingOrder[std::size_t(row * board::columns + column)] =
-                m_cells[std::size_t(board::cellIndex(column, row))];
-    }
-    tk::arrangeFocusGrid(readingOrder, board::columns);
+    tk::arrangeFocusGrid(m_cells, board::rows);
 
     tmr.onTimer = [this] { tmr_Timer(); };
     bindkeys();

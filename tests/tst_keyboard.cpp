@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
+#include "colours/boardwords.h"
 #include "colours/colourcodes.h"
 #include "editor/frmtilewright.h"
 #include "editor/levelname.h"
 #include "game/help/helpwindow.h"
 #include "game/help/winhelp.h"
+#include "tests/support/editorwindow.h"
 #include "tests/support/gamewindow.h"
 #include "tests/support/testbench.h"
 
@@ -17,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 using fixtures::chooseMenuEntry;
 using fixtures::pressGameButton;
@@ -360,6 +364,50 @@ private slots:
         }
         // Two pixels wide around a cell of 49 × 41: some 340 pixels.
         QVERIFY2(standingOut >= 250, qPrintable(QString::number(standingOut)));
+    }
+
+    // The editor's board and the colour chooser are walked as the game's board is: the
+    // arrow keys go to the neighbour on the screen, Tab row by row.
+    void editorGridKeys_data()
+    {
+        QTest::addColumn<bool>("palette");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("board, Right") << false << "a1" << int(Qt::Key_Right) << "b1";
+        QTest::newRow("board, Down") << false << "b1" << int(Qt::Key_Down) << "b2";
+        QTest::newRow("board, Up") << false << "c3" << int(Qt::Key_Up) << "c2";
+        QTest::newRow("board, Left at the edge") << false << "a3" << int(Qt::Key_Left) << "a3";
+        QTest::newRow("board, Tab") << false << "e1" << int(Qt::Key_Tab) << "a2";
+        QTest::newRow("palette, Right") << true << "wl0" << int(Qt::Key_Right) << "rl0";
+        QTest::newRow("palette, Down") << true << "rl0" << int(Qt::Key_Down) << "rl1";
+        QTest::newRow("palette, Left") << true << "ol2" << int(Qt::Key_Left) << "rl2";
+        QTest::newRow("palette, Down at the edge") << true << "vl5" << int(Qt::Key_Down) << "vl5";
+        QTest::newRow("palette, Tab") << true << "vl0" << int(Qt::Key_Tab) << "wl1";
+    }
+    void editorGridKeys()
+    {
+        QFETCH(bool, palette);
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        fixtures::frmtilewright editorWindow;
+        editorWindow.show();
+        tk::Window *window = &editorWindow;
+        std::function<tk::CommandButton *(const QString &)> control = [&editorWindow](const QString &name) {
+            return fixtures::cellsOf(editorWindow)[std::size_t(*board::cellNamed(name))];
+        };
+        if (palette) {
+            editor::frmcolor &chooser = fixtures::openChooser(editorWindow, &fixtures::frmtilewright::colourlite_Click);
+            window = &chooser;
+            control = [&chooser](const QString &code) { return fixtures::paletteButton(chooser, code); };
+        }
+        QVERIFY(activate(*window));
+        control(from)->widget()->setFocus();
+        typeKey(*window, Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), control(to)->widget());
+        if (palette)
+            editorWindow.module1.chooser.get()->Ok_Click();
     }
 
     // Escape closes the help window; F1 in the editor opens the help at the editor's part.

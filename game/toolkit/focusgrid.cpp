@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 
 #include <algorithm>
-
 #include <vector>
 
 namespace tk {
@@ -62,13 +61,16 @@ private:
 
 } // namespace
 
-void arrangeFocusGrid(std::span<Control *const> rowMajor, int columns)
+void arrangeFocusGrid(std::span<CommandButton *const> columnMajor, int rows)
 {
-    if (rowMajor.empty())
+    if (columnMajor.empty())
         return;
+    const int columns = int(columnMajor.size()) / rows;
     std::vector<QWidget *> cells;
-    for (Control *control : rowMajor)
-        cells.push_back(control->widget());
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            cells.push_back(columnMajor[std::size_t(column * rows + row)]->widget());
+    }
     for (std::size_t i = 1; i < cells.size(); ++i)
         QWidget::setTabOrder(cells[i - 1], cells[i]);
     auto *filter = new ArrowKeys(cells, columns, cells.front());
