@@ -132,7 +132,7 @@ private slots:
         }
     }
 
-    // A key opens each toolbar button's menu, as its arrow does.
+    // A key opens each toolbar button's menu, as its arrow does, on its first entry.
     void menuKeys_data()
     {
         QTest::addColumn<int>("button");
@@ -149,13 +149,18 @@ private slots:
         QVERIFY(activate(game));
         QMenu *menu = game.Toolbar1.button(button).widget()->menu();
         bool opened = false;
-        // The menu runs a loop of its own until it closes.
-        QTimer::singleShot(0, menu, [menu, &opened] {
+        QAction *active = nullptr;
+        // The menu runs a loop of its own until it closes; it is looked at once it is up.
+        QTimer::singleShot(0, menu, [menu, &opened, &active] {
             opened = menu->isVisible();
-            menu->close();
+            QTimer::singleShot(0, menu, [menu, &active] {
+                active = menu->activeAction();
+                menu->close();
+            });
         });
         typeKey(game, Qt::Key(key), Qt::AltModifier);
         QVERIFY(opened);
+        QCOMPARE(active, menu->actions().constFirst());
     }
 
     // In the pickers, Return and a double-click on an entry do what OK does.

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -78,7 +79,17 @@ void Toolbar::setShortcuts(const QString &entry, const QList<QKeySequence> &keys
 void Toolbar::setMenuKey(const ToolbarButton &button, const QKeySequence &key)
 {
     QToolButton *widget = button.widget();
-    m_window.addShortcut({key}, [widget] { widget->showMenu(); });
+    m_window.addShortcut({key}, [widget] {
+        // As a menu opened from the keyboard on any desktop, it opens on its first entry,
+        // so that Return chooses it and the arrow keys go on from it. The menu runs a loop
+        // of its own, in which this comes once it is up.
+        QMenu *menu = widget->menu();
+        QTimer::singleShot(0, menu, [menu] {
+            if (!menu->activeAction() && !menu->actions().isEmpty())
+                menu->setActiveAction(menu->actions().constFirst());
+        });
+        widget->showMenu();
+    });
     widget->setToolTip(QStringLiteral("%1 (%2 opens its menu)")
                            .arg(button.caption(), key.toString(QKeySequence::NativeText)));
 }
