@@ -77,6 +77,9 @@ frmtilewright::frmtilewright()
     testlite.bringToFront();
     testdark.bringToFront();
     nameolev.setVisible(false);
+    // The window has no close box of its own; a close button that a window manager draws
+    // does what Exit does.
+    setCloseButton(exit);
 
     tk::connectClicks(*this, cellTable);
     tk::arrangeFocusGrid(m_cells, board::rows);

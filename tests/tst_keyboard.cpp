@@ -337,6 +337,22 @@ private slots:
         QVERIFY(game.tmr.enabled());
     }
 
+    // A close request to the editor's window, which has no close box of its own, ends the
+    // editor as Exit does, and nothing else does.
+    void editorCloseRequest()
+    {
+        harness.end.reset();
+        editor::frmtilewright editorWindow;
+        editorWindow.show();
+        editorWindow.save_Click();
+        requestClose(*editorWindow.levelname.get());
+        QVERIFY(!harness.end.ended());
+
+        requestClose(editorWindow);
+        QVERIFY(harness.end.ended());
+        harness.end.reset();
+    }
+
     // The focus ring shows clearly on every cell colour, the darkest and the palest included:
     // a good part of the ring's pixels stand far in lightness from the face around them.
     void focusRingOnEveryColour_data()

@@ -158,8 +158,13 @@ void Window::setDefaultButton(CommandButton &button)
 
 void Window::setCancelButton(CommandButton &button)
 {
-    m_cancelButton = &button;
-    addShortcut({QKeySequence(Qt::Key_Escape)}, [this] { m_cancelButton->press(); });
+    addShortcut({QKeySequence(Qt::Key_Escape)}, [&button] { button.press(); });
+    setCloseButton(button);
+}
+
+void Window::setCloseButton(CommandButton &button)
+{
+    m_closeButton = &button;
 }
 
 void Window::addShortcut(const QList<QKeySequence> &keys, std::function<void()> action)
@@ -175,8 +180,8 @@ void Window::closeRequested()
     // clock and the main window are left as that way leaves them; with neither it is refused.
     if (m_style.controlBox)
         close();
-    else if (m_cancelButton)
-        m_cancelButton->press();
+    else if (m_closeButton)
+        m_closeButton->press();
 }
 
 QWidget *Window::widget() const

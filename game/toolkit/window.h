@@ -58,9 +58,11 @@ public:
 
     // Return and Enter press the default button, or the button that has the focus.
     void setDefaultButton(CommandButton &button);
-    // Escape presses the cancel button; so does a close request from the window manager
-    // to a window without a close box, which the program alone would otherwise close.
+    // Escape presses the cancel button, and so does a close request (setCloseButton).
     void setCancelButton(CommandButton &button);
+    // A close request from the window manager to a window without a close box, which the
+    // program alone would otherwise close, presses this button: the window's own way out.
+    void setCloseButton(CommandButton &button);
     // Runs the action when one of the keys is pressed while the window is active.
     void addShortcut(const QList<QKeySequence> &keys, std::function<void()> action);
 
@@ -81,7 +83,7 @@ private:
     WindowStyle m_style;
     bool m_open = false;
     CommandButton *m_defaultButton = nullptr;
-    CommandButton *m_cancelButton = nullptr;
+    CommandButton *m_closeButton = nullptr;
 };
 
 } // namespace tk
