@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "solver/boardbits.h"
 
+#include "engine/board.h"
+
 #include <QStringList>
 
 namespace solver {

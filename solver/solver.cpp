@@ -5,6 +5,8 @@
 // the move rule alone, so that each board then costs a few parity tests.
 #include "solver/solver.h"
 
+#include "engine/board.h"
+
 #include <array>
 #include <bit>
 #include <vector>

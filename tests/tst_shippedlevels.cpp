@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
+#include "engine/board.h"
 #include "engine/counters.h"
 #include "files/levelfile.h"
 #include "game/frmquenchwick.h"

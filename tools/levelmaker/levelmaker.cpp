@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "tools/levelmaker/levelmaker.h"
 
+#include "engine/board.h"
 #include "engine/counters.h"
 #include "solver/boardbits.h"
 
