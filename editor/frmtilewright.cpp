@@ -3,12 +3,14 @@
 #include "editor/frmtilewright.h"
 
 #include "colours/colourcodes.h"
+#include "editor/frmopenlevel.h"
 #include "editor/levelname.h"
 #include "files/levelfile.h"
 #include "game/about/frmabout.h"
 #include "game/help/helpcontents.h"
 #include "game/toolkit/messagebox.h"
 #include "game/toolkit/program.h"
+#include "solver/verdict.h"
 
 #include <array>
 
@@ -64,8 +66,10 @@ void pickinto(tk::ColorValue &color, QString &code, const QString &pick)
 } // namespace
 
 frmtilewright::frmtilewright()
-    : Window(QStringLiteral("Level Editor"), {7185, 3975}, {tk::Border::FixedSingle, false, false, false}),
+    // One row taller than the design, for the verdict and Open.
+    : Window(QStringLiteral("Level Editor"), {7185, 4455}, {tk::Border::FixedSingle, false, false, false}),
       m_levelname([this] { return std::make_unique<levelname>(*this); }),
+      m_frmopenlevel([this] { return std::make_unique<frmopenlevel>(*this); }),
       // The editor has no clock for the box to hold still.
       m_frmabout([] { return std::make_unique<frmabout>(nullptr); })
 {
@@ -86,6 +90,7 @@ frmtilewright::frmtilewright()
     exit.onClick = [this] { exit_Click(); };
     About.onClick = [this] { About_Click(); };
     help.onClick = [this] { help_Click(); };
+    Open.onClick = [this] { Open_Click(); };
 }
 
 frmtilewright::~frmtilewright() = default;
@@ -112,6 +117,7 @@ void frmtilewright::Form_Load()
     resetlite_Click();
     rbg_Click();
     refreshstuff();
+    showverdict();
 }
 
 void frmtilewright::a1_Click() { toggle(a1); }
@@ -149,6 +155,7 @@ void frmtilewright::toggle(tk::CommandButton &pressed)
         pressed.setCaption(lit);
     refreshstuff();
     refresh();
+    showverdict();
 }
 
 void frmtilewright::refreshstuff()
@@ -255,9 +262,46 @@ void frmtilewright::savelevel()
         tk::MsgBox(error);
 }
 
+void frmtilewright::Open_Click()
+{
+    m_frmopenlevel.show();
+}
+
+bool frmtilewright::loadlevel(const QString &file)
+{
+    QString error;
+    const auto level = files::readlevelfile(file, &error);
+    if (!level) {
+        tk::MsgBox(error);
+        return false;
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        (this->*cells[i].button).setCaption(level->captions[i]);
+    // As the chooser's OK would put each code into its slot.
+    pickinto(litecolor, litestr, level->litestr);
+    pickinto(darkcolor, darkstr, level->darkstr);
+    pickinto(backcolor, backstr, level->backstr);
+    refreshstuff();
+    showverdict();
+    return true;
+}
+
+void frmtilewright::showverdict()
+{
+    std::array<QString, files::cellCount> captions;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        captions[i] = (this->*cells[i].button).caption();
+    verdict.setCaption(solver::describe(solver::judge(captions)));
+}
+
 levelname *frmtilewright::nameprompt() const
 {
     return m_levelname.get();
+}
+
+frmopenlevel *frmtilewright::levelpicker() const
+{
+    return m_frmopenlevel.get();
 }
 
 } // namespace editor

@@ -65,11 +65,7 @@ void filepicker::resumeClock()
 
 QString filepicker::selectedEntry() const
 {
-    for (int i = 0; i < levels.listCount(); ++i) {
-        if (levels.selected(i))
-            return levels.list(i);
-    }
-    return {};
+    return levels.text();
 }
 
 } // namespace files

@@ -3,12 +3,19 @@
 #include "files/levelfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace files {
 
 std::optional<levelrecord> readlevelfile(const QString &path, QString *error)
 {
+    // Opening a named pipe would wait for a writer, and a folder holds no level.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+        if (error)
+            *error = QStringLiteral("The level file \"%1\" cannot be opened: it is not an ordinary file.").arg(path);
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)

@@ -27,7 +27,7 @@ dpkg-deb -x "$deb" "$root"
 
 programs="$root/usr/libexec/quenchwick"
 for file in usr/bin/quenchwick usr/libexec/quenchwick/Quenchwick usr/libexec/quenchwick/QuenchwickEditor \
-    usr/libexec/quenchwick/seed-data-folder; do
+    usr/libexec/quenchwick/QuenchwickCheck usr/libexec/quenchwick/seed-data-folder; do
     [ -f "$root/$file" ] && [ -x "$root/$file" ] || fail "$file is missing or cannot be run"
 done
 for shipped in "$source"/data/*; do
@@ -53,6 +53,15 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins; do
         *) fail "Depends lacks $needed: $depends" ;;
     esac
 done
+
+# "quenchwick check" reads the files where it is called, and seeds no data folder.
+pack="$scratch/pack"
+mkdir "$pack"
+cp "$source/data/level1.lev" "$pack/"
+checked=$(cd "$pack" && env -u XDG_DATA_HOME HOME="$scratch/checker-home" "$root/usr/bin/quenchwick" check level1.lev) ||
+    fail "quenchwick check failed on a level that can be won"
+[ "$checked" = "level1.lev: Can be won in 2 presses" ] || fail "quenchwick check printed: $checked"
+[ ! -e "$scratch/checker-home" ] || fail "quenchwick check seeded a data folder"
 
 # The programs themselves need a display; stand-ins report where they were started.
 for program in Quenchwick QuenchwickEditor; do

@@ -67,6 +67,12 @@ int ListBox::selCount() const
     return int(listWidget()->selectedItems().size());
 }
 
+QString ListBox::text() const
+{
+    const QList<QListWidgetItem *> chosen = listWidget()->selectedItems();
+    return chosen.isEmpty() ? QString() : chosen.first()->text();
+}
+
 void ListBox::setFocus()
 {
     listWidget()->setFocus();
