@@ -56,4 +56,12 @@ void writeBytes(const QString &fileName, const QByteArray &bytes)
         QTest::qFail(qPrintable(file.errorString()), __FILE__, __LINE__);
 }
 
+QByteArray readBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        QTest::qFail(qPrintable(file.errorString()), __FILE__, __LINE__);
+    return file.readAll();
+}
+
 } // namespace fixtures

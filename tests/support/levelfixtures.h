@@ -21,5 +21,7 @@ files::levelrecord level(const QStringList &rows, const QString &lite = QStringL
 // Writes the level into the working directory; fails the test when it cannot.
 void writeLevel(const QString &fileName, const files::levelrecord &record);
 void writeBytes(const QString &fileName, const QByteArray &bytes);
+// The whole file; fails the test when it cannot be read.
+QByteArray readBytes(const QString &fileName);
 
 } // namespace fixtures
