@@ -35,7 +35,8 @@ frmquenchwick::frmquenchwick()
     Toolbar1.addButton(QStringLiteral("Game"),
                        {QStringLiteral("New"), QStringLiteral("Load Level"), QStringLiteral("Save Game"),
                         QStringLiteral("Load Game"), QStringLiteral("Exit")});
-    Toolbar1.addButton(QStringLiteral("Help"), {QStringLiteral("Contents"), QStringLiteral("About")});
+    Toolbar1.addButton(QStringLiteral("Help"),
+                       {QStringLiteral("Contents"), QStringLiteral("About"), QStringLiteral("Hint")});
     Toolbar1.onButtonClick = [this](const tk::ToolbarButton &button) { Toolbar1_ButtonClick(button); };
     Toolbar1.onButtonMenuClick = [this](const tk::ButtonMenu &entry) { Toolbar1_ButtonMenuClick(entry); };
 
@@ -64,6 +65,7 @@ frmquenchwick::frmquenchwick()
     tk::arrangeFocusGrid(readingOrder, engine::boardColumns);
 
     tmr.onTimer = [this] { tmr_Timer(); };
+    hintkey.onActivated = [this] { hint(); };
 
     // The close box ends the game, and every window it opened goes with it.
     QObject::connect(this, &tk::Window::closed, this, [] { tk::endProgram(); });
@@ -105,6 +107,8 @@ void frmquenchwick::Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu)
         about.show();
     if (ButtonMenu.text == u"Contents")
         openhelp();
+    if (ButtonMenu.text == u"Hint")
+        hint();
 }
 
 void frmquenchwick::openhelp()

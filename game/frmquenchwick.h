@@ -8,6 +8,7 @@
 #include "files/levelrecord.h"
 #include "game/about/frmabout.h"
 #include "game/toolkit/formslot.h"
+#include "game/toolkit/shortcut.h"
 #include "game/toolkit/commandbutton.h"
 #include "game/toolkit/statusbar.h"
 #include "game/toolkit/timer.h"
@@ -46,6 +47,8 @@ public:
     tk::CommandButton e1 = makeCell(20), e2 = makeCell(21), e3 = makeCell(22), e4 = makeCell(23), e5 = makeCell(24);
     tk::Timer tmr;
     tk::StatusBar Sb;
+    // Added beside the design: the key for the Help menu's "Hint".
+    tk::Shortcut hintkey{*this, QKeySequence(Qt::Key_H)};
 
     tk::FormSlot<files::frmLoadLevel> frmLoadLevel{[this] { return std::make_unique<files::frmLoadLevel>(*this); }};
     tk::FormSlot<files::frmloadgame> frmloadgame{[this] { return std::make_unique<files::frmloadgame>(*this); }};
@@ -103,6 +106,9 @@ public:
     void loadlevel();
     void cancelload() override;
     void openhelp();
+    // While a level is in play: focuses and marks one cell of a shortest set of presses
+    // that wins the board as it stands, or says that nothing wins it. Changes no counter.
+    void hint();
 
     void Toolbar1_ButtonClick(const tk::ToolbarButton &Button);
     void Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu);

@@ -31,6 +31,8 @@ void frmquenchwick::colorize()
 {
     darkcount = 0;
     for (tk::CommandButton *cell : m_cells) {
+        // A hint speaks of the board before this change.
+        cell->setMarked(false);
         if (cell->caption() == engine::lit) {
             cell->setBackColor(litecolor);
         } else if (cell->caption() == engine::dark) {

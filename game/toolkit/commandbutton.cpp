@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -23,6 +24,15 @@ public:
     ButtonWidget(QWidget *parent, ButtonStyle style) : QPushButton(parent), m_style(style) {}
 
     ColorValue color() const { return m_color; }
+
+    bool marked() const { return m_marked; }
+    void setMarked(bool marked)
+    {
+        if (marked == m_marked)
+            return;
+        m_marked = marked;
+        update();
+    }
     void setColor(ColorValue color)
     {
         // A refresh pass sets every cell; only a changed face is worth repainting.
@@ -74,6 +84,12 @@ private:
         }
         QStylePainter painter(this);
         painter.drawPixmap(0, 0, look);
+        if (m_marked) {
+            // Drawn over the cached face, which stays one look for every button of its colour.
+            const int width = 3;
+            painter.setPen(QPen(captionColor(face), width));
+            painter.drawRect(rect().adjusted(width, width, -width - 1, -width - 1));
+        }
         if (hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
@@ -107,6 +123,9 @@ private:
             + u'\n' + m_fontKey + u'\n' + text();
     }
 
+    // Captions and marks stay readable on every face, dark or light.
+    static QColor captionColor(const QColor &face) { return face.lightness() < 128 ? Qt::white : Qt::black; }
+
     // A flat face in the button's colour inside a raised (or, while pressed, sunken) edge.
     QImage drawFace(const QColor &face, bool sunken) const
     {
@@ -128,8 +147,7 @@ private:
 
         QStyleOptionButton option;
         initStyleOption(&option);
-        // Captions stay readable on every face, dark or light.
-        option.palette.setColor(QPalette::ButtonText, face.lightness() < 128 ? Qt::white : Qt::black);
+        option.palette.setColor(QPalette::ButtonText, captionColor(face));
         if (isDown())
             option.rect.translate(1, 1);
         style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
@@ -139,6 +157,7 @@ private:
     ButtonStyle m_style;
     ColorValue m_color = buttonFace;
     QString m_fontKey;
+    bool m_marked = false;
 };
 
 } // namespace detail
@@ -184,6 +203,22 @@ ColorValue CommandButton::backColor() const
 void CommandButton::setBackColor(ColorValue color)
 {
     button()->setColor(color);
+}
+
+void CommandButton::setFocus()
+{
+    button()->setFocus();
+}
+
+bool CommandButton::marked() const
+{
+    return button()->marked();
+}
+
+void CommandButton::setMarked(bool marked, const QString &description)
+{
+    button()->setMarked(marked);
+    button()->setAccessibleDescription(marked ? description : QString());
 }
 
 detail::ButtonWidget *CommandButton::button() const

@@ -34,6 +34,13 @@ public:
     ColorValue backColor() const;
     void setBackColor(ColorValue color);
 
+    void setFocus();
+
+    // A marked button draws a frame inside its edge, in its caption's colour, and tells
+    // a screen reader so in its description.
+    bool marked() const;
+    void setMarked(bool marked, const QString &description = {});
+
     // Raised by a press of the enabled button, from the mouse or the keyboard.
     std::function<void()> onClick;
 
