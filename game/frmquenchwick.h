@@ -2,9 +2,9 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
-#include "files/frmloadlevel.h"
-#include "files/gamehost.h"
-#include "files/levelname.h"
+#include "files/windows/frmloadlevel.h"
+#include "files/windows/gamehost.h"
+#include "files/windows/levelname.h"
 #include "files/levelrecord.h"
 #include "game/about/frmabout.h"
 #include "game/toolkit/formslot.h"

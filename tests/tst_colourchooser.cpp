@@ -3,7 +3,7 @@
 #include "editor/frmcolor.h"
 #include "editor/frmtilewright.h"
 #include "tests/support/testbench.h"
-#include "tests/editortesting.h"
+#include "tests/support/editorwindow.h"
 
 #include <QSet>
 #include <QTest>

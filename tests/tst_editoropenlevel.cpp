@@ -4,7 +4,7 @@
 #include "editor/frmopenlevel.h"
 #include "editor/frmtilewright.h"
 #include "editor/levelname.h"
-#include "tests/editortesting.h"
+#include "tests/support/editorwindow.h"
 #include "tests/support/levelfixtures.h"
 #include "tests/support/testbench.h"
 

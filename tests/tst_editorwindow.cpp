@@ -3,7 +3,7 @@
 #include "editor/frmtilewright.h"
 #include "game/help/helpwindow.h"
 #include "game/help/winhelp.h"
-#include "tests/editortesting.h"
+#include "tests/support/editorwindow.h"
 #include "tests/support/levelfixtures.h"
 #include "tests/support/testbench.h"
 

@@ -4,7 +4,7 @@
 #include "editor/levelname.h"
 #include "files/levelfile.h"
 #include "tests/support/testbench.h"
-#include "tests/editortesting.h"
+#include "tests/support/editorwindow.h"
 #include "tests/support/fulldevice.h"
 
 #include <QApplication>
