@@ -23,11 +23,11 @@ namespace {
 constexpr int packSize = 10'000;
 
 // Boards as the editor holds them: any of the 2^25, most of which cannot be won.
-const std::vector<std::array<QString, files::cellCount>> &sampleBoards()
+const std::vector<std::array<QString, board::cellCount>> &sampleBoards()
 {
     static const auto boards = [] {
         std::mt19937 draw(14);
-        std::vector<std::array<QString, files::cellCount>> drawn;
+        std::vector<std::array<QString, board::cellCount>> drawn;
         for (int i = 0; i < 1024; ++i)
             drawn.push_back(solver::captionsOf(solver::Cells(draw()) & solver::allCells));
         return drawn;

@@ -13,7 +13,7 @@ void frmquenchwick::hint()
     // Cells are enabled exactly while a level is in play.
     if (!a1.enabled())
         return;
-    std::array<QString, files::cellCount> captions;
+    std::array<QString, board::cellCount> captions;
     for (std::size_t i = 0; i < captions.size(); ++i)
         captions[i] = m_cells[i]->caption();
     const solver::Verdict verdict = solver::judge(captions);

@@ -3,8 +3,8 @@
 // The life of a level: its start from a file, its colours, and its win.
 #include "game/frmquenchwick.h"
 
+#include "colours/boardwords.h"
 #include "colours/colourcodes.h"
-#include "engine/board.h"
 #include "engine/counters.h"
 #include "files/levelfile.h"
 #include "game/toolkit/messagebox.h"
@@ -50,7 +50,7 @@ void frmquenchwick::startlevel()
     if (source == LevelSource::Read)
         applylevel(record);
     else
-        setAllCaptions(engine::lit);
+        setAllCaptions(board::lit);
     colorize();
     tmr.setInterval(1000);
     tmr.setEnabled(true);
@@ -111,7 +111,7 @@ void frmquenchwick::applylevel(const files::levelrecord &record)
         Flag = slot;
         converstr();
     }
-    for (int cell = 0; cell < engine::cellCount; ++cell)
+    for (int cell = 0; cell < board::cellCount; ++cell)
         m_cells[std::size_t(cell)]->setCaption(record.captions[std::size_t(cell)]);
 }
 
@@ -158,7 +158,7 @@ bool frmquenchwick::LoadLevel2(const QString &level)
     if (source == LevelSource::Read)
         applylevel(record);
     else
-        setAllCaptions(engine::lit);
+        setAllCaptions(board::lit);
     endload();
     return true;
 }

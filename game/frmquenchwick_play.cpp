@@ -3,6 +3,7 @@
 // Play on the board: presses, the refresh pass, the score and the clock.
 #include "game/frmquenchwick.h"
 
+#include "colours/boardwords.h"
 #include "engine/board.h"
 #include "engine/counters.h"
 
@@ -33,16 +34,16 @@ void frmquenchwick::colorize()
     for (tk::CommandButton *cell : m_cells) {
         // A hint speaks of the board before this change.
         cell->setMarked(false);
-        if (cell->caption() == engine::lit) {
+        if (cell->caption() == board::lit) {
             cell->setBackColor(litecolor);
-        } else if (cell->caption() == engine::dark) {
+        } else if (cell->caption() == board::dark) {
             ++darkcount;
             cell->setBackColor(darkcolor);
         }
     }
     setBackColor(backcolor);
     moves = engine::countOne(moves);
-    if (darkcount == engine::cellCount)
+    if (darkcount == board::cellCount)
         win();
 }
 

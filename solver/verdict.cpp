@@ -2,22 +2,22 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "solver/verdict.h"
 
-#include "engine/board.h"
+#include "colours/boardwords.h"
 #include "solver/boardbits.h"
 
 #include <bit>
 
 namespace solver {
 
-Verdict judge(std::span<const QString, files::cellCount> captions)
+Verdict judge(std::span<const QString, board::cellCount> captions)
 {
     Verdict verdict;
     Cells lit = 0;
-    for (int cell = 0; cell < files::cellCount; ++cell) {
+    for (int cell = 0; cell < board::cellCount; ++cell) {
         const QString &caption = captions[std::size_t(cell)];
-        if (caption == engine::lit)
+        if (caption == board::lit)
             lit |= Cells(1) << cell;
-        else if (caption != engine::dark)
+        else if (caption != board::dark)
             verdict.neutral |= Cells(1) << cell;
     }
     if (verdict.neutral == 0)

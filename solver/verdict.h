@@ -20,7 +20,7 @@ struct Verdict {
     std::optional<Cells> presses;
 };
 
-Verdict judge(std::span<const QString, files::cellCount> captions);
+Verdict judge(std::span<const QString, board::cellCount> captions);
 
 // One line for the designer, the player and the pack author alike:
 // "Can be won in 15 presses", "Cannot be won: …".

@@ -15,7 +15,7 @@
 
 using editor::frmopenlevel;
 using editor::frmtilewright;
-using namespace editortesting;
+using namespace fixtures;
 
 namespace {
 
@@ -38,7 +38,7 @@ QString accessibleName(const tk::Control &control)
 frmopenlevel &openPicker(frmtilewright &editor)
 {
     QTest::mouseClick(editor.Open.widget(), Qt::LeftButton);
-    frmopenlevel *picker = editor.levelpicker();
+    frmopenlevel *picker = editor.frmopenlevel.get();
     if (!picker)
         qFatal("Open opened no level picker");
     return *picker;
@@ -136,7 +136,7 @@ private slots:
         choose(editor, &frmtilewright::colordark_Click, u"rl2");
         openLevel(editor, QStringLiteral("moon.lev"));
 
-        QVERIFY(!editor.levelpicker() || !editor.levelpicker()->isOpen());
+        QVERIFY(!editor.frmopenlevel.get() || !editor.frmopenlevel.get()->isOpen());
         QVERIFY(editor.enabled());
         QCOMPARE(boardOf(editor), oneFromDark);
         QCOMPARE(editor.testlite.backColor(), tk::ColorValue(0x00FFFF));
@@ -184,7 +184,7 @@ private slots:
         openLevel(editor, QStringLiteral("Night Owl.lev"));
 
         editor.save_Click();
-        editor::levelname *prompt = editor.nameprompt();
+        editor::levelname *prompt = editor.levelname.get();
         QVERIFY(prompt);
         QCOMPARE(prompt->Text1.text(), QString());
         prompt->Text1.setText(QStringLiteral("Night Owl"));
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(boardOf(editor), (QStringList{"OOOOO", "OOOOO", "OO.OO", "OOOOO", "OOOOO"}));
         QCOMPARE(editor.testlite.backColor(), tk::ColorValue(0x00FF00));
         QCOMPARE(editor.verdict.caption(), verdictBefore);
-        frmopenlevel *picker = editor.levelpicker();
+        frmopenlevel *picker = editor.frmopenlevel.get();
         QVERIFY(picker && picker->isOpen());
         QVERIFY(!editor.enabled());
         picker->cancel_Click();

@@ -35,10 +35,10 @@ void pressHintKey(frmquenchwick &game)
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : game.widget(), Qt::Key_H);
 }
 
-QList<tk::CommandButton *> markedCells(const frmquenchwick &game)
+QList<tk::CommandButton *> markedCells(frmquenchwick &game)
 {
     QList<tk::CommandButton *> marked;
-    for (tk::CommandButton *cell : game.cells())
+    for (tk::CommandButton *cell : fixtures::cellsOf(game))
         if (cell->marked())
             marked << cell;
     return marked;

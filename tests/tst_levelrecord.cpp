@@ -3,6 +3,7 @@
 #include "files/levelfile.h"
 #include "files/levelrecord.h"
 #include "files/textlines.h"
+#include "tests/support/levelfixtures.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -65,14 +66,6 @@ std::optional<levelrecord> readFrom(const QByteArray &bytes, QString *error = nu
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     return files::readlevellines(buffer, error);
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<cannot open>";
-    return file.readAll();
 }
 
 bool putFile(const QString &path, const QByteArray &bytes)
@@ -427,7 +420,7 @@ void tst_LevelRecord::fileRoundTrip()
 
     QString error;
     QVERIFY2(files::writelevelfile(path, crossRecord(), &error), qPrintable(error));
-    QCOMPARE(fileBytes(path), crossBytes);
+    QCOMPARE(fixtures::readBytes(path), crossBytes);
 
     const std::optional<levelrecord> back = files::readlevelfile(path, &error);
     QVERIFY2(back.has_value(), qPrintable(error));
@@ -443,7 +436,7 @@ void tst_LevelRecord::writingReplacesAnExistingFile()
 
     QString error;
     QVERIFY2(files::writelevelfile(path, crossRecord(), &error), qPrintable(error));
-    QCOMPARE(fileBytes(path), crossBytes);
+    QCOMPARE(fixtures::readBytes(path), crossBytes);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"cross.lev"_s});
 }
 
@@ -484,7 +477,7 @@ void tst_LevelRecord::writeOntoAFolderFails()
     QVERIFY(!files::writelevelfile(path, crossRecord(), &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(QFileInfo(path).isDir());
-    QCOMPARE(fileBytes(inside), QByteArray("kept\r\n"));
+    QCOMPARE(fixtures::readBytes(inside), QByteArray("kept\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{u"cross.lev"_s});
 }
@@ -522,7 +515,7 @@ void tst_LevelRecord::failedWriteKeepsTheEarlierFile()
         &error);
     QVERIFY(!saved);
     QVERIFY(!error.isEmpty());
-    QCOMPARE(fileBytes(path), crossBytes);
+    QCOMPARE(fixtures::readBytes(path), crossBytes);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"cross.lev"_s});
 }
 

@@ -12,7 +12,7 @@ using solver::Cells;
 
 namespace {
 
-using Captions = std::array<QString, files::cellCount>;
+using Captions = std::array<QString, board::cellCount>;
 
 constexpr Cells a1 = Cells(1) << 0;
 constexpr Cells c3 = Cells(1) << 12;

@@ -5,49 +5,66 @@
 #include "editor/frmcolor.h"
 #include "editor/frmtilewright.h"
 #include "files/levelfile.h"
+#include "tests/support/levelfixtures.h"
 
-#include <QDir>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
 #include <optional>
 
-// What the editor's test suites share: the board read as a picture, a colour chosen
-// as the designer chooses it, and a throw-away working folder.
-namespace editortesting {
+// For the editor's suites: the board read as a picture, a colour chosen as the designer
+// chooses it, and a level saved and read back; header-only, so that only they link the editor.
+namespace fixtures {
 
 using editor::frmtilewright;
 
-// The cells in cell order, a1 … a5, b1 … e5, as the level file lists them.
-inline std::array<tk::CommandButton *, files::cellCount> cellsOf(frmtilewright &w)
+// The cells in cell order, as the window's own table lists them.
+inline std::array<tk::CommandButton *, board::cellCount> cellsOf(frmtilewright &w)
 {
-    return {&w.a1, &w.a2, &w.a3, &w.a4, &w.a5, &w.b1, &w.b2, &w.b3, &w.b4, &w.b5,
-            &w.c1, &w.c2, &w.c3, &w.c4, &w.c5, &w.d1, &w.d2, &w.d3, &w.d4, &w.d5,
-            &w.e1, &w.e2, &w.e3, &w.e4, &w.e5};
+    return tk::buttonsOf(w, frmtilewright::cellTable);
 }
 
-// The board as the designer sees it, top row first: 'O' lit, '.' dark, '?' any other caption.
+// The board as the designer sees it, in the picture language of rowsFromCaptions.
 inline QStringList boardOf(frmtilewright &w)
 {
+    std::array<QString, board::cellCount> captions;
     const auto cells = cellsOf(w);
-    QStringList rows;
-    for (std::size_t row = 0; row < 5; ++row) {
-        QString line;
-        for (std::size_t column = 0; column < 5; ++column) {
-            const QString caption = cells[column * 5 + row]->caption();
-            line += caption == u"ON" ? u'O' : caption == u"OFF" ? u'.' : u'?';
-        }
-        rows << line;
-    }
-    return rows;
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions[i] = cells[i]->caption();
+    return rowsFromCaptions(captions);
+}
+
+// Where the code stands in the code table, and so in the chooser's palette; none for a
+// text that is no code.
+inline std::optional<std::size_t> paletteIndex(QStringView code)
+{
+    for (std::size_t i = 0; i < colours::codeTable.size(); ++i)
+        if (code == QStringView(colours::codeTable[i].code))
+            return i;
+    return std::nullopt;
+}
+
+// The chooser's palette button of that code, as the window's own table lists it, or null.
+inline tk::CommandButton *paletteButton(editor::frmcolor &chooser, QStringView code)
+{
+    const auto index = paletteIndex(code);
+    return index ? &(chooser.*editor::frmcolor::paletteTable[*index].button) : nullptr;
+}
+
+// What a press of that code's palette button calls.
+inline void clickPalette(editor::frmcolor &chooser, QStringView code)
+{
+    if (const auto index = paletteIndex(code))
+        (chooser.*editor::frmcolor::paletteTable[*index].click)();
+    else
+        QTest::qFail(qPrintable(code.toString() + QStringLiteral(" is no colour code")), __FILE__, __LINE__);
 }
 
 inline editor::frmcolor &openChooser(frmtilewright &w, void (frmtilewright::*colourButton)())
 {
     (w.*colourButton)();
-    editor::frmcolor *chooser = w.module1.chooser();
+    editor::frmcolor *chooser = w.module1.chooser.get();
     if (!chooser)
         qFatal("the colour button opened no chooser");
     return *chooser;
@@ -57,7 +74,7 @@ inline editor::frmcolor &openChooser(frmtilewright &w, void (frmtilewright::*col
 inline void choose(frmtilewright &w, void (frmtilewright::*colourButton)(), QStringView code)
 {
     editor::frmcolor &chooser = openChooser(w, colourButton);
-    chooser.palette_Click(code);
+    clickPalette(chooser, code);
     chooser.Ok_Click();
 }
 
@@ -73,23 +90,4 @@ inline std::optional<files::levelrecord> saveAndRead(frmtilewright &w, const QSt
     return level;
 }
 
-// A fresh, empty working folder for one test, left again when the test ends.
-class WorkingFolder {
-public:
-    WorkingFolder() : m_previous(QDir::currentPath())
-    {
-        if (!m_dir.isValid() || !QDir::setCurrent(m_dir.path()))
-            QTest::qFail("no temporary working folder", __FILE__, __LINE__);
-    }
-    ~WorkingFolder() { QDir::setCurrent(m_previous); }
-    WorkingFolder(const WorkingFolder &) = delete;
-    WorkingFolder &operator=(const WorkingFolder &) = delete;
-
-    QString path() const { return m_dir.path(); }
-
-private:
-    QString m_previous;
-    QTemporaryDir m_dir;
-};
-
-} // namespace editortesting
+} // namespace fixtures
