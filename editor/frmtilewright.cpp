@@ -240,9 +240,7 @@ void frmtilewright::converstr()
 
 void frmtilewright::savelevel()
 {
-    files::levelrecord level{nameolev.text(), litestr, darkstr, backstr, {}};
-    for (std::size_t i = 0; i < m_cells.size(); ++i)
-        level.captions[i] = m_cells[i]->caption();
+    const files::levelrecord level{nameolev.text(), litestr, darkstr, backstr, tk::captionsOf(m_cells)};
     // The file is replaced only once it is written whole, so a failure leaves any
     // earlier one as it was; the editor goes on as before.
     QString error;
@@ -276,10 +274,7 @@ bool frmtilewright::loadlevel(const QString &file)
 
 void frmtilewright::showverdict()
 {
-    std::array<QString, board::cellCount> captions;
-    for (std::size_t i = 0; i < m_cells.size(); ++i)
-        captions[i] = m_cells[i]->caption();
-    verdict.setCaption(solver::describe(solver::judge(captions)));
+    verdict.setCaption(solver::describe(solver::judge(tk::captionsOf(m_cells))));
 }
 
 } // namespace editor

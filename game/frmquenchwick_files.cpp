@@ -20,8 +20,7 @@ bool frmquenchwick::savegame()
         convertostr();
         *codes[slot] = colorstr;
     }
-    for (int cell = 0; cell < board::cellCount; ++cell)
-        game.level.captions[std::size_t(cell)] = m_cells[std::size_t(cell)]->caption();
+    game.level.captions = tk::captionsOf(m_cells);
     game.seconds = seconds;
     game.moves = moves;
     game.darkcount = darkcount;

@@ -13,10 +13,7 @@ void frmquenchwick::hint()
     // Cells are enabled exactly while a level is in play.
     if (!a1.enabled())
         return;
-    std::array<QString, board::cellCount> captions;
-    for (std::size_t i = 0; i < captions.size(); ++i)
-        captions[i] = m_cells[i]->caption();
-    const solver::Verdict verdict = solver::judge(captions);
+    const solver::Verdict verdict = solver::judge(tk::captionsOf(m_cells));
     if (!verdict.presses) {
         tk::MsgBox(solver::describe(verdict));
         return;
