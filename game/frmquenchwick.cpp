@@ -69,7 +69,7 @@ frmquenchwick::frmquenchwick()
     hintkey.onActivated = [this] { hint(); };
 
     // The close box ends the game, and every window it opened goes with it.
-    QObject::connect(this, &tk::Window::closed, this, [] { tk::endProgram(); });
+    onClosed = [] { tk::endProgram(); };
 }
 
 tk::CommandButton frmquenchwick::makeCell(int cell)

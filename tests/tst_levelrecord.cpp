@@ -68,12 +68,6 @@ std::optional<levelrecord> readFrom(const QByteArray &bytes, QString *error = nu
     return files::readlevellines(buffer, error);
 }
 
-bool putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // The first `count` lines of the cross file, each still ended by CR LF.
 QByteArray crossLines(int count)
 {
@@ -432,7 +426,7 @@ void tst_LevelRecord::writingReplacesAnExistingFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"cross.lev"_s);
-    QVERIFY(putFile(path, QByteArray("an earlier, longer file\r\n").repeated(40)));
+    fixtures::writeBytes(path, QByteArray("an earlier, longer file\r\n").repeated(40));
 
     QString error;
     QVERIFY2(files::writelevelfile(path, crossRecord(), &error), qPrintable(error));
@@ -456,7 +450,7 @@ void tst_LevelRecord::shortFileIsReported()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"short.lev"_s);
-    QVERIFY(putFile(path, crossLines(28)));
+    fixtures::writeBytes(path, crossLines(28));
 
     QString error;
     QVERIFY(!files::readlevelfile(path, &error).has_value());
@@ -471,7 +465,7 @@ void tst_LevelRecord::writeOntoAFolderFails()
     const QString path = dir.filePath(u"cross.lev"_s);
     QVERIFY(QDir(dir.path()).mkdir(u"cross.lev"_s));
     const QString inside = path + u"/kept.txt"_s;
-    QVERIFY(putFile(inside, "kept\r\n"));
+    fixtures::writeBytes(inside, "kept\r\n");
 
     QString error;
     QVERIFY(!files::writelevelfile(path, crossRecord(), &error));

@@ -122,7 +122,8 @@ void Window::close()
         return;
     m_open = false;
     m_form->hide();
-    emit closed();
+    if (onClosed)
+        onClosed();
 }
 
 void Window::setFocus()
