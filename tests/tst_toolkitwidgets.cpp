@@ -6,12 +6,14 @@
 #include "game/toolkit/listbox.h"
 #include "game/toolkit/picturebox.h"
 #include "game/toolkit/program.h"
+#include "game/toolkit/shortcut.h"
 #include "game/toolkit/statusbar.h"
 #include "game/toolkit/textbox.h"
 #include "game/toolkit/toolbar.h"
 #include "game/toolkit/window.h"
 #include "tests/support/testbench.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
@@ -119,6 +121,58 @@ private slots:
         QApplication::setPalette(original);
         QCOMPARE(painted, QColor(10, 200, 30));
         QCOMPARE(centreColour(window.cell.widget()), original.color(QPalette::Button));
+    }
+
+    // A marked button draws a frame inside its edge in its caption's colour, black on a light
+    // face and white on a dark one, and says so to a screen reader; unmarked, it is as before.
+    void markedButtonShowsFrame_data()
+    {
+        QTest::addColumn<uint>("value");
+        QTest::addColumn<QColor>("frame");
+        QTest::newRow("light face") << 0x80FFFFu << QColor(Qt::black);
+        QTest::newRow("dark face") << 0x800000u << QColor(Qt::white);
+    }
+    void markedButtonShowsFrame()
+    {
+        QFETCH(uint, value);
+        QFETCH(QColor, frame);
+        ProbeWindow window;
+        window.cell.setBackColor(value);
+        const QImage plain = window.cell.widget()->grab().toImage();
+        window.cell.setMarked(true, QStringLiteral("Hint"));
+        QVERIFY(window.cell.marked());
+        const QImage marked = window.cell.widget()->grab().toImage();
+        // On the frame, a quarter of the way down its left side.
+        QCOMPARE(marked.pixelColor(4, marked.height() / 4), frame);
+        QVERIFY(plain.pixelColor(4, plain.height() / 4) != frame);
+        QCOMPARE(centreColour(window.cell.widget()), plain.pixelColor(plain.width() / 2, plain.height() / 4));
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(window.cell.widget());
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("Hint"));
+
+        window.cell.setMarked(false);
+        QVERIFY(!window.cell.marked());
+        QCOMPARE(window.cell.widget()->grab().toImage(), plain);
+        QCOMPARE(reader->text(QAccessible::Description), QString());
+    }
+
+    // A shortcut raises its handler while its window is active and enabled, not otherwise.
+    void shortcutOnlyWhileWindowTakesInput()
+    {
+        ProbeWindow window;
+        tk::Shortcut key(window, QKeySequence(Qt::Key_H));
+        int raised = 0;
+        key.onActivated = [&] { ++raised; };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(window.widget()));
+        QTest::keyClick(window.cell.widget(), Qt::Key_H);
+        QCOMPARE(raised, 1);
+        QTest::keyClick(window.cell.widget(), Qt::Key_J);
+        QCOMPARE(raised, 1);
+        window.setEnabled(false);
+        QTest::keyClick(window.widget(), Qt::Key_H);
+        QCOMPARE(raised, 1);
+        window.close();
     }
 
     // A picture box fills itself with its background colour.
@@ -302,6 +356,9 @@ private slots:
         QVERIFY(view->viewport()->rect().intersects(view->visualItemRect(view->item(180))));
         list.setSelected(180, false);
         QCOMPARE(list.selCount(), 0);
+        QCOMPARE(list.text(), QString());
+        list.setSelected(42, true);
+        QCOMPARE(list.text(), QStringLiteral("line 42"));
         QVERIFY(clicks >= 3);
 
         list.clear();

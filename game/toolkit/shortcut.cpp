@@ -17,4 +17,10 @@ Shortcut::Shortcut(Window &window, const QKeySequence &keys)
     });
 }
 
+// Its handler speaks of this object, so the key goes with it.
+Shortcut::~Shortcut()
+{
+    delete m_shortcut;
+}
+
 } // namespace tk

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QPointer>
 
 #include <functional>
 
@@ -16,16 +17,15 @@ class Window;
 class Shortcut {
 public:
     Shortcut(Window &window, const QKeySequence &keys);
+    ~Shortcut();
     Shortcut(const Shortcut &) = delete;
     Shortcut &operator=(const Shortcut &) = delete;
 
     std::function<void()> onActivated;
 
-    // The Qt shortcut behind it, for tests that drive it.
-    QShortcut *shortcut() const { return m_shortcut; }
-
 private:
-    QShortcut *m_shortcut;
+    // Owned by the window's widget, which may go first.
+    QPointer<QShortcut> m_shortcut;
 };
 
 } // namespace tk
