@@ -2,8 +2,6 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "solver/boardbits.h"
 
-#include "engine/board.h"
-
 #include <QStringList>
 
 namespace solver {
