@@ -11,7 +11,6 @@
 #include "game/about/frmabout.h"
 #include "game/toolkit/buttontable.h"
 #include "game/toolkit/formslot.h"
-#include "game/toolkit/shortcut.h"
 #include "game/toolkit/commandbutton.h"
 #include "game/toolkit/statusbar.h"
 #include "game/toolkit/timer.h"
@@ -51,8 +50,6 @@ public:
     tk::CommandButton e1 = makeCell(20), e2 = makeCell(21), e3 = makeCell(22), e4 = makeCell(23), e5 = makeCell(24);
     tk::Timer tmr;
     tk::StatusBar Sb;
-    // Added beside the design: the key for the Help menu's "Hint".
-    tk::Shortcut hintkey{*this, QKeySequence(Qt::Key_H)};
 
     tk::FormSlot<files::frmLoadLevel> frmLoadLevel{[this] { return std::make_unique<files::frmLoadLevel>(*this); }};
     tk::FormSlot<files::frmloadgame> frmloadgame{[this] { return std::make_unique<files::frmloadgame>(*this); }};
@@ -126,6 +123,8 @@ private:
     void setsavename(const QString &name) override { savename = name; }
 
     tk::CommandButton makeCell(int cell);
+    void bindkeys();
+    void namecells();
     // All four counters to 0, and "0" in the score and time panels.
     void resetcounters();
     // What loading a level file and loading a saved game have in common, before and

@@ -9,8 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QMenu>
-#include <QShortcut>
 #include <QTest>
 #include <QToolButton>
 
@@ -46,10 +44,7 @@ QList<tk::CommandButton *> markedCells(frmquenchwick &game)
 
 QAction *menuEntry(frmquenchwick &game, const QString &text)
 {
-    for (QAction *entry : game.Toolbar1.button(1).widget()->menu()->actions())
-        if (entry->text() == text)
-            return entry;
-    return nullptr;
+    return game.Toolbar1.button(1).menuEntry(text);
 }
 
 } // namespace
@@ -104,13 +99,15 @@ private slots:
         QCOMPARE(game.moves, movesAtStart + fewest);
     }
 
-    // The Help menu's "Hint" does what the H key does; the mark says so to a screen reader.
+    // The Help menu's "Hint", whose key is H, marks a cell; the mark says so to a screen reader.
     void menuEntryMarksCell()
     {
         frmquenchwick game;
         startLevel(game, {"O....", "OO...", "O....", ".....", "....."});
         QAction *entry = menuEntry(game, QStringLiteral("Hint"));
         QVERIFY(entry);
+        // The menu shows its key.
+        QCOMPARE(entry->shortcut(), QKeySequence(Qt::Key_H));
         entry->trigger();
         QCOMPARE(markedCells(game), QList<tk::CommandButton *>{&game.a2});
         QCOMPARE(QApplication::focusWidget(), game.a2.widget());

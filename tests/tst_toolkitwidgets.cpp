@@ -6,7 +6,6 @@
 #include "game/toolkit/listbox.h"
 #include "game/toolkit/picturebox.h"
 #include "game/toolkit/program.h"
-#include "game/toolkit/shortcut.h"
 #include "game/toolkit/statusbar.h"
 #include "game/toolkit/textbox.h"
 #include "game/toolkit/toolbar.h"
@@ -51,6 +50,40 @@ class tst_ToolkitWidgets : public QObject {
 
 private slots:
     void cleanup() { harness.checkLeftClean(); }
+
+    // Return presses the default button, or the button that has the focus; Escape and a
+    // close request to a window without a close box press the cancel button, unless it is
+    // disabled; a window with neither refuses the request.
+    void defaultAndCancelButtons()
+    {
+        ProbeWindow window(tk::WindowStyle{tk::Border::FixedSingle, false, false, false});
+        tk::CommandButton yes(window, {120, 1200, 855, 255}, QStringLiteral("Ok"));
+        tk::CommandButton no(window, {1200, 1200, 855, 255}, QStringLiteral("Cancel"));
+        QStringList pressed;
+        yes.onClick = [&pressed] { pressed << QStringLiteral("Ok"); };
+        no.onClick = [&pressed] { pressed << QStringLiteral("Cancel"); };
+        window.show();
+        window.widget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.widget()));
+
+        window.widget()->close(); // without a cancel button the request is refused
+        QVERIFY(window.isOpen());
+        window.setDefaultButton(yes);
+        window.setCancelButton(no);
+        tk::TextBox text(window, {120, 1800, 1455, 285});
+        text.setFocus();
+        QTest::keyClick(text.widget(), Qt::Key_Return);
+        no.widget()->setFocus();
+        QTest::keyClick(no.widget(), Qt::Key_Enter);
+        QTest::keyClick(no.widget(), Qt::Key_Escape);
+        window.widget()->close();
+        no.setEnabled(false);
+        QTest::keyClick(window.widget(), Qt::Key_Escape);
+        window.widget()->close();
+        QCOMPARE(pressed, (QStringList{"Ok", "Cancel", "Cancel", "Cancel"}));
+        QVERIFY(window.isOpen());
+        window.close();
+    }
 
     // Fifteen twips make one pixel, rounded to the nearest.
     void twipsToPixels_data()
@@ -123,7 +156,7 @@ private slots:
         QCOMPARE(centreColour(window.cell.widget()), original.color(QPalette::Button));
     }
 
-    // A marked button draws a frame inside its edge in its caption's colour, black on a light
+    // A marked button draws a frame over its edge in its caption's colour, black on a light
     // face and white on a dark one, and says so to a screen reader; unmarked, it is as before.
     void markedButtonShowsFrame_data()
     {
@@ -142,9 +175,11 @@ private slots:
         window.cell.setMarked(true, QStringLiteral("Hint"));
         QVERIFY(window.cell.marked());
         const QImage marked = window.cell.widget()->grab().toImage();
-        // On the frame, a quarter of the way down its left side.
-        QCOMPARE(marked.pixelColor(4, marked.height() / 4), frame);
-        QVERIFY(plain.pixelColor(4, plain.height() / 4) != frame);
+        // On the frame, over the edge a quarter of the way down its left side, outside
+        // where the focus ring goes.
+        QCOMPARE(marked.pixelColor(1, marked.height() / 4), frame);
+        QCOMPARE(marked.pixelColor(2, marked.height() / 4), frame);
+        QVERIFY(plain.pixelColor(2, plain.height() / 4) != frame);
         QCOMPARE(centreColour(window.cell.widget()), plain.pixelColor(plain.width() / 2, plain.height() / 4));
         QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(window.cell.widget());
         QVERIFY(reader);
@@ -154,25 +189,6 @@ private slots:
         QVERIFY(!window.cell.marked());
         QCOMPARE(window.cell.widget()->grab().toImage(), plain);
         QCOMPARE(reader->text(QAccessible::Description), QString());
-    }
-
-    // A shortcut raises its handler while its window is active and enabled, not otherwise.
-    void shortcutOnlyWhileWindowTakesInput()
-    {
-        ProbeWindow window;
-        tk::Shortcut key(window, QKeySequence(Qt::Key_H));
-        int raised = 0;
-        key.onActivated = [&] { ++raised; };
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(window.widget()));
-        QTest::keyClick(window.cell.widget(), Qt::Key_H);
-        QCOMPARE(raised, 1);
-        QTest::keyClick(window.cell.widget(), Qt::Key_J);
-        QCOMPARE(raised, 1);
-        window.setEnabled(false);
-        QTest::keyClick(window.widget(), Qt::Key_H);
-        QCOMPARE(raised, 1);
-        window.close();
     }
 
     // A picture box fills itself with its background colour.

@@ -51,6 +51,7 @@ private:
     void backwards(int interval);
     void forwards(int interval);
     int firstselected() const;
+    void nameforspeech();
 
     tk::Timer *m_gameClock;
 };

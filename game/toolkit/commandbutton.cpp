@@ -47,6 +47,12 @@ QCache<FaceLook, QImage> &faceCache()
     return cache;
 }
 
+// Captions stay readable on every face, dark or light.
+QColor captionColour(const QColor &face)
+{
+    return face.lightness() < 128 ? Qt::white : Qt::black;
+}
+
 } // namespace
 
 class ButtonWidget : public QPushButton {
@@ -117,18 +123,33 @@ private:
         }
         QStylePainter painter(this);
         painter.drawImage(0, 0, drawn);
-        if (m_marked) {
-            // Drawn over the cached face, which stays one look for every button of its colour.
-            const int width = 3;
-            painter.setPen(QPen(captionColor(face), width));
-            painter.drawRect(rect().adjusted(width, width, -width - 1, -width - 1));
-        }
-        if (hasFocus()) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(this);
-            focus.rect = rect().adjusted(4, 4, -4, -4);
-            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-        }
+        if (m_marked)
+            paintMark(painter, face);
+        if (hasFocus())
+            paintFocusRing(painter, face);
+    }
+
+    // Outside the focus ring, over the edge, so a marked cell shows it with the focus or without.
+    void paintMark(QPainter &painter, const QColor &face)
+    {
+        const int width = 3;
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(captionColour(face), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+    }
+
+    // The style's dotted focus line vanishes on dark faces; a solid ring in the caption's
+    // colour, edged in the opposite one, shows on every face from black to white.
+    void paintFocusRing(QPainter &painter, const QColor &face)
+    {
+        const bool darkFace = face.lightness() < 128;
+        const QRect ring = rect().adjusted(4, 4, -5, -5);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(darkFace ? Qt::black : Qt::white, 1));
+        painter.drawRect(ring.adjusted(-1, -1, 1, 1));
+        painter.drawRect(ring.adjusted(2, 2, -2, -2));
+        painter.setPen(QPen(captionColour(face), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(ring.adjusted(1, 1, 0, 0));
     }
 
     // Spelling out the font is dearer than copying a face, so its key is kept until the
@@ -155,9 +176,6 @@ private:
                 text()};
     }
 
-    // Captions and marks stay readable on every face, dark or light.
-    static QColor captionColor(const QColor &face) { return face.lightness() < 128 ? Qt::white : Qt::black; }
-
     // A flat face in the button's colour inside a raised (or, while pressed, sunken) edge.
     QImage drawFace(const QColor &face, bool sunken) const
     {
@@ -179,7 +197,7 @@ private:
 
         QStyleOptionButton option;
         initStyleOption(&option);
-        option.palette.setColor(QPalette::ButtonText, captionColor(face));
+        option.palette.setColor(QPalette::ButtonText, captionColour(face));
         if (isDown())
             option.rect.translate(1, 1);
         style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
@@ -214,6 +232,19 @@ QString CommandButton::caption() const
 void CommandButton::setCaption(const QString &caption)
 {
     button()->setText(caption);
+    if (m_spokenName)
+        setAccessibleName(m_spokenName(caption));
+}
+
+void CommandButton::press()
+{
+    button()->click();
+}
+
+void CommandButton::setSpokenName(std::function<QString(const QString &caption)> name)
+{
+    m_spokenName = std::move(name);
+    setAccessibleName(m_spokenName(caption()));
 }
 
 bool CommandButton::enabled() const

@@ -34,9 +34,16 @@ public:
     ColorValue backColor() const;
     void setBackColor(ColorValue color);
 
+    // Presses the button as the player would: nothing happens while it or its window is disabled.
+    void press();
+
+    // Names the button for screen readers from its caption, now and after every change
+    // of the caption, for buttons whose caption is a state ("ON") rather than a name.
+    void setSpokenName(std::function<QString(const QString &caption)> name);
+
     void setFocus();
 
-    // A marked button draws a frame inside its edge, in its caption's colour, and tells
+    // A marked button draws a frame over its edge, in its caption's colour, and tells
     // a screen reader so in its description.
     bool marked() const;
     void setMarked(bool marked, const QString &description = {});
@@ -46,6 +53,8 @@ public:
 
 private:
     detail::ButtonWidget *button() const;
+
+    std::function<QString(const QString &)> m_spokenName;
 };
 
 } // namespace tk
