@@ -5,6 +5,7 @@
 #include "colours/colourcodes.h"
 #include "editor/levelname.h"
 #include "files/levelfile.h"
+#include "files/ordinaryfile.h"
 #include "game/about/frmabout.h"
 #include "game/help/helpcontents.h"
 #include "game/toolkit/messagebox.h"
@@ -67,7 +68,7 @@ frmtilewright::frmtilewright()
     : Window(QStringLiteral("Level Editor"), {7185, 3975}, {tk::Border::FixedSingle, false, false, false}),
       m_levelname([this] { return std::make_unique<levelname>(*this); }),
       // The editor has no clock for the box to hold still.
-      m_frmabout([] { return std::make_unique<frmabout>(nullptr); })
+      m_frmabout([] { return std::make_unique<frmabout>(); })
 {
     // Laid out after the frame, the swatches still lie above it.
     testlite.bringToFront();
@@ -251,7 +252,7 @@ void frmtilewright::savelevel()
     // The file is replaced only once it is written whole, so a failure leaves any
     // earlier one as it was; the editor goes on as before.
     QString error;
-    if (!files::writelevelfile(nameolev.text() + QStringLiteral(".lev"), level, &error))
+    if (!files::writelevelfile(files::inWorkingFolder(nameolev.text() + QStringLiteral(".lev")), level, &error))
         tk::MsgBox(error);
 }
 

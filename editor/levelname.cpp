@@ -4,6 +4,7 @@
 
 #include "editor/frmtilewright.h"
 #include "files/levelfile.h"
+#include "game/toolkit/clockhold.h"
 #include "game/toolkit/messagebox.h"
 
 namespace editor {
@@ -49,9 +50,7 @@ void levelname::command1_Click()
 
 void levelname::cancel_Click()
 {
-    m_editor.setEnabled(true);
-    close();
-    m_editor.setFocus();
+    tk::handBack(m_editor, *this);
 }
 
 } // namespace editor

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/frmloadlevel.h"
 
-#include "game/toolkit/timer.h"
+#include "game/toolkit/clockhold.h"
 
 namespace files {
 
@@ -53,9 +53,7 @@ void frmloadgame::Ok_Click()
 void frmloadgame::cancel_Click()
 {
     resumeClock();
-    m_game.mainWindow().setEnabled(true);
-    close();
-    m_game.mainWindow().setFocus();
+    tk::handBack(m_game.mainWindow(), *this);
 }
 
 } // namespace files

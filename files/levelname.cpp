@@ -4,7 +4,6 @@
 
 #include "files/levelfile.h"
 #include "game/toolkit/messagebox.h"
-#include "game/toolkit/timer.h"
 
 namespace files {
 
@@ -18,7 +17,8 @@ levelname::levelname(GameHost &game)
       name(*this, {120, 130, 1455, 255}, QStringLiteral("Name:")),
       Command1(*this, {5160, 120, 855, 255}, QStringLiteral("Ok")),
       Command2(*this, {6120, 120, 855, 255}, QStringLiteral("Cancel")),
-      m_game(game)
+      m_game(game),
+      m_clockHold(game.clockhold())
 {
     // The label is made after the text box it sits behind, so it must not cover it.
     Text1.bringToFront();
@@ -31,11 +31,7 @@ void levelname::Form_Load()
 {
     setCaption(QStringLiteral("Save Game"));
     m_game.mainWindow().setEnabled(false);
-    tk::Timer &clock = m_game.clock();
-    if (clock.enabled()) {
-        clock.setEnabled(false);
-        paused = 1;
-    }
+    m_clockHold.hold(paused);
     Text1.setFocus();
 }
 
@@ -58,27 +54,16 @@ void levelname::command1_Click()
         return;
     }
     m_game.setsavename(Text1.text());
-    m_game.mainWindow().setEnabled(true);
-    close();
+    // The clock is still held while the game is written, so the time saved is the time asked.
+    tk::handBack(m_game.mainWindow(), *this);
     m_game.savegame();
-    m_game.mainWindow().setFocus();
-    resumeClock();
+    m_clockHold.release(paused);
 }
 
 void levelname::Command2_Click()
 {
-    resumeClock();
-    m_game.mainWindow().setEnabled(true);
-    close();
-    m_game.mainWindow().setFocus();
-}
-
-void levelname::resumeClock()
-{
-    if (paused == 1) {
-        m_game.clock().setEnabled(true);
-        paused = 0;
-    }
+    m_clockHold.release(paused);
+    tk::handBack(m_game.mainWindow(), *this);
 }
 
 } // namespace files

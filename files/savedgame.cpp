@@ -3,9 +3,8 @@
 #include "files/savedgame.h"
 
 #include "files/levelfile.h"
+#include "files/ordinaryfile.h"
 #include "files/textlines.h"
-
-#include <QFile>
 
 #include <limits>
 
@@ -95,16 +94,14 @@ std::optional<savedgame> readsavedgame(QIODevice &in, QString *error)
 
 std::optional<savedgame> readsavedgamefile(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("The saved game \"%1\" cannot be opened: %2.").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    QString reason;
-    auto game = readsavedgame(file, &reason);
-    if (!game && error)
-        *error = QStringLiteral("The saved game \"%1\" cannot be loaded: %2.").arg(path, reason);
+    std::optional<savedgame> game;
+    readWholeFile(
+        path, {QStringLiteral("The saved game"), QStringLiteral("cannot be loaded")},
+        [&game](QIODevice &in, QString *reason) {
+            game = readsavedgame(in, reason);
+            return game.has_value();
+        },
+        error);
     return game;
 }
 

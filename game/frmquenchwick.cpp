@@ -3,6 +3,7 @@
 #include "game/frmquenchwick.h"
 
 #include "engine/board.h"
+#include "engine/counters.h"
 #include "game/help/helpcontents.h"
 #include "game/toolkit/focusgrid.h"
 #include "game/toolkit/program.h"
@@ -81,9 +82,13 @@ tk::CommandButton frmquenchwick::makeCell(int cell)
 void frmquenchwick::Toolbar1_ButtonClick(const tk::ToolbarButton &Button)
 {
     if (Button.caption() == u"Game") {
-        resetcounters();
-        startlevel();
-        Toolbar1.refresh();
+        // A level file that cannot be played leaves the game as it was, counters and all.
+        std::optional<files::levelrecord> level;
+        if (readlevel(engine::levelFileName(loads), Entry::Numbered, level)) {
+            resetcounters();
+            startlevel(level);
+            Toolbar1.refresh();
+        }
     }
     if (Button.caption() == u"Help")
         openhelp();

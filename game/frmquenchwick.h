@@ -17,6 +17,8 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 // The game's main window. The board's state is the captions of the 25 cells.
 class frmquenchwick : public tk::Window, public files::GameHost {
@@ -50,7 +52,7 @@ public:
     tk::FormSlot<files::frmLoadLevel> frmLoadLevel{[this] { return std::make_unique<files::frmLoadLevel>(*this); }};
     tk::FormSlot<files::frmloadgame> frmloadgame{[this] { return std::make_unique<files::frmloadgame>(*this); }};
     tk::FormSlot<files::levelname> levelname{[this] { return std::make_unique<files::levelname>(*this); }};
-    tk::FormSlot<frmabout> about{[this] { return std::make_unique<frmabout>(&tmr); }};
+    tk::FormSlot<frmabout> about{[this] { return std::make_unique<frmabout>(clockhold()); }};
 
     // The cells in cell order: a1 … a5, b1 … e5.
     const std::array<tk::CommandButton *, 25> &cells() const { return m_cells; }
@@ -112,17 +114,34 @@ protected:
 
 private:
     tk::Window &mainWindow() override { return *this; }
-    tk::Timer &clock() override { return tmr; }
+    tk::ClockHold clockhold() override;
     void setsavename(const QString &name) override { savename = name; }
 
     tk::CommandButton makeCell(int cell);
     // All four counters to 0, and "0" in the score and time panels.
     void resetcounters();
+
+    // A name that is no ordinary file, such as a folder or a pipe, is a missing file where
+    // the game forms the name itself; a chosen entry was a file when it was listed, so it is
+    // refused.
+    enum class Entry { Numbered, Chosen };
+    // Reads the file `name` of the working folder with `read`, for a start. A missing file
+    // is no fault: `read` is not called, and the board is then all lit. A file that is there
+    // but cannot be read is reported, and the result is false: nothing is to change.
+    bool readforstart(const QString &name, Entry entry,
+                      const std::function<bool(const QString &path, QString *error)> &read);
+    bool readlevel(const QString &name, Entry entry, std::optional<files::levelrecord> &level);
+    // Every start's board: the level, or the all-lit board when there is none.
+    void putonboard(const files::levelrecord *level);
+    // A message box during play, with the clock held so that no second passes behind it.
+    void report(const QString &message);
+
     // What loading a level file and loading a saved game have in common, before and
     // after the file's own content is put on the board.
     void beginload();
     void endload();
     void startlevel();
+    void startlevel(const std::optional<files::levelrecord> &level);
     void press(int cell);
     void setAllCaptions(const QString &caption);
 

@@ -111,6 +111,8 @@ void Window::show()
         if (!m_open) // the load itself closed the window
             return;
     }
+    // Coming to the front means coming back from the task bar too.
+    m_form->setWindowState(m_form->windowState() & ~Qt::WindowMinimized);
     m_form->show();
     m_form->raise();
     m_form->activateWindow();

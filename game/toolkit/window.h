@@ -43,7 +43,7 @@ public:
 
     void setBackColor(ColorValue color);
 
-    // Shows without blocking; an open window comes to the front instead.
+    // Shows without blocking; an open window comes to the front instead, minimised or not.
     void show();
     // Hides the window and reports closed(); the next show() loads it afresh.
     void close();
