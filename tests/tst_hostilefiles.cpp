@@ -239,8 +239,11 @@ private slots:
         const Snapshot before(game);
 
         harness.answerer.queue(Answer::Ok);
+        const fixtures::ClockWatch watch(game);
         QVERIFY(!game.LoadLevel2("bad.lev"));
         checkRefusal("bad.lev", reason);
+        // No second passes behind the message.
+        QCOMPARE(watch.ticking, QList<bool>{false});
         QVERIFY(Snapshot(game) == before);
     }
 
@@ -353,8 +356,10 @@ private slots:
         const Snapshot before(game);
 
         harness.answerer.queue(Answer::Ok);
+        const fixtures::ClockWatch watch(game);
         QVERIFY(!game.loadgame("bad.sav"));
         checkRefusal("bad.sav", reason);
+        QCOMPARE(watch.ticking, QList<bool>{false});
         QVERIFY(Snapshot(game) == before);
     }
 
