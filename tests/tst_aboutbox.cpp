@@ -17,6 +17,8 @@
 #include <map>
 #include <memory>
 
+#include <sys/stat.h>
+
 using tk::testing::fireTimer;
 
 namespace {
@@ -452,10 +454,28 @@ private slots:
         QVERIFY(!box.isOpen());
     }
 
-    // A folder named "gnu.txt" is no licence text.
+    // A folder, a pipe or a device named "gnu.txt", or a link to one, is no licence text: the
+    // box never opens it, so it waits for no writer, and tells it as a missing file.
+    void folderIsNoLicence_data()
+    {
+        QTest::addColumn<QString>("made");
+        QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("pipe") << QStringLiteral("pipe");
+        QTest::newRow("link to a pipe") << QStringLiteral("link to a pipe");
+        QTest::newRow("link to a device") << QStringLiteral("link to a device");
+    }
     void folderIsNoLicence()
     {
-        QVERIFY(QDir().mkdir(QStringLiteral("gnu.txt")));
+        QFETCH(QString, made);
+        const QString name = QStringLiteral("gnu.txt");
+        if (made == u"folder")
+            QVERIFY(QDir().mkdir(name));
+        else if (made == u"pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        else if (made == u"link to a pipe")
+            QVERIFY(mkfifo("pipe", 0600) == 0 && QFile::link(QStringLiteral("pipe"), name));
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
         frmabout box;
         box.show();
         QCOMPARE(listed(box), QStringList{notFound});

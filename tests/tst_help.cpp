@@ -21,6 +21,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using tk::Buttons;
 using tk::Icon;
 using tk::MessageBoxRequest;
@@ -274,6 +276,54 @@ private slots:
         QCOMPARE(window->contents().text(), pageText);
         QTRY_COMPARE(QApplication::activeWindow(), window->widget());
         owner.close();
+    }
+
+    // A help window that the player minimised comes back, and to the front, on the next call.
+    void minimisedWindowComesBack()
+    {
+        QVERIFY(writeFile(QStringLiteral("help.hlp"), pageMarkdown.toUtf8()));
+        tk::Window owner = makeOwner(QStringLiteral("Quenchwick"));
+        owner.show();
+        help::openContents(owner, QStringLiteral("help.hlp"));
+        help::HelpWindow *window = help::helpWindow();
+        QVERIFY(window);
+        window->widget()->showMinimized();
+        QVERIFY(window->widget()->isMinimized());
+        owner.show();
+        QTRY_COMPARE(QApplication::activeWindow(), owner.widget());
+
+        help::openContents(owner, QStringLiteral("help.hlp"));
+        QCOMPARE(help::helpWindow(), window);
+        QVERIFY(!window->widget()->isMinimized());
+        QVERIFY(window->widget()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), window->widget());
+        owner.close();
+    }
+
+    // A pipe or a device named like the help file, or a link to one, is no help file: it is
+    // never opened, so nothing waits for a writer, and it is told as a missing file.
+    void pipeIsNoHelpFile_data()
+    {
+        QTest::addColumn<QString>("made");
+        QTest::newRow("pipe") << QStringLiteral("pipe");
+        QTest::newRow("link to a pipe") << QStringLiteral("link to a pipe");
+        QTest::newRow("link to a device") << QStringLiteral("link to a device");
+    }
+    void pipeIsNoHelpFile()
+    {
+        QFETCH(QString, made);
+        const QString name = QStringLiteral("help.hlp");
+        if (made == u"pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        else if (made == u"link to a pipe")
+            QVERIFY(mkfifo("pipe", 0600) == 0 && QFile::link(QStringLiteral("pipe"), name));
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
+        tk::Window owner = makeOwner(QStringLiteral("Quenchwick"));
+        harness.answerer.queue(tk::Answer::Ok);
+        help::openContents(owner, QStringLiteral("help.hlp"));
+        QCOMPARE(harness.answerer.takeShown().text, QStringLiteral("The help file \"help.hlp\" could not be found."));
+        QVERIFY(!helpWindowShown());
     }
 
     // A help window that the player closed opens again, the same window, on the next call.
