@@ -161,7 +161,7 @@ void chooserOpening(benchmark::State &state)
         running.editor.colourlite_Click();
         paintPending();
         state.PauseTiming();
-        running.editor.module1.chooser()->Ok_Click();
+        running.editor.module1.chooser.get()->Ok_Click();
         discardClosedWindows();
         state.ResumeTiming();
     }

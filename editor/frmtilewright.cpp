@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "editor/frmtilewright.h"
 
+#include "colours/boardwords.h"
 #include "colours/colourcodes.h"
 #include "editor/levelname.h"
 #include "files/levelfile.h"
@@ -16,32 +17,6 @@
 namespace editor {
 
 namespace {
-
-struct Cell {
-    tk::CommandButton frmtilewright::*button;
-    void (frmtilewright::*click)();
-};
-
-// Cell order: column by column, each column from top to bottom. Files and the
-// preview pass go through the cells in this order.
-constexpr std::array<Cell, files::cellCount> cells{{
-    {&frmtilewright::a1, &frmtilewright::a1_Click}, {&frmtilewright::a2, &frmtilewright::a2_Click},
-    {&frmtilewright::a3, &frmtilewright::a3_Click}, {&frmtilewright::a4, &frmtilewright::a4_Click},
-    {&frmtilewright::a5, &frmtilewright::a5_Click}, {&frmtilewright::b1, &frmtilewright::b1_Click},
-    {&frmtilewright::b2, &frmtilewright::b2_Click}, {&frmtilewright::b3, &frmtilewright::b3_Click},
-    {&frmtilewright::b4, &frmtilewright::b4_Click}, {&frmtilewright::b5, &frmtilewright::b5_Click},
-    {&frmtilewright::c1, &frmtilewright::c1_Click}, {&frmtilewright::c2, &frmtilewright::c2_Click},
-    {&frmtilewright::c3, &frmtilewright::c3_Click}, {&frmtilewright::c4, &frmtilewright::c4_Click},
-    {&frmtilewright::c5, &frmtilewright::c5_Click}, {&frmtilewright::d1, &frmtilewright::d1_Click},
-    {&frmtilewright::d2, &frmtilewright::d2_Click}, {&frmtilewright::d3, &frmtilewright::d3_Click},
-    {&frmtilewright::d4, &frmtilewright::d4_Click}, {&frmtilewright::d5, &frmtilewright::d5_Click},
-    {&frmtilewright::e1, &frmtilewright::e1_Click}, {&frmtilewright::e2, &frmtilewright::e2_Click},
-    {&frmtilewright::e3, &frmtilewright::e3_Click}, {&frmtilewright::e4, &frmtilewright::e4_Click},
-    {&frmtilewright::e5, &frmtilewright::e5_Click},
-}};
-
-const QString lit = QStringLiteral("ON");
-const QString dark = QStringLiteral("OFF");
 
 // What a slot holds until a colour is chosen for it: the code a level carries, and
 // the platform's button face for the preview.
@@ -64,19 +39,35 @@ void pickinto(tk::ColorValue &color, QString &code, const QString &pick)
 
 } // namespace
 
+const tk::ButtonTable<frmtilewright, board::cellCount> frmtilewright::cellTable{{
+    {&frmtilewright::a1, &frmtilewright::a1_Click}, {&frmtilewright::a2, &frmtilewright::a2_Click},
+    {&frmtilewright::a3, &frmtilewright::a3_Click}, {&frmtilewright::a4, &frmtilewright::a4_Click},
+    {&frmtilewright::a5, &frmtilewright::a5_Click}, {&frmtilewright::b1, &frmtilewright::b1_Click},
+    {&frmtilewright::b2, &frmtilewright::b2_Click}, {&frmtilewright::b3, &frmtilewright::b3_Click},
+    {&frmtilewright::b4, &frmtilewright::b4_Click}, {&frmtilewright::b5, &frmtilewright::b5_Click},
+    {&frmtilewright::c1, &frmtilewright::c1_Click}, {&frmtilewright::c2, &frmtilewright::c2_Click},
+    {&frmtilewright::c3, &frmtilewright::c3_Click}, {&frmtilewright::c4, &frmtilewright::c4_Click},
+    {&frmtilewright::c5, &frmtilewright::c5_Click}, {&frmtilewright::d1, &frmtilewright::d1_Click},
+    {&frmtilewright::d2, &frmtilewright::d2_Click}, {&frmtilewright::d3, &frmtilewright::d3_Click},
+    {&frmtilewright::d4, &frmtilewright::d4_Click}, {&frmtilewright::d5, &frmtilewright::d5_Click},
+    {&frmtilewright::e1, &frmtilewright::e1_Click}, {&frmtilewright::e2, &frmtilewright::e2_Click},
+    {&frmtilewright::e3, &frmtilewright::e3_Click}, {&frmtilewright::e4, &frmtilewright::e4_Click},
+    {&frmtilewright::e5, &frmtilewright::e5_Click},
+}};
+
 frmtilewright::frmtilewright()
     : Window(QStringLiteral("Level Editor"), {7185, 3975}, {tk::Border::FixedSingle, false, false, false}),
-      m_levelname([this] { return std::make_unique<levelname>(*this); }),
+      levelname([this] { return std::make_unique<editor::levelname>(*this); }),
       // The editor has no clock for the box to hold still.
-      m_frmabout([] { return std::make_unique<frmabout>(); })
+      about([] { return std::make_unique<frmabout>(); }),
+      m_cells(tk::buttonsOf(*this, cellTable))
 {
     // Laid out after the frame, the swatches still lie above it.
     testlite.bringToFront();
     testdark.bringToFront();
     nameolev.setVisible(false);
 
-    for (const Cell &entry : cells)
-        (this->*entry.button).onClick = [this, click = entry.click] { (this->*click)(); };
+    tk::connectClicks(*this, cellTable);
     resetlite.onClick = [this] { resetlite_Click(); };
     resetdark.onClick = [this] { resetdark_Click(); };
     rbg.onClick = [this] { rbg_Click(); };
@@ -91,23 +82,21 @@ frmtilewright::frmtilewright()
 
 frmtilewright::~frmtilewright() = default;
 
-tk::CommandButton frmtilewright::cell(QStringView name)
+tk::CommandButton frmtilewright::makeCell(int cell)
 {
-    // The letter is the column, the digit the row.
-    const int column = name[0].unicode() - u'a';
-    const int row = name[1].unicode() - u'1';
-    return tk::CommandButton(*this, {240 + 840 * column, 240 + 720 * row, 735, 615}, name.toString(),
+    const int column = cell / board::rows;
+    const int row = cell % board::rows;
+    return tk::CommandButton(*this, {240 + 840 * column, 240 + 720 * row, 735, 615}, board::cellName(cell),
                              tk::ButtonStyle::Graphical);
 }
 
 void frmtilewright::Form_Load()
 {
-    for (const Cell &entry : cells)
-        (this->*entry.button).setCaption(lit);
-    for (const Cell &entry : cells) {
-        tk::CommandButton &button = this->*entry.button;
-        button.setTop(button.top() + 25);
-        button.setLeft(button.left() + 25);
+    for (tk::CommandButton *button : m_cells)
+        button->setCaption(board::lit);
+    for (tk::CommandButton *button : m_cells) {
+        button->setTop(button->top() + 25);
+        button->setLeft(button->left() + 25);
     }
     resetdark_Click();
     resetlite_Click();
@@ -144,22 +133,21 @@ void frmtilewright::e5_Click() { toggle(e5); }
 // The editor sets cells one by one: no neighbour flips with the pressed cell.
 void frmtilewright::toggle(tk::CommandButton &pressed)
 {
-    if (pressed.caption() == lit)
-        pressed.setCaption(dark);
-    else if (pressed.caption() == dark)
-        pressed.setCaption(lit);
+    if (pressed.caption() == board::lit)
+        pressed.setCaption(board::dark);
+    else if (pressed.caption() == board::dark)
+        pressed.setCaption(board::lit);
     refreshstuff();
     refresh();
 }
 
 void frmtilewright::refreshstuff()
 {
-    for (const Cell &entry : cells) {
-        tk::CommandButton &button = this->*entry.button;
-        if (button.caption() == lit)
-            button.setBackColor(litecolor);
-        else if (button.caption() == dark)
-            button.setBackColor(darkcolor);
+    for (tk::CommandButton *button : m_cells) {
+        if (button->caption() == board::lit)
+            button->setBackColor(litecolor);
+        else if (button->caption() == board::dark)
+            button->setBackColor(darkcolor);
     }
     testlite.setBackColor(litecolor);
     testdark.setBackColor(darkcolor);
@@ -209,7 +197,7 @@ void frmtilewright::pickslot(qint16 slot)
 
 void frmtilewright::save_Click()
 {
-    m_levelname.show();
+    levelname.show();
 }
 
 void frmtilewright::exit_Click()
@@ -219,7 +207,7 @@ void frmtilewright::exit_Click()
 
 void frmtilewright::About_Click()
 {
-    m_frmabout.show();
+    about.show();
 }
 
 void frmtilewright::help_Click()
@@ -247,18 +235,13 @@ void frmtilewright::converstr()
 void frmtilewright::savelevel()
 {
     files::levelrecord level{nameolev.text(), litestr, darkstr, backstr, {}};
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        level.captions[i] = (this->*cells[i].button).caption();
+    for (std::size_t i = 0; i < m_cells.size(); ++i)
+        level.captions[i] = m_cells[i]->caption();
     // The file is replaced only once it is written whole, so a failure leaves any
     // earlier one as it was; the editor goes on as before.
     QString error;
     if (!files::writelevelfile(files::inWorkingFolder(nameolev.text() + QStringLiteral(".lev")), level, &error))
         tk::MsgBox(error);
-}
-
-levelname *frmtilewright::nameprompt() const
-{
-    return m_levelname.get();
 }
 
 } // namespace editor

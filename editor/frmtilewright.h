@@ -2,7 +2,9 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
+#include "colours/boardwords.h"
 #include "editor/module1.h"
+#include "game/toolkit/buttontable.h"
 #include "game/toolkit/commandbutton.h"
 #include "game/toolkit/formslot.h"
 #include "game/toolkit/frame.h"
@@ -11,7 +13,8 @@
 #include "game/toolkit/window.h"
 
 #include <QString>
-#include <QStringView>
+
+#include <array>
 
 class frmabout;
 
@@ -27,31 +30,11 @@ public:
     ~frmtilewright() override;
 
     tk::PictureBox Picture1{*this, {120, 120, 4335, 3735}};
-    tk::CommandButton a1 = cell(u"a1");
-    tk::CommandButton a2 = cell(u"a2");
-    tk::CommandButton a3 = cell(u"a3");
-    tk::CommandButton a4 = cell(u"a4");
-    tk::CommandButton a5 = cell(u"a5");
-    tk::CommandButton b1 = cell(u"b1");
-    tk::CommandButton b2 = cell(u"b2");
-    tk::CommandButton b3 = cell(u"b3");
-    tk::CommandButton b4 = cell(u"b4");
-    tk::CommandButton b5 = cell(u"b5");
-    tk::CommandButton c1 = cell(u"c1");
-    tk::CommandButton c2 = cell(u"c2");
-    tk::CommandButton c3 = cell(u"c3");
-    tk::CommandButton c4 = cell(u"c4");
-    tk::CommandButton c5 = cell(u"c5");
-    tk::CommandButton d1 = cell(u"d1");
-    tk::CommandButton d2 = cell(u"d2");
-    tk::CommandButton d3 = cell(u"d3");
-    tk::CommandButton d4 = cell(u"d4");
-    tk::CommandButton d5 = cell(u"d5");
-    tk::CommandButton e1 = cell(u"e1");
-    tk::CommandButton e2 = cell(u"e2");
-    tk::CommandButton e3 = cell(u"e3");
-    tk::CommandButton e4 = cell(u"e4");
-    tk::CommandButton e5 = cell(u"e5");
+    tk::CommandButton a1 = makeCell(0), a2 = makeCell(1), a3 = makeCell(2), a4 = makeCell(3), a5 = makeCell(4);
+    tk::CommandButton b1 = makeCell(5), b2 = makeCell(6), b3 = makeCell(7), b4 = makeCell(8), b5 = makeCell(9);
+    tk::CommandButton c1 = makeCell(10), c2 = makeCell(11), c3 = makeCell(12), c4 = makeCell(13), c5 = makeCell(14);
+    tk::CommandButton d1 = makeCell(15), d2 = makeCell(16), d3 = makeCell(17), d4 = makeCell(18), d5 = makeCell(19);
+    tk::CommandButton e1 = makeCell(20), e2 = makeCell(21), e3 = makeCell(22), e4 = makeCell(23), e5 = makeCell(24);
     tk::CommandButton testlite{*this, {4680, 360, 735, 615}, QStringLiteral("test"), tk::ButtonStyle::Graphical};
     tk::CommandButton testdark{*this, {4680, 1200, 735, 615}, QStringLiteral("test"), tk::ButtonStyle::Graphical};
     tk::Frame buttonprops{*this, {4560, 120, 2535, 1815}, QStringLiteral("buttons")};
@@ -67,8 +50,13 @@ public:
     tk::CommandButton About{*this, {6000, 3480, 1095, 375}, QStringLiteral("About")};
     tk::TextBox nameolev{*this, {480, 120, 975, 285}, QStringLiteral("Text1")};
 
-    // Declared after the controls, so the windows it opens go before the controls they use.
+    // Declared after the controls, so the windows they open go before the controls they use.
     Module1 module1{*this};
+    tk::FormSlot<editor::levelname> levelname;
+    tk::FormSlot<frmabout> about;
+
+    // The cells in cell order, a1 … a5, b1 … e5, each with its handler.
+    static const tk::ButtonTable<frmtilewright, board::cellCount> cellTable;
 
 protected:
     void Form_Load() override;
@@ -113,11 +101,8 @@ public:
     void converstr();
     void savelevel();
 
-    // The open name prompt, or null.
-    levelname *nameprompt() const;
-
 private:
-    tk::CommandButton cell(QStringView name);
+    tk::CommandButton makeCell(int cell);
     void toggle(tk::CommandButton &cell);
     void pickslot(qint16 slot);
 
@@ -128,8 +113,7 @@ private:
     QString darkstr;
     QString backstr;
 
-    tk::FormSlot<levelname> m_levelname;
-    tk::FormSlot<frmabout> m_frmabout;
+    std::array<tk::CommandButton *, board::cellCount> m_cells;
 };
 
 } // namespace editor

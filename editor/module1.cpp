@@ -7,7 +7,7 @@
 namespace editor {
 
 Module1::Module1(frmtilewright &editor)
-    : m_frmcolor([&editor] { return std::make_unique<frmcolor>(editor); })
+    : chooser([&editor] { return std::make_unique<frmcolor>(editor); })
 {
 }
 
@@ -15,12 +15,7 @@ Module1::~Module1() = default;
 
 void Module1::pickcolor()
 {
-    m_frmcolor.show();
-}
-
-frmcolor *Module1::chooser() const
-{
-    return m_frmcolor.get();
+    chooser.show();
 }
 
 } // namespace editor

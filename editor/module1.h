@@ -26,14 +26,10 @@ public:
     // The code of the palette button pressed last in this run; never cleared.
     QString colorpick;
 
+    tk::FormSlot<frmcolor> chooser;
+
     // Shows the chooser without blocking; an open chooser stays as it is.
     void pickcolor();
-
-    // The open chooser, or null.
-    frmcolor *chooser() const;
-
-private:
-    tk::FormSlot<frmcolor> m_frmcolor;
 };
 
 } // namespace editor

@@ -20,7 +20,7 @@ constexpr int d1 = 15, d2 = 16, d3 = 17, d4 = 18, d5 = 19;
 constexpr int e1 = 20, e2 = 21, e3 = 22, e4 = 23, e5 = 24;
 
 // In the order each cell's handler flips them.
-constexpr std::array<FlipSet, cellCount> flipTable{{
+constexpr std::array<FlipSet, board::cellCount> flipTable{{
     {{a1, a2, b1}, 3},
     {{a2, b2, a1, a3}, 4},
     {{a3, a2, a4, b3}, 4},
@@ -58,10 +58,10 @@ std::span<const int> flipSet(int cell)
 
 QString flipped(const QString &caption)
 {
-    if (caption == lit)
-        return dark;
-    if (caption == dark)
-        return lit;
+    if (caption == board::lit)
+        return board::dark;
+    if (caption == board::dark)
+        return board::lit;
     return caption;
 }
 

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "engine/counters.h"
 
+#include "colours/boardwords.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -10,7 +12,7 @@ namespace engine {
 
 qint32 countOne(qint32 counter)
 {
-    return counter < counterLimit ? counter + 1 : counterLimit;
+    return counter < board::counterLimit ? counter + 1 : board::counterLimit;
 }
 
 qint32 scoreFor(qint16 darkcount, qint32 moves, qint32 seconds)

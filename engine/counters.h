@@ -7,9 +7,7 @@
 
 namespace engine {
 
-// The largest moves or seconds whose doubling still fits 32 bits; counting stops there.
-inline constexpr qint32 counterLimit = 1'073'741'823;
-
+// Counts one more, up to board::counterLimit.
 qint32 countOne(qint32 counter);
 
 // 100 × dark cells − 2 × moves − 2 × seconds, computed wide and kept within 32 bits,

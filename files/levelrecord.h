@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
+#include "colours/boardwords.h"
+
 #include <QString>
 
 #include <array>
@@ -13,8 +15,7 @@ namespace files {
 
 class LineReader;
 
-inline constexpr int cellCount = 25;
-inline constexpr int levelLineCount = 4 + cellCount;
+inline constexpr int levelLineCount = 4 + board::cellCount;
 
 // A level as its file holds it: texts only, never interpreted while reading.
 // Captions run column by column, a1 … a5, b1 … e5.
@@ -23,7 +24,7 @@ struct levelrecord {
     QString litestr;
     QString darkstr;
     QString backstr;
-    std::array<QString, cellCount> captions;
+    std::array<QString, board::cellCount> captions;
 
     friend bool operator==(const levelrecord &, const levelrecord &) = default;
 };

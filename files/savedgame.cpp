@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/savedgame.h"
 
+#include "colours/boardwords.h"
 #include "files/levelfile.h"
 #include "files/ordinaryfile.h"
 #include "files/textlines.h"
@@ -19,15 +20,13 @@ struct NumberLine {
     qint64 most;
 };
 
-// Seconds and moves are counted up to the largest value whose doubling fits 32 bits.
-constexpr qint64 counterMost = 1'073'741'823;
 constexpr qint64 shortLeast = std::numeric_limits<qint16>::min();
 constexpr qint64 shortMost = std::numeric_limits<qint16>::max();
 
 constexpr NumberLine numberLines[] = {
-    {30, "the seconds", 0, counterMost},
-    {31, "the moves", 0, counterMost},
-    {32, "the dark cells", 0, levelLineCount - 4},
+    {30, "the seconds", 0, board::counterLimit},
+    {31, "the moves", 0, board::counterLimit},
+    {32, "the dark cells", 0, board::cellCount},
     {33, "the level number", shortLeast, shortMost},
 };
 

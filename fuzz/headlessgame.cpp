@@ -2,8 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "fuzz/headlessgame.h"
 
+#include "colours/boardwords.h"
 #include "colours/colourcodes.h"
-#include "engine/board.h"
 #include "engine/counters.h"
 #include "files/savedgame.h"
 #include "fuzz/arguments.h"
@@ -44,10 +44,11 @@ tk::Answer nextAnswer(const tk::MessageBoxRequest &request)
     return yes ? tk::Answer::Yes : tk::Answer::No;
 }
 
-std::array<QString, engine::cellCount> captionsOf(const frmquenchwick &game)
+std::array<QString, board::cellCount> captionsOf(const frmquenchwick &game)
 {
-    std::array<QString, engine::cellCount> captions;
-    std::transform(game.cells().begin(), game.cells().end(), captions.begin(),
+    std::array<QString, board::cellCount> captions;
+    const auto cells = tk::buttonsOf(game, frmquenchwick::cellTable);
+    std::transform(cells.begin(), cells.end(), captions.begin(),
                    [](const tk::CommandButton *cell) { return cell->caption(); });
     return captions;
 }
@@ -111,7 +112,7 @@ frmquenchwick &openedGame()
     game->score = game->seconds = game->moves = 0;
     game->darkcount = 0;
     game->litecolor = game->darkcolor = game->backcolor = game->colorvalue = 0;
-    for (tk::CommandButton *cell : game->cells()) {
+    for (tk::CommandButton *cell : tk::buttonsOf(*game, frmquenchwick::cellTable)) {
         cell->setCaption(QStringLiteral(" "));
         cell->setBackColor(tk::buttonFace);
     }
@@ -128,9 +129,9 @@ frmquenchwick &openedGame()
 void playOn(frmquenchwick &game)
 {
     game.colorize();
-    const std::size_t pressed = (std::size_t(game.seconds) + std::size_t(game.moves)) % game.cells().size();
+    const std::size_t pressed = (std::size_t(game.seconds) + std::size_t(game.moves)) % frmquenchwick::cellTable.size();
     // Through the button itself, so a disabled board ignores the press as it would a player's.
-    static_cast<QPushButton *>(game.cells()[pressed]->widget())->click();
+    static_cast<QPushButton *>((game.*frmquenchwick::cellTable[pressed].button).widget())->click();
     tk::testing::fireTimer(game.tmr);
 }
 
@@ -157,7 +158,7 @@ void checkSaveLoadsBack(frmquenchwick &game)
     if (!game.loadgame(QStringLiteral("again.sav")))
         fail("the game refused a saved game that it wrote itself");
     // A board of 25 dark cells is won during the load, and the win moves on from it.
-    if (saved->darkcount == engine::cellCount)
+    if (saved->darkcount == board::cellCount)
         return;
     if (captionsOf(game) != saved->level.captions || game.seconds != saved->seconds
         || game.moves != engine::countOne(saved->moves) || game.loads != saved->loads

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/frmquenchwick.h"
 
-#include "engine/board.h"
+#include "colours/boardwords.h"
 #include "engine/counters.h"
 #include "game/help/helpcontents.h"
 #include "game/toolkit/focusgrid.h"
@@ -22,6 +22,22 @@ constexpr int cellHeight = 615;
 
 } // namespace
 
+const tk::ButtonTable<frmquenchwick, board::cellCount> frmquenchwick::cellTable{{
+    {&frmquenchwick::a1, &frmquenchwick::a1_Click}, {&frmquenchwick::a2, &frmquenchwick::a2_Click},
+    {&frmquenchwick::a3, &frmquenchwick::a3_Click}, {&frmquenchwick::a4, &frmquenchwick::a4_Click},
+    {&frmquenchwick::a5, &frmquenchwick::a5_Click}, {&frmquenchwick::b1, &frmquenchwick::b1_Click},
+    {&frmquenchwick::b2, &frmquenchwick::b2_Click}, {&frmquenchwick::b3, &frmquenchwick::b3_Click},
+    {&frmquenchwick::b4, &frmquenchwick::b4_Click}, {&frmquenchwick::b5, &frmquenchwick::b5_Click},
+    {&frmquenchwick::c1, &frmquenchwick::c1_Click}, {&frmquenchwick::c2, &frmquenchwick::c2_Click},
+    {&frmquenchwick::c3, &frmquenchwick::c3_Click}, {&frmquenchwick::c4, &frmquenchwick::c4_Click},
+    {&frmquenchwick::c5, &frmquenchwick::c5_Click}, {&frmquenchwick::d1, &frmquenchwick::d1_Click},
+    {&frmquenchwick::d2, &frmquenchwick::d2_Click}, {&frmquenchwick::d3, &frmquenchwick::d3_Click},
+    {&frmquenchwick::d4, &frmquenchwick::d4_Click}, {&frmquenchwick::d5, &frmquenchwick::d5_Click},
+    {&frmquenchwick::e1, &frmquenchwick::e1_Click}, {&frmquenchwick::e2, &frmquenchwick::e2_Click},
+    {&frmquenchwick::e3, &frmquenchwick::e3_Click}, {&frmquenchwick::e4, &frmquenchwick::e4_Click},
+    {&frmquenchwick::e5, &frmquenchwick::e5_Click},
+}};
+
 frmquenchwick::frmquenchwick()
     : Window(QStringLiteral("Quenchwick"), clientArea, mainWindowStyle),
       Toolbar1(*this, 360),
@@ -30,8 +46,7 @@ frmquenchwick::frmquenchwick()
           {QStringLiteral("score"), 1440},
           {QStringLiteral("Time:"), 480},
           {QStringLiteral("Time"), 1440}}),
-      m_cells{&a1, &a2, &a3, &a4, &a5, &b1, &b2, &b3, &b4, &b5, &c1, &c2, &c3,
-              &c4, &c5, &d1, &d2, &d3, &d4, &d5, &e1, &e2, &e3, &e4, &e5}
+      m_cells(tk::buttonsOf(*this, cellTable))
 {
     Toolbar1.addButton(QStringLiteral("Game"),
                        {QStringLiteral("New"), QStringLiteral("Load Level"), QStringLiteral("Save Game"),
@@ -40,29 +55,15 @@ frmquenchwick::frmquenchwick()
     Toolbar1.onButtonClick = [this](const tk::ToolbarButton &button) { Toolbar1_ButtonClick(button); };
     Toolbar1.onButtonMenuClick = [this](const tk::ButtonMenu &entry) { Toolbar1_ButtonMenuClick(entry); };
 
-    using Handler = void (frmquenchwick::*)();
-    static constexpr std::array<Handler, engine::cellCount> cellHandlers{
-        &frmquenchwick::a1_Click, &frmquenchwick::a2_Click, &frmquenchwick::a3_Click,
-        &frmquenchwick::a4_Click, &frmquenchwick::a5_Click, &frmquenchwick::b1_Click,
-        &frmquenchwick::b2_Click, &frmquenchwick::b3_Click, &frmquenchwick::b4_Click,
-        &frmquenchwick::b5_Click, &frmquenchwick::c1_Click, &frmquenchwick::c2_Click,
-        &frmquenchwick::c3_Click, &frmquenchwick::c4_Click, &frmquenchwick::c5_Click,
-        &frmquenchwick::d1_Click, &frmquenchwick::d2_Click, &frmquenchwick::d3_Click,
-        &frmquenchwick::d4_Click, &frmquenchwick::d5_Click, &frmquenchwick::e1_Click,
-        &frmquenchwick::e2_Click, &frmquenchwick::e3_Click, &frmquenchwick::e4_Click,
-        &frmquenchwick::e5_Click};
-    for (int cell = 0; cell < engine::cellCount; ++cell) {
-        const Handler handler = cellHandlers[std::size_t(cell)];
-        m_cells[std::size_t(cell)]->onClick = [this, handler] { (this->*handler)(); };
-    }
+    tk::connectClicks(*this, cellTable);
 
-    std::array<tk::Control *, engine::cellCount> readingOrder;
-    for (int row = 0; row < engine::boardRows; ++row) {
-        for (int column = 0; column < engine::boardColumns; ++column)
-            readingOrder[std::size_t(row * engine::boardColumns + column)] =
-                m_cells[std::size_t(engine::cellIndex(column, row))];
+    std::array<tk::Control *, board::cellCount> readingOrder;
+    for (int row = 0; row < board::rows; ++row) {
+        for (int column = 0; column < board::columns; ++column)
+            readingOrder[std::size_t(row * board::columns + column)] =
+                m_cells[std::size_t(board::cellIndex(column, row))];
     }
-    tk::arrangeFocusGrid(readingOrder, engine::boardColumns);
+    tk::arrangeFocusGrid(readingOrder, board::columns);
 
     tmr.onTimer = [this] { tmr_Timer(); };
 
@@ -72,8 +73,8 @@ frmquenchwick::frmquenchwick()
 
 tk::CommandButton frmquenchwick::makeCell(int cell)
 {
-    const int column = cell / engine::boardRows;
-    const int row = cell % engine::boardRows;
+    const int column = cell / board::rows;
+    const int row = cell % board::rows;
     return tk::CommandButton(*this,
                              {boardLeft + columnPitch * column, boardTop + rowPitch * row, cellWidth, cellHeight},
                              QStringLiteral(" "), tk::ButtonStyle::Graphical);

@@ -2,11 +2,13 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
-#include "files/frmloadlevel.h"
-#include "files/gamehost.h"
-#include "files/levelname.h"
+#include "colours/boardwords.h"
+#include "files/windows/frmloadlevel.h"
+#include "files/windows/gamehost.h"
+#include "files/windows/levelname.h"
 #include "files/levelrecord.h"
 #include "game/about/frmabout.h"
+#include "game/toolkit/buttontable.h"
 #include "game/toolkit/formslot.h"
 #include "game/toolkit/commandbutton.h"
 #include "game/toolkit/statusbar.h"
@@ -54,8 +56,8 @@ public:
     tk::FormSlot<files::levelname> levelname{[this] { return std::make_unique<files::levelname>(*this); }};
     tk::FormSlot<frmabout> about{[this] { return std::make_unique<frmabout>(clockhold()); }};
 
-    // The cells in cell order: a1 … a5, b1 … e5.
-    const std::array<tk::CommandButton *, 25> &cells() const { return m_cells; }
+    // The cells in cell order, a1 … a5, b1 … e5, each with its handler.
+    static const tk::ButtonTable<frmquenchwick, board::cellCount> cellTable;
 
     void a1_Click() { press(0); }
     void a2_Click() { press(1); }
@@ -145,5 +147,5 @@ private:
     void press(int cell);
     void setAllCaptions(const QString &caption);
 
-    std::array<tk::CommandButton *, 25> m_cells;
+    std::array<tk::CommandButton *, board::cellCount> m_cells;
 };

@@ -3,7 +3,7 @@
 // Saved games, and the windows that choose and name files.
 #include "game/frmquenchwick.h"
 
-#include "engine/board.h"
+#include "colours/boardwords.h"
 #include "files/ordinaryfile.h"
 #include "files/savedgame.h"
 #include "game/toolkit/clockhold.h"
@@ -19,7 +19,7 @@ bool frmquenchwick::savegame()
         convertostr();
         *codes[slot] = colorstr;
     }
-    for (int cell = 0; cell < engine::cellCount; ++cell)
+    for (int cell = 0; cell < board::cellCount; ++cell)
         game.level.captions[std::size_t(cell)] = m_cells[std::size_t(cell)]->caption();
     game.seconds = seconds;
     game.moves = moves;

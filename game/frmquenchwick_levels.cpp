@@ -3,8 +3,8 @@
 // The life of a level: its start from a file, its colours, and its win.
 #include "game/frmquenchwick.h"
 
+#include "colours/boardwords.h"
 #include "colours/colourcodes.h"
-#include "engine/board.h"
 #include "engine/counters.h"
 #include "files/levelfile.h"
 #include "files/ordinaryfile.h"
@@ -43,7 +43,7 @@ void frmquenchwick::putonboard(const files::levelrecord *level)
     if (level)
         applylevel(*level);
     else
-        setAllCaptions(engine::lit);
+        setAllCaptions(board::lit);
 }
 
 void frmquenchwick::report(const QString &message)
@@ -134,7 +134,7 @@ void frmquenchwick::applylevel(const files::levelrecord &record)
         Flag = slot;
         converstr();
     }
-    for (int cell = 0; cell < engine::cellCount; ++cell)
+    for (int cell = 0; cell < board::cellCount; ++cell)
         m_cells[std::size_t(cell)]->setCaption(record.captions[std::size_t(cell)]);
 }
 

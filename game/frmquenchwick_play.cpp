@@ -3,6 +3,7 @@
 // Play on the board: presses, the refresh pass, the score and the clock.
 #include "game/frmquenchwick.h"
 
+#include "colours/boardwords.h"
 #include "engine/board.h"
 #include "engine/counters.h"
 
@@ -31,16 +32,16 @@ void frmquenchwick::colorize()
 {
     darkcount = 0;
     for (tk::CommandButton *cell : m_cells) {
-        if (cell->caption() == engine::lit) {
+        if (cell->caption() == board::lit) {
             cell->setBackColor(litecolor);
-        } else if (cell->caption() == engine::dark) {
+        } else if (cell->caption() == board::dark) {
             ++darkcount;
             cell->setBackColor(darkcolor);
         }
     }
     setBackColor(backcolor);
     moves = engine::countOne(moves);
-    if (darkcount == engine::cellCount)
+    if (darkcount == board::cellCount)
         win();
 }
 

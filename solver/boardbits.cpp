@@ -6,42 +6,33 @@
 
 namespace solver {
 
-namespace {
-
-QString cellName(int cell)
-{
-    return QChar(u'a' + cell / engine::boardRows) + QString::number(cell % engine::boardRows + 1);
-}
-
-} // namespace
-
-std::optional<Cells> litCells(std::span<const QString, engine::cellCount> captions)
+std::optional<Cells> litCells(std::span<const QString, board::cellCount> captions)
 {
     Cells lit = 0;
-    for (int cell = 0; cell < engine::cellCount; ++cell) {
+    for (int cell = 0; cell < board::cellCount; ++cell) {
         const QString &caption = captions[std::size_t(cell)];
-        if (caption == engine::lit)
+        if (caption == board::lit)
             lit |= Cells(1) << cell;
-        else if (caption != engine::dark)
+        else if (caption != board::dark)
             return std::nullopt;
     }
     return lit;
 }
 
-std::array<QString, engine::cellCount> captionsOf(Cells lit)
+std::array<QString, board::cellCount> captionsOf(Cells lit)
 {
-    std::array<QString, engine::cellCount> captions;
-    for (int cell = 0; cell < engine::cellCount; ++cell)
-        captions[std::size_t(cell)] = (lit >> cell) & 1 ? engine::lit : engine::dark;
+    std::array<QString, board::cellCount> captions;
+    for (int cell = 0; cell < board::cellCount; ++cell)
+        captions[std::size_t(cell)] = (lit >> cell) & 1 ? board::lit : board::dark;
     return captions;
 }
 
 QString cellNames(Cells cells)
 {
     QStringList names;
-    for (int cell = 0; cell < engine::cellCount; ++cell)
+    for (int cell = 0; cell < board::cellCount; ++cell)
         if ((cells >> cell) & 1)
-            names << cellName(cell);
+            names << board::cellName(cell);
     return names.join(u' ');
 }
 
@@ -49,11 +40,11 @@ std::optional<Cells> cellsNamed(QStringView names)
 {
     Cells cells = 0;
     for (const QStringView name : names.split(u' ', Qt::SkipEmptyParts)) {
-        int cell = 0;
-        while (cell < engine::cellCount && cellName(cell) != name)
-            ++cell;
-        const Cells bit = Cells(1) << cell;
-        if (cell == engine::cellCount || (cells & bit))
+        const std::optional<int> cell = board::cellNamed(name);
+        if (!cell)
+            return std::nullopt;
+        const Cells bit = Cells(1) << *cell;
+        if (cells & bit)
             return std::nullopt;
         cells |= bit;
     }

@@ -15,10 +15,10 @@ namespace solver {
 
 // The lit cells of a board given as its captions in cell order. A caption that is
 // neither "ON" nor "OFF" is a neutral cell, which never turns dark: such a board has none.
-std::optional<Cells> litCells(std::span<const QString, engine::cellCount> captions);
+std::optional<Cells> litCells(std::span<const QString, board::cellCount> captions);
 
 // The captions of a board whose `lit` cells are "ON" and all others "OFF".
-std::array<QString, engine::cellCount> captionsOf(Cells lit);
+std::array<QString, board::cellCount> captionsOf(Cells lit);
 
 // The cells' names in cell order, one blank between them: "a1 c3 e5".
 QString cellNames(Cells cells);

@@ -5,6 +5,8 @@
 // the move rule alone, so that each board then costs a few parity tests.
 #include "solver/solver.h"
 
+#include "engine/board.h"
+
 #include <array>
 #include <bit>
 #include <vector>
@@ -12,8 +14,6 @@
 namespace solver {
 
 namespace {
-
-constexpr int cellCount = engine::cellCount;
 
 constexpr Cells cellBit(int cell)
 {
@@ -25,11 +25,11 @@ bool parity(Cells cells)
     return std::popcount(cells) % 2 == 1;
 }
 
-const std::array<Cells, cellCount> &flipsOfEachPress()
+const std::array<Cells, board::cellCount> &flipsOfEachPress()
 {
-    static const std::array<Cells, cellCount> table = [] {
-        std::array<Cells, cellCount> flipped{};
-        for (int press = 0; press < cellCount; ++press)
+    static const std::array<Cells, board::cellCount> table = [] {
+        std::array<Cells, board::cellCount> flipped{};
+        for (int press = 0; press < board::cellCount; ++press)
             for (const int cell : engine::flipSet(press))
                 flipped[std::size_t(press)] |= cellBit(cell);
         return flipped;
@@ -41,10 +41,10 @@ struct Reduction {
     // Rows below `rank` settle the press `pivot[row]`; the rows from `rank` on have no
     // unknowns left and only say which boards cannot be won.
     int rank = 0;
-    std::array<int, cellCount> pivot{};
+    std::array<int, board::cellCount> pivot{};
     // Which cells' equations were added up to make each row: the row's right-hand
     // side is the parity of the lit cells among them.
-    std::array<Cells, cellCount> sources{};
+    std::array<Cells, board::cellCount> sources{};
     // Press sets that flip nothing; adding any of them to a solution gives another one.
     std::vector<Cells> nullSpace;
 };
@@ -52,18 +52,18 @@ struct Reduction {
 Reduction reduce()
 {
     // Equation of cell i: the presses that flip it.
-    std::array<Cells, cellCount> unknowns{};
-    for (int press = 0; press < cellCount; ++press)
-        for (int cell = 0; cell < cellCount; ++cell)
+    std::array<Cells, board::cellCount> unknowns{};
+    for (int press = 0; press < board::cellCount; ++press)
+        for (int cell = 0; cell < board::cellCount; ++cell)
             if (flipsOfEachPress()[std::size_t(press)] & cellBit(cell))
                 unknowns[std::size_t(cell)] |= cellBit(press);
 
     Reduction reduction;
-    for (int cell = 0; cell < cellCount; ++cell)
+    for (int cell = 0; cell < board::cellCount; ++cell)
         reduction.sources[std::size_t(cell)] = cellBit(cell);
 
     std::vector<int> freePresses;
-    for (int press = 0; press < cellCount; ++press) {
+    for (int press = 0; press < board::cellCount; ++press) {
         std::size_t row = std::size_t(reduction.rank);
         while (row < unknowns.size() && !(unknowns[row] & cellBit(press)))
             ++row;
@@ -106,7 +106,7 @@ const Reduction &reduction()
 Cells flips(Cells presses)
 {
     Cells flipped = 0;
-    for (int press = 0; press < cellCount; ++press)
+    for (int press = 0; press < board::cellCount; ++press)
         if (presses & cellBit(press))
             flipped ^= flipsOfEachPress()[std::size_t(press)];
     return flipped;
@@ -115,7 +115,7 @@ Cells flips(Cells presses)
 bool canWin(Cells lit)
 {
     const Reduction &r = reduction();
-    for (int row = r.rank; row < cellCount; ++row)
+    for (int row = r.rank; row < board::cellCount; ++row)
         if (parity(lit & r.sources[std::size_t(row)]))
             return false;
     return true;

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
-#include "engine/board.h"
+#include "colours/boardwords.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +12,7 @@ namespace solver {
 // A set of cells as bits: bit i is cell i in cell order, so a1 is bit 0 and e5 bit 24.
 using Cells = std::uint32_t;
 
-inline constexpr Cells allCells = (Cells(1) << engine::cellCount) - 1;
+inline constexpr Cells allCells = (Cells(1) << board::cellCount) - 1;
 
 // The cells that end up flipped when each cell of `presses` is pressed once.
 // Presses commute and a second press undoes the first, so a set says it all.

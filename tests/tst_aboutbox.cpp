@@ -2,16 +2,15 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/about/frmabout.h"
 #include "game/toolkit/formslot.h"
-#include "game/toolkit/testing/harness.h"
 #include "game/toolkit/timer.h"
 #include "game/toolkit/twips.h"
+#include "tests/support/testbench.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
@@ -91,29 +90,11 @@ void clickLine(frmabout &box, int line)
 class tst_AboutBox : public QObject {
     Q_OBJECT
 
-    tk::testing::Harness harness;
-    QString m_startDir;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    fixtures::TestBench harness;
 
 private slots:
-    void initTestCase() { m_startDir = QDir::currentPath(); }
-
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        QVERIFY(QDir::setCurrent(m_dir->path()));
-    }
-
-    void cleanup()
-    {
-        QDir::setCurrent(m_startDir);
-        m_dir.reset();
-        tk::testing::Harness::discardClosedWindows();
-        QVERIFY(!tk::testing::Harness::anyWindowVisible());
-        QCOMPARE(harness.answerer.pending(), 0);
-        harness.answerer.reset();
-    }
+    void init() { harness.enterNewFolder(); }
+    void cleanup() { harness.checkLeftClean(); }
 
     // Caption "About Quenchwick", a fixed client area of 7980 x 3105 twips, controls where the design puts them.
     void layout()

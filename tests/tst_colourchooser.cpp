@@ -3,14 +3,14 @@
 #include "editor/frmcolor.h"
 #include "editor/frmtilewright.h"
 #include "tests/support/testbench.h"
-#include "tests/editortesting.h"
+#include "tests/support/editorwindow.h"
 
 #include <QSet>
 #include <QTest>
 
 using editor::frmcolor;
 using editor::frmtilewright;
-using namespace editortesting;
+using namespace fixtures;
 
 namespace {
 
@@ -31,14 +31,12 @@ class tst_ColourChooser : public QObject {
     Q_OBJECT
 
     fixtures::TestBench harness{QStringLiteral("Quenchwick Editor")};
-    std::optional<WorkingFolder> folder;
 
 private slots:
-    void init() { folder.emplace(); }
+    void init() { harness.enterNewFolder(); }
 
     void cleanup()
     {
-        folder.reset();
         harness.checkLeftClean();
     }
 
@@ -54,7 +52,7 @@ private slots:
         QVERIFY(chooser.widget()->minimumSize() != chooser.widget()->maximumSize());
         QVERIFY(!(chooser.widget()->windowFlags() & Qt::WindowCloseButtonHint));
         chooser.widget()->close(); // as the window manager's close would
-        QCOMPARE(editor.module1.chooser(), &chooser);
+        QCOMPARE(editor.module1.chooser.get(), &chooser);
         QVERIFY(chooser.widget()->isVisible());
     }
 
@@ -80,7 +78,7 @@ private slots:
         QFETCH(int, top);
         frmtilewright editor;
         frmcolor chooser(editor);
-        const tk::CommandButton *button = chooser.button(code);
+        const tk::CommandButton *button = paletteButton(chooser, code);
         QVERIFY(button);
         QCOMPARE(button->rect().left, left);
         QCOMPARE(button->rect().top, top);
@@ -98,7 +96,7 @@ private slots:
         QCOMPARE(chooser.c.widget()->geometry(), tk::toPixels(tk::Rect{120, 3120, 1095, 855}));
         QCOMPARE(chooser.ok.widget()->geometry(), tk::toPixels(tk::Rect{1320, 3120, 2655, 855}));
         QCOMPARE(chooser.ok.caption(), QStringLiteral("OK"));
-        QVERIFY(!chooser.button(u"GL0"));
+        QVERIFY(!paletteButton(chooser, u"GL0"));
     }
 
     // Each palette button's face shows its own colour.
@@ -122,7 +120,7 @@ private slots:
         QFETCH(QColor, face);
         frmtilewright editor;
         frmcolor chooser(editor);
-        QCOMPARE(centreColour(chooser.button(code)->widget()), face);
+        QCOMPARE(centreColour(paletteButton(chooser, code)->widget()), face);
     }
 
     // No two of the 48 palette buttons look alike.
@@ -131,9 +129,39 @@ private slots:
         frmtilewright editor;
         frmcolor chooser(editor);
         QSet<QRgb> faces;
-        for (const auto &button : chooser.palette)
+        for (const tk::CommandButton *button : tk::buttonsOf(chooser, frmcolor::paletteTable))
             faces.insert(centreColour(button->widget()).rgb());
         QCOMPARE(faces.size(), 48);
+    }
+
+    // Every palette button, pressed, picks its own code and shows its own colour.
+    void everyButtonPicksItsCode()
+    {
+        frmtilewright editor;
+        frmcolor chooser(editor);
+        const auto buttons = tk::buttonsOf(chooser, frmcolor::paletteTable);
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            QTest::mouseClick(buttons[i]->widget(), Qt::LeftButton);
+            QCOMPARE(editor.module1.colorpick, QString::fromUtf16(colours::codeTable[i].code));
+            QCOMPARE(chooser.c.backColor(), colours::codeTable[i].value);
+        }
+    }
+
+    // Each button and its handler carry the code's name, as the board's cells carry theirs.
+    void buttonsAndHandlersAreNamedByCode()
+    {
+        frmtilewright editor;
+        frmcolor chooser(editor);
+        QTest::mouseClick(chooser.wl0.widget(), Qt::LeftButton);
+        QCOMPARE(editor.module1.colorpick, QStringLiteral("wl0"));
+        QTest::mouseClick(chooser.lbl3.widget(), Qt::LeftButton);
+        QCOMPARE(editor.module1.colorpick, QStringLiteral("lbl3"));
+        chooser.vl5_Click();
+        QCOMPARE(editor.module1.colorpick, QStringLiteral("vl5"));
+        chooser.gl2_Click();
+        QCOMPARE(editor.module1.colorpick, QStringLiteral("gl2"));
+        QCOMPARE(chooser.c.backColor(), tk::ColorValue(0x00FF00));
+        QCOMPARE(paletteButton(chooser, u"ol4"), &chooser.ol4);
     }
 
     // A palette press shows the button's colour in the swatch and makes its code the pick;
@@ -143,7 +171,7 @@ private slots:
         frmtilewright editor;
         editor.show();
         frmcolor &chooser = openChooser(editor, &frmtilewright::colordark_Click);
-        QTest::mouseClick(chooser.button(u"rl2")->widget(), Qt::LeftButton);
+        QTest::mouseClick(paletteButton(chooser, u"rl2")->widget(), Qt::LeftButton);
         QCOMPARE(chooser.c.backColor(), tk::ColorValue(0x0000FF));
         QCOMPARE(centreColour(chooser.c.widget()), QColor(255, 0, 0));
         QCOMPARE(editor.module1.colorpick, QStringLiteral("rl2"));
@@ -160,10 +188,10 @@ private slots:
         editor.a1_Click();
         frmcolor &chooser = openChooser(editor, &frmtilewright::colordark_Click);
         for (const char16_t *code : {u"gl2", u"vl3", u"rl2"})
-            QTest::mouseClick(chooser.button(code)->widget(), Qt::LeftButton);
+            QTest::mouseClick(paletteButton(chooser, code)->widget(), Qt::LeftButton);
         QTest::mouseClick(chooser.ok.widget(), Qt::LeftButton);
 
-        QVERIFY(!editor.module1.chooser());
+        QVERIFY(!editor.module1.chooser.get());
         QCOMPARE(editor.a1.backColor(), tk::ColorValue(0x0000FF));
         QCOMPARE(editor.testdark.backColor(), tk::ColorValue(0x0000FF));
         QCOMPARE(editor.a2.backColor(), tk::buttonFace);
@@ -181,9 +209,9 @@ private slots:
         frmtilewright editor;
         editor.show();
         frmcolor &chooser = openChooser(editor, &frmtilewright::colordark_Click);
-        chooser.palette_Click(u"yl2");
+        clickPalette(chooser, u"yl2");
         QTest::mouseClick(editor.bgc.widget(), Qt::LeftButton);
-        QCOMPARE(editor.module1.chooser(), &chooser);
+        QCOMPARE(editor.module1.chooser.get(), &chooser);
         QCOMPARE(chooser.c.backColor(), tk::ColorValue(0x00FFFF));
         chooser.Ok_Click();
 

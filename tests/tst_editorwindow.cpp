@@ -3,7 +3,7 @@
 #include "editor/frmtilewright.h"
 #include "game/help/helpwindow.h"
 #include "game/help/winhelp.h"
-#include "tests/editortesting.h"
+#include "tests/support/editorwindow.h"
 #include "tests/support/levelfixtures.h"
 #include "tests/support/testbench.h"
 
@@ -14,7 +14,7 @@
 #include <map>
 
 using editor::frmtilewright;
-using namespace editortesting;
+using namespace fixtures;
 
 namespace {
 
@@ -56,14 +56,12 @@ class tst_EditorWindow : public QObject {
     Q_OBJECT
 
     fixtures::TestBench harness{QStringLiteral("Quenchwick Editor")};
-    std::optional<WorkingFolder> folder;
 
 private slots:
-    void init() { folder.emplace(); }
+    void init() { harness.enterNewFolder(); }
 
     void cleanup()
     {
-        folder.reset();
         harness.checkLeftClean();
         harness.end.reset();
     }
@@ -358,8 +356,8 @@ private slots:
         editor.show();
         QTest::mouseClick(buttonNamed(editor, button).widget(), Qt::LeftButton);
         QCOMPARE(editor.module1.colorslot, qint16(slot));
-        QVERIFY(editor.module1.chooser());
-        QVERIFY(editor.module1.chooser()->widget()->isVisible());
+        QVERIFY(editor.module1.chooser.get());
+        QVERIFY(editor.module1.chooser.get()->widget()->isVisible());
         QVERIFY(editor.enabled());
         QCOMPARE(editor.testlite.backColor(), tk::buttonFace);
         QCOMPARE(editor.testdark.backColor(), tk::buttonFace);

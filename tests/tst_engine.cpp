@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
+#include "colours/boardwords.h"
 #include "engine/board.h"
 #include "engine/counters.h"
 
@@ -9,14 +10,6 @@
 #include <limits>
 #include <set>
 
-namespace {
-
-QString nameOf(int cell)
-{
-    return QChar(u'a' + cell / engine::boardRows) + QString::number(cell % engine::boardRows + 1);
-}
-
-} // namespace
 
 class tst_Engine : public QObject {
     Q_OBJECT
@@ -26,20 +19,20 @@ private slots:
     void pressFlipsCellAndNeighbours_data()
     {
         QTest::addColumn<int>("cell");
-        for (int cell = 0; cell < engine::cellCount; ++cell)
-            QTest::newRow(qPrintable(nameOf(cell))) << cell;
+        for (int cell = 0; cell < board::cellCount; ++cell)
+            QTest::newRow(qPrintable(board::cellName(cell))) << cell;
     }
     void pressFlipsCellAndNeighbours()
     {
         QFETCH(int, cell);
-        const int column = cell / engine::boardRows;
-        const int row = cell % engine::boardRows;
+        const int column = cell / board::rows;
+        const int row = cell % board::rows;
         std::set<int> expected{cell};
         for (const auto &[dc, dr] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
             const int c = column + dc;
             const int r = row + dr;
-            if (c >= 0 && c < engine::boardColumns && r >= 0 && r < engine::boardRows)
-                expected.insert(engine::cellIndex(c, r));
+            if (c >= 0 && c < board::columns && r >= 0 && r < board::rows)
+                expected.insert(board::cellIndex(c, r));
         }
         const auto flips = engine::flipSet(cell);
         QCOMPARE(flips.front(), cell);
@@ -53,7 +46,7 @@ private slots:
         auto names = [](int cell) {
             QStringList result;
             for (int flipped : engine::flipSet(cell))
-                result << nameOf(flipped);
+                result << board::cellName(flipped);
             return result;
         };
         QCOMPARE(names(0), (QStringList{"a1", "a2", "b1"}));
@@ -87,7 +80,7 @@ private slots:
         QTest::addColumn<int>("moves");
         QTest::addColumn<int>("seconds");
         QTest::addColumn<int>("score");
-        constexpr int limit = engine::counterLimit;
+        constexpr int limit = board::counterLimit;
         constexpr int most = std::numeric_limits<qint32>::max();
         constexpr int least = std::numeric_limits<qint32>::min();
         QTest::newRow("first tick after Game") << 0 << 1 << 1 << -4;
@@ -113,9 +106,9 @@ private slots:
     void countersStopAtTheirLimit()
     {
         QCOMPARE(engine::countOne(0), 1);
-        QCOMPARE(engine::countOne(engine::counterLimit - 1), engine::counterLimit);
-        QCOMPARE(engine::countOne(engine::counterLimit), engine::counterLimit);
-        QCOMPARE(engine::countOne(std::numeric_limits<qint32>::max()), engine::counterLimit);
+        QCOMPARE(engine::countOne(board::counterLimit - 1), board::counterLimit);
+        QCOMPARE(engine::countOne(board::counterLimit), board::counterLimit);
+        QCOMPARE(engine::countOne(std::numeric_limits<qint32>::max()), board::counterLimit);
     }
 
     // The level number grows by one and stops at 32767.

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
+#include "colours/boardwords.h"
 #include "game/frmquenchwick.h"
-#include "game/toolkit/testing/harness.h"
 #include "tests/support/gamewindow.h"
+#include "tests/support/testbench.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -17,6 +17,7 @@ using tk::testing::fireTimer;
 namespace {
 
 using fixtures::boardOf;
+using fixtures::cellsOf;
 using fixtures::setBoard;
 
 void pressGameButton(frmquenchwick &game)
@@ -29,23 +30,11 @@ void pressGameButton(frmquenchwick &game)
 class tst_GameBoard : public QObject {
     Q_OBJECT
 
-    tk::testing::Harness harness;
-    QTemporaryDir folder;
+    fixtures::TestBench harness{QStringLiteral("quenchwick")};
 
 private slots:
-    void initTestCase()
-    {
-        tk::setProgramTitle(QStringLiteral("quenchwick"));
-        QVERIFY(QDir::setCurrent(folder.path()));
-    }
-
-    void cleanup()
-    {
-        QCOMPARE(harness.answerer.pending(), 0);
-        harness.answerer.reset();
-        tk::testing::Harness::discardClosedWindows();
-        QVERIFY(!tk::testing::Harness::anyWindowVisible());
-    }
+    void initTestCase() { harness.enterNewFolder(); }
+    void cleanup() { harness.checkLeftClean(); }
 
     // The main window: its caption, fixed client area, toolbar, cells and status bar.
     void layout()
@@ -88,7 +77,7 @@ private slots:
         frmquenchwick game;
         game.show();
         QCOMPARE(game.loads, qint16(1));
-        for (const tk::CommandButton *cell : game.cells()) {
+        for (const tk::CommandButton *cell : cellsOf(game)) {
             QVERIFY(!cell->enabled());
             QCOMPARE(cell->caption(), QStringLiteral(" "));
         }
@@ -114,8 +103,8 @@ private slots:
         game.show();
         pressGameButton(game);
         const qint32 movesBefore = game.moves;
-        const int index = (cell[0].unicode() - 'a') * 5 + (cell[1].unicode() - '1');
-        QTest::mouseClick(game.cells()[std::size_t(index)]->widget(), Qt::LeftButton);
+        const int index = board::cellNamed(cell).value();
+        QTest::mouseClick(cellsOf(game)[std::size_t(index)]->widget(), Qt::LeftButton);
         QCOMPARE(boardOf(game), after);
         QCOMPARE(game.moves, movesBefore + 1);
     }

@@ -6,14 +6,13 @@
 #include "game/help/seams.h"
 #include "game/help/winhelp.h"
 #include "game/toolkit/messagebox.h"
-#include "game/toolkit/testing/harness.h"
 #include "game/toolkit/window.h"
+#include "tests/support/testbench.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -53,32 +52,22 @@ bool helpWindowShown()
 class tst_Help : public QObject {
     Q_OBJECT
 
-    tk::testing::Harness harness;
-    QString m_startDir;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    fixtures::TestBench harness{QStringLiteral("quenchwick")};
 
 private slots:
-    void initTestCase() { m_startDir = QDir::currentPath(); }
-
     void init()
     {
+        // Some tests speak for the editor.
         tk::setProgramTitle(QStringLiteral("quenchwick"));
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        QVERIFY(QDir::setCurrent(m_dir->path()));
+        harness.enterNewFolder();
     }
 
     void cleanup()
     {
         help::testing::setEngineFault(std::nullopt);
-        QDir::setCurrent(m_startDir);
-        m_dir.reset();
-        tk::testing::Harness::discardClosedWindows();
-        QVERIFY(!tk::testing::Harness::anyWindowVisible());
+        harness.checkLeftClean();
         // The help window goes with the window that asked for it.
         QVERIFY(!help::helpWindow());
-        QCOMPARE(harness.answerer.pending(), 0);
-        harness.answerer.reset();
     }
 
     // With an empty help file name no help call is made, and the message carries the window's caption.

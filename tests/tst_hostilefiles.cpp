@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 using fixtures::boardOf;
+using fixtures::cellsOf;
 using fixtures::pressGameButton;
 using fixtures::Snapshot;
 using tk::Answer;
@@ -207,7 +208,7 @@ private slots:
         QCOMPARE(game.darkcolor, dark);
         QCOMPARE(game.backcolor, back);
         if (neutralCell >= 0)
-            QCOMPARE(game.cells()[std::size_t(neutralCell)]->caption(), neutralCaption);
+            QCOMPARE(cellsOf(game)[std::size_t(neutralCell)]->caption(), neutralCaption);
         QCOMPARE(game.seconds, 1);
         QVERIFY(game.tmr.enabled());
         // The odd captions are painted as they are.

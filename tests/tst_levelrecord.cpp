@@ -3,6 +3,7 @@
 #include "files/levelfile.h"
 #include "files/levelrecord.h"
 #include "files/textlines.h"
+#include "tests/support/levelfixtures.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -67,14 +68,6 @@ std::optional<levelrecord> readFrom(const QByteArray &bytes, QString *error = nu
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     return files::readlevellines(buffer, error);
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<cannot open>";
-    return file.readAll();
 }
 
 bool putFile(const QString &path, const QByteArray &bytes)
@@ -444,7 +437,7 @@ void tst_LevelRecord::fileRoundTrip()
 
     QString error;
     QVERIFY2(files::writelevelfile(path, crossRecord(), &error), qPrintable(error));
-    QCOMPARE(fileBytes(path), crossBytes);
+    QCOMPARE(fixtures::readBytes(path), crossBytes);
 
     const std::optional<levelrecord> back = files::readlevelfile(path, &error);
     QVERIFY2(back.has_value(), qPrintable(error));
@@ -460,7 +453,7 @@ void tst_LevelRecord::writingReplacesAnExistingFile()
 
     QString error;
     QVERIFY2(files::writelevelfile(path, crossRecord(), &error), qPrintable(error));
-    QCOMPARE(fileBytes(path), crossBytes);
+    QCOMPARE(fixtures::readBytes(path), crossBytes);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"cross.lev"_s});
 }
 
@@ -501,7 +494,7 @@ void tst_LevelRecord::writeOntoAFolderFails()
     QVERIFY(!files::writelevelfile(path, crossRecord(), &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(QFileInfo(path).isDir());
-    QCOMPARE(fileBytes(inside), QByteArray("kept\r\n"));
+    QCOMPARE(fixtures::readBytes(inside), QByteArray("kept\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{u"cross.lev"_s});
 }
@@ -539,7 +532,7 @@ void tst_LevelRecord::failedWriteKeepsTheEarlierFile()
         &error);
     QVERIFY(!saved);
     QVERIFY(!error.isEmpty());
-    QCOMPARE(fileBytes(path), crossBytes);
+    QCOMPARE(fixtures::readBytes(path), crossBytes);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"cross.lev"_s});
 }
 
@@ -604,7 +597,7 @@ void tst_LevelRecord::saveThroughALinkIsRefused()
     QVERIFY2(error.contains(u"\"x.lev\""_s) && error.contains(u"link"_s), qPrintable(error));
     QCOMPARE(QFileInfo(path).symLinkTarget(), QFileInfo(victim).absoluteFilePath());
     if (targetExists)
-        QCOMPARE(fileBytes(victim), QByteArray("the player's own file\n"));
+        QCOMPARE(fixtures::readBytes(victim), QByteArray("the player's own file\n"));
     QCOMPARE(QDir(dir.filePath(u"outside"_s)).entryList(QDir::Files | QDir::Hidden),
              targetExists ? QStringList{u"victim.txt"_s} : QStringList());
 }

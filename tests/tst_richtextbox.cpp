@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/toolkit/richtextbox.h"
-#include "game/toolkit/testing/harness.h"
 #include "game/toolkit/window.h"
+#include "tests/support/testbench.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -29,12 +29,10 @@ QTextBrowser *browserOf(const tk::RichTextBox &box)
 class tst_RichTextBox : public QObject {
     Q_OBJECT
 
+    fixtures::TestBench harness;
+
 private slots:
-    void cleanup()
-    {
-        tk::testing::Harness::discardClosedWindows();
-        QVERIFY(!tk::testing::Harness::anyWindowVisible());
-    }
+    void cleanup() { harness.checkLeftClean(); }
 
     // Markdown shows formatted: a heading as a heading, strong words in bold, no marks left.
     void showsMarkdownFormatted()

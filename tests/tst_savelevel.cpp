@@ -4,8 +4,9 @@
 #include "editor/levelname.h"
 #include "files/levelfile.h"
 #include "tests/support/testbench.h"
-#include "tests/editortesting.h"
+#include "tests/support/editorwindow.h"
 #include "tests/support/fulldevice.h"
+#include "tests/support/levelfixtures.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -15,15 +16,9 @@
 
 using editor::frmtilewright;
 using editor::levelname;
-using namespace editortesting;
+using namespace fixtures;
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray linesOf(const QStringList &lines)
 {
@@ -49,7 +44,7 @@ QMap<QString, QByteArray> folderContents(const QString &root = QStringLiteral(".
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        contents.insert(path, it.fileInfo().isDir() ? QByteArray("folder") : bytesOf(path));
+        contents.insert(path, it.fileInfo().isDir() ? QByteArray("folder") : fixtures::readBytes(path));
     }
     return contents;
 }
@@ -57,7 +52,7 @@ QMap<QString, QByteArray> folderContents(const QString &root = QStringLiteral(".
 levelname &openPrompt(frmtilewright &editor)
 {
     QTest::mouseClick(editor.save.widget(), Qt::LeftButton);
-    levelname *prompt = editor.nameprompt();
+    levelname *prompt = editor.levelname.get();
     if (!prompt)
         qFatal("Save opened no prompt");
     return *prompt;
@@ -77,12 +72,11 @@ class tst_SaveLevel : public QObject {
     Q_OBJECT
 
     fixtures::TestBench harness{QStringLiteral("Quenchwick Editor")};
-    std::optional<WorkingFolder> folder;
 
 private slots:
     void init()
     {
-        folder.emplace();
+        harness.enterNewFolder();
         // Refused names reach above the working folder; one level down, that stays inside the test's own.
         QVERIFY(QDir().mkdir(QStringLiteral("work")));
         QVERIFY(QDir::setCurrent(QStringLiteral("work")));
@@ -90,7 +84,6 @@ private slots:
 
     void cleanup()
     {
-        folder.reset();
         harness.checkLeftClean();
     }
 
@@ -178,7 +171,7 @@ private slots:
         editor.show();
         levelname &prompt = openPrompt(editor);
         QTest::mouseClick(prompt.Command1.widget(), Qt::LeftButton);
-        QCOMPARE(editor.nameprompt(), &prompt);
+        QCOMPARE(editor.levelname.get(), &prompt);
         QVERIFY(prompt.widget()->isVisible());
         QVERIFY(!editor.enabled());
         QVERIFY(folderContents().isEmpty());
@@ -192,9 +185,9 @@ private slots:
         frmtilewright editor;
         editor.show();
         saveThroughPrompt(editor, QStringLiteral("x"));
-        QCOMPARE(bytesOf(QStringLiteral("x.lev")),
+        QCOMPARE(fixtures::readBytes(QStringLiteral("x.lev")),
                  linesOf(QStringList{"x", "wl1", "wl1", "wl1"} + repeated("ON", 25)));
-        QVERIFY(!editor.nameprompt());
+        QVERIFY(!editor.levelname.get());
         QVERIFY(editor.enabled());
         QCOMPARE(editor.nameolev.text(), QStringLiteral("x"));
         QCOMPARE(boardOf(editor), (QStringList{"OOOOO", "OOOOO", "OOOOO", "OOOOO", "OOOOO"}));
@@ -229,7 +222,7 @@ private slots:
         levelname &prompt = openPrompt(editor);
         QTest::keyClicks(prompt.Text1.widget(), QStringLiteral("abc"));
         QTest::mouseClick(prompt.cancel.widget(), Qt::LeftButton);
-        QVERIFY(!editor.nameprompt());
+        QVERIFY(!editor.levelname.get());
         QVERIFY(editor.enabled());
         QVERIFY(folderContents().isEmpty());
         tk::testing::Harness::discardClosedWindows();
@@ -256,7 +249,7 @@ private slots:
             QTest::mouseClick(cell->widget(), Qt::LeftButton);
         editor.a1_Click();
         saveThroughPrompt(editor, QStringLiteral("x"));
-        QCOMPARE(bytesOf(QStringLiteral("x.lev")),
+        QCOMPARE(fixtures::readBytes(QStringLiteral("x.lev")),
                  linesOf(QStringList{"x", "wl1", "wl1", "wl1", "OFF"} + repeated("ON", 24)));
     }
 
@@ -283,21 +276,21 @@ private slots:
         QFile earlier(QStringLiteral("sub/x.lev"));
         QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier\r\n") == 9);
         earlier.close();
-        const auto before = folderContents(folder->path());
+        const auto before = folderContents(harness.folderPath());
 
         frmtilewright editor;
         editor.show();
         harness.answerer.queue(tk::Answer::Ok);
         saveThroughPrompt(editor, name);
         QCOMPARE(harness.answerer.takeShown().text, files::plainNameProblem(name));
-        QVERIFY(editor.nameprompt());
-        QCOMPARE(editor.nameprompt()->Text1.text(), name);
+        QVERIFY(editor.levelname.get());
+        QCOMPARE(editor.levelname.get()->Text1.text(), name);
         QVERIFY(!editor.enabled());
         QCOMPARE(editor.nameolev.text(), QStringLiteral("Text1"));
-        QCOMPARE(folderContents(folder->path()), before);
+        QCOMPARE(folderContents(harness.folderPath()), before);
 
         // The designer can go on with a plain name.
-        levelname &prompt = *editor.nameprompt();
+        levelname &prompt = *editor.levelname.get();
         prompt.Text1.setText(QStringLiteral("x"));
         prompt.command1_Click();
         QVERIFY(QFile::exists(QStringLiteral("x.lev")));
@@ -390,7 +383,7 @@ private slots:
         QVERIFY2(shown.text.contains(fileName), qPrintable(shown.text));
         QCOMPARE(shown.buttons, tk::Buttons::Ok);
         QCOMPARE(folderContents(), before);
-        QVERIFY(!editor.nameprompt());
+        QVERIFY(!editor.levelname.get());
         QVERIFY(editor.enabled());
         QCOMPARE(boardOf(editor), (QStringList{"OOOOO", "OOOOO", "OO.OO", "OOOOO", "OOOOO"}));
         QCOMPARE(editor.c3.backColor(), tk::ColorValue(0xFF00FF));

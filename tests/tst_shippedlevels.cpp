@@ -3,10 +3,11 @@
 #include "engine/counters.h"
 #include "files/levelfile.h"
 #include "game/frmquenchwick.h"
-#include "game/toolkit/testing/harness.h"
 #include "solver/boardbits.h"
 #include "solver/solver.h"
 #include "tests/support/gamewindow.h"
+#include "tests/support/levelfixtures.h"
+#include "tests/support/testbench.h"
 #include "tools/levelmaker/colourscheme.h"
 
 #include <QDir>
@@ -26,17 +27,6 @@ namespace {
 
 const QString shippedFolder = QStringLiteral(QUENCHWICK_DATA_DIR);
 const QString solutionsFile = QStringLiteral(QUENCHWICK_SOLUTIONS);
-
-using Handler = void (frmquenchwick::*)();
-constexpr std::array<Handler, engine::cellCount> cellHandlers{
-    &frmquenchwick::a1_Click, &frmquenchwick::a2_Click, &frmquenchwick::a3_Click, &frmquenchwick::a4_Click,
-    &frmquenchwick::a5_Click, &frmquenchwick::b1_Click, &frmquenchwick::b2_Click, &frmquenchwick::b3_Click,
-    &frmquenchwick::b4_Click, &frmquenchwick::b5_Click, &frmquenchwick::c1_Click, &frmquenchwick::c2_Click,
-    &frmquenchwick::c3_Click, &frmquenchwick::c4_Click, &frmquenchwick::c5_Click, &frmquenchwick::d1_Click,
-    &frmquenchwick::d2_Click, &frmquenchwick::d3_Click, &frmquenchwick::d4_Click, &frmquenchwick::d5_Click,
-    &frmquenchwick::e1_Click, &frmquenchwick::e2_Click, &frmquenchwick::e3_Click, &frmquenchwick::e4_Click,
-    &frmquenchwick::e5_Click,
-};
 
 // The numbered level files of the shipped folder, level1.lev on, up to the first gap.
 QStringList numberedLevels()
@@ -84,19 +74,12 @@ int shortestPresses(const files::levelrecord &level)
     return solution ? std::popcount(*solution) : -1;
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class tst_ShippedLevels : public QObject {
     Q_OBJECT
 
-    tk::testing::Harness harness;
-    QTemporaryDir playerFolder;
+    fixtures::TestBench harness{QStringLiteral("quenchwick")};
 
     void addLevelRows()
     {
@@ -108,24 +91,15 @@ class tst_ShippedLevels : public QObject {
 private slots:
     void initTestCase()
     {
-        tk::setProgramTitle(QStringLiteral("quenchwick"));
         // The game plays the shipped files where a player has them: in a copy of the folder.
-        QVERIFY(playerFolder.isValid());
+        harness.enterNewFolder();
         const QDir shipped(shippedFolder);
         for (const QString &name : shipped.entryList(QDir::Files))
-            QVERIFY(QFile::copy(shipped.filePath(name), QDir(playerFolder.path()).filePath(name)));
-        QVERIFY(QDir::setCurrent(playerFolder.path()));
+            QVERIFY(QFile::copy(shipped.filePath(name), name));
     }
 
     // Unanswered boxes are cleared before they are reported, so one failing level leaves the next alone.
-    void cleanup()
-    {
-        const int unanswered = harness.answerer.pending();
-        harness.answerer.reset();
-        tk::testing::Harness::discardClosedWindows();
-        QCOMPARE(unanswered, 0);
-        QVERIFY(!tk::testing::Harness::anyWindowVisible());
-    }
+    void cleanup() { harness.checkLeftClean(); }
 
     // The levels are numbered from level1.lev to at least level20.lev without a gap, and
     // every other level file of the folder is one of them.
@@ -187,15 +161,15 @@ private slots:
         if (QFileInfo::exists(engine::levelFileName(engine::nextLevel(game.loads))))
             harness.answerer.queue(Answer::No); // the next level's offer
         harness.answerer.queue(Answer::No);     // "Play again?"
-        for (int cell = 0, left = std::popcount(solution); cell < engine::cellCount; ++cell) {
+        for (int cell = 0, left = std::popcount(solution); cell < board::cellCount; ++cell) {
             if (!((solution >> cell) & 1))
                 continue;
             QVERIFY2(harness.answerer.shown().isEmpty(), "won before the last press");
-            (game.*cellHandlers[std::size_t(cell)])();
+            (game.*frmquenchwick::cellTable[std::size_t(cell)].click)();
             --left;
             QCOMPARE(game.a1.enabled(), left > 0);
         }
-        QCOMPARE(game.darkcount, qint16(engine::cellCount));
+        QCOMPARE(game.darkcount, qint16(board::cellCount));
         QVERIFY(harness.answerer.takeShown().text.startsWith(QStringLiteral("You win!! Your score was ")));
     }
 
@@ -223,7 +197,7 @@ private slots:
     void eachLevelIsItsOwn()
     {
         QList<levelmaking::ColourScheme> schemes;
-        QList<std::array<QString, engine::cellCount>> boards;
+        QList<std::array<QString, board::cellCount>> boards;
         for (const QString &fileName : numberedLevels()) {
             const files::levelrecord level = shippedLevel(fileName);
             const levelmaking::ColourScheme scheme{level.litestr, level.darkstr, level.backstr};
@@ -248,9 +222,9 @@ private slots:
         const QStringList madeLevels = QDir(made.path()).entryList({QStringLiteral("*.lev")}, QDir::Files, QDir::Name);
         QCOMPARE(madeLevels, QDir(shippedFolder).entryList({QStringLiteral("*.lev")}, QDir::Files, QDir::Name));
         for (const QString &fileName : madeLevels)
-            QVERIFY2(contents(made.filePath(fileName)) == contents(QDir(shippedFolder).filePath(fileName)),
+            QVERIFY2(fixtures::readBytes(made.filePath(fileName)) == fixtures::readBytes(QDir(shippedFolder).filePath(fileName)),
                      qPrintable(fileName));
-        QCOMPARE(contents(madeSolutions), contents(solutionsFile));
+        QCOMPARE(fixtures::readBytes(madeSolutions), fixtures::readBytes(solutionsFile));
     }
 };
 

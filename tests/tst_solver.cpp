@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
+#include "colours/boardwords.h"
 #include "engine/board.h"
 #include "solver/boardbits.h"
 #include "solver/solver.h"
@@ -15,7 +16,7 @@ using solver::Cells;
 
 namespace {
 
-constexpr std::uint32_t boardCount = std::uint32_t(1) << engine::cellCount;
+constexpr std::uint32_t boardCount = std::uint32_t(1) << board::cellCount;
 constexpr std::uint8_t unreachable = 0xFF;
 
 // The fewest presses that light exactly each board from an all-dark one, found by
@@ -23,8 +24,8 @@ constexpr std::uint8_t unreachable = 0xFF;
 // Pressing the same set on the board darkens it again, so this is also what wins it.
 std::vector<std::uint8_t> fewestPressesByExhaustiveSearch()
 {
-    std::array<Cells, engine::cellCount> flipsOf{};
-    for (int press = 0; press < engine::cellCount; ++press)
+    std::array<Cells, board::cellCount> flipsOf{};
+    for (int press = 0; press < board::cellCount; ++press)
         for (const int cell : engine::flipSet(press))
             flipsOf[std::size_t(press)] |= Cells(1) << cell;
 
@@ -41,9 +42,9 @@ std::vector<std::uint8_t> fewestPressesByExhaustiveSearch()
 }
 
 // Presses the cells on the captions with the game's move rule.
-std::array<QString, engine::cellCount> pressed(std::array<QString, engine::cellCount> captions, Cells presses)
+std::array<QString, board::cellCount> pressed(std::array<QString, board::cellCount> captions, Cells presses)
 {
-    for (int press = 0; press < engine::cellCount; ++press) {
+    for (int press = 0; press < board::cellCount; ++press) {
         if (!((presses >> press) & 1))
             continue;
         for (const int cell : engine::flipSet(press))
@@ -52,7 +53,7 @@ std::array<QString, engine::cellCount> pressed(std::array<QString, engine::cellC
     return captions;
 }
 
-QStringList asList(const std::array<QString, engine::cellCount> &captions)
+QStringList asList(const std::array<QString, board::cellCount> &captions)
 {
     return QStringList(captions.begin(), captions.end());
 }
@@ -152,7 +153,7 @@ private slots:
         const auto lit = solver::litCells(captions);
         QCOMPARE(lit.has_value(), isBoard);
         if (isBoard)
-            QCOMPARE(*lit, caption == engine::lit ? Cells(1) << cell : Cells(0));
+            QCOMPARE(*lit, caption == board::lit ? Cells(1) << cell : Cells(0));
     }
 
     // Captions made from lit cells give back the same cells.

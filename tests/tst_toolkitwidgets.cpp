@@ -7,10 +7,10 @@
 #include "game/toolkit/picturebox.h"
 #include "game/toolkit/program.h"
 #include "game/toolkit/statusbar.h"
-#include "game/toolkit/testing/harness.h"
 #include "game/toolkit/textbox.h"
 #include "game/toolkit/toolbar.h"
 #include "game/toolkit/window.h"
+#include "tests/support/testbench.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,14 +51,10 @@ QColor centreColour(QWidget *widget)
 class tst_ToolkitWidgets : public QObject {
     Q_OBJECT
 
-    tk::testing::Harness harness;
+    fixtures::TestBench harness;
 
 private slots:
-    void cleanup()
-    {
-        tk::testing::Harness::discardClosedWindows();
-        QVERIFY(!tk::testing::Harness::anyWindowVisible());
-    }
+    void cleanup() { harness.checkLeftClean(); }
 
     // Fifteen twips make one pixel, rounded to the nearest.
     void twipsToPixels_data()

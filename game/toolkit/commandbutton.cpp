@@ -2,21 +2,51 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/toolkit/commandbutton.h"
 
+#include <QCache>
 #include <QEvent>
+#include <QHashFunctions>
 #include <QImage>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <qdrawutil.h>
 
-#include <array>
-#include <bit>
 
 namespace tk {
 
 namespace detail {
+
+namespace {
+
+// Everything the pixels of a graphical face depend on.
+struct FaceLook {
+    QRgb face, light, shadow, dark;
+    QSize size;
+    qreal ratio;
+    int dpiX, dpiY;
+    bool sunken, down, enabled;
+    Qt::LayoutDirection direction;
+    QString style, font, caption;
+
+    friend bool operator==(const FaceLook &, const FaceLook &) = default;
+};
+
+size_t qHash(const FaceLook &look, size_t seed = 0)
+{
+    return qHashMulti(seed, look.face, look.light, look.shadow, look.dark, look.size.width(),
+                      look.size.height(), look.ratio, look.dpiX, look.dpiY, look.sunken, look.down,
+                      look.enabled, look.direction, look.style, look.font, look.caption);
+}
+
+// The faces drawn so far, shared by every button, up to 10 MB as Qt's own pixmap cache.
+QCache<FaceLook, QImage> &faceCache()
+{
+    static QCache<FaceLook, QImage> cache(10 * 1024);
+    return cache;
+}
+
+} // namespace
 
 class ButtonWidget : public QPushButton {
 public:
@@ -66,14 +96,17 @@ private:
     {
         const QColor face = resolveColor(m_color);
         const bool sunken = isDown() || isChecked();
-        const QString key = faceKey(face, sunken);
-        QPixmap look;
-        if (!QPixmapCache::find(key, &look)) {
-            look = QPixmap::fromImage(drawFace(face, sunken));
-            QPixmapCache::insert(key, look);
+        const FaceLook look = lookOf(face, sunken);
+        QImage drawn;
+        if (const QImage *cached = faceCache().object(look)) {
+            drawn = *cached;
+        } else {
+            drawn = drawFace(face, sunken);
+            // The cache owns its copy and may drop it at once; ours is shared, not copied.
+            faceCache().insert(look, new QImage(drawn), drawn.sizeInBytes() / 1024 + 1);
         }
         QStylePainter painter(this);
-        painter.drawPixmap(0, 0, look);
+        painter.drawImage(0, 0, drawn);
         if (hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
@@ -82,29 +115,28 @@ private:
         }
     }
 
-    // Everything the face's pixels depend on, as a text for the cache. Spelling out the
-    // font is dearer than copying a face, so its part is kept until the font changes.
-    QString faceKey(const QColor &face, bool sunken)
+    // Spelling out the font is dearer than copying a face, so its key is kept until the
+    // font changes.
+    FaceLook lookOf(const QColor &face, bool sunken)
     {
         if (m_fontKey.isEmpty())
             m_fontKey = font().key();
         const QPalette &colours = palette();
-        const auto ratio = std::bit_cast<std::array<quint32, 2>>(devicePixelRatio());
-        const std::array<quint32, 11> look{face.rgba(),
-                                           colours.light().color().rgba(),
-                                           colours.shadow().color().rgba(),
-                                           colours.dark().color().rgba(),
-                                           quint32(width()),
-                                           quint32(height()),
-                                           ratio[0],
-                                           ratio[1],
-                                           quint32(logicalDpiY()),
-                                           quint32(logicalDpiX()),
-                                           quint32(sunken) | quint32(isDown()) << 1 | quint32(isEnabled()) << 2
-                                               | quint32(layoutDirection()) << 3};
-        // Neither the style's name nor the font's key holds a line break.
-        return QString(reinterpret_cast<const QChar *>(look.data()), qsizetype(look.size() * 2)) + style()->name()
-            + u'\n' + m_fontKey + u'\n' + text();
+        return {face.rgba(),
+                colours.light().color().rgba(),
+                colours.shadow().color().rgba(),
+                colours.dark().color().rgba(),
+                size(),
+                devicePixelRatio(),
+                logicalDpiX(),
+                logicalDpiY(),
+                sunken,
+                isDown(),
+                isEnabled(),
+                layoutDirection(),
+                style()->name(),
+                m_fontKey,
+                text()};
     }
 
     // A flat face in the button's colour inside a raised (or, while pressed, sunken) edge.

@@ -11,11 +11,19 @@
 // For suites that drive the game's main window; header-only, so that only they link the game.
 namespace fixtures {
 
-inline std::array<QString, files::cellCount> captionsOf(const frmquenchwick &game)
+// The cells in cell order, as the window's own table lists them.
+template <typename Game>
+auto cellsOf(Game &game)
 {
-    std::array<QString, files::cellCount> captions;
+    return tk::buttonsOf(game, frmquenchwick::cellTable);
+}
+
+inline std::array<QString, board::cellCount> captionsOf(const frmquenchwick &game)
+{
+    std::array<QString, board::cellCount> captions;
+    const auto cells = cellsOf(game);
     for (std::size_t i = 0; i < captions.size(); ++i)
-        captions[i] = game.cells()[i]->caption();
+        captions[i] = cells[i]->caption();
     return captions;
 }
 
@@ -67,8 +75,9 @@ private:
 inline void setBoard(frmquenchwick &game, const QStringList &rows)
 {
     const auto captions = captionsFromRows(rows);
+    const auto cells = cellsOf(game);
     for (std::size_t i = 0; i < captions.size(); ++i)
-        game.cells()[i]->setCaption(captions[i]);
+        cells[i]->setCaption(captions[i]);
 }
 
 inline void pressGameButton(frmquenchwick &game)

@@ -9,28 +9,28 @@
 
 namespace fixtures {
 
-std::array<QString, files::cellCount> captionsFromRows(const QStringList &rows)
+std::array<QString, board::cellCount> captionsFromRows(const QStringList &rows)
 {
-    std::array<QString, files::cellCount> captions;
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 5; ++column) {
+    std::array<QString, board::cellCount> captions;
+    for (int row = 0; row < board::rows; ++row) {
+        for (int column = 0; column < board::columns; ++column) {
             const QString line = rows.value(row);
             const QChar mark = column < line.size() ? line[column] : QChar(u'O');
-            QString &caption = captions[std::size_t(column * 5 + row)];
-            caption = mark == u'O' ? QStringLiteral("ON") : mark == u'.' ? QStringLiteral("OFF") : QString(mark);
+            QString &caption = captions[std::size_t(board::cellIndex(column, row))];
+            caption = mark == u'O' ? board::lit : mark == u'.' ? board::dark : QString(mark);
         }
     }
     return captions;
 }
 
-QStringList rowsFromCaptions(const std::array<QString, files::cellCount> &captions)
+QStringList rowsFromCaptions(const std::array<QString, board::cellCount> &captions)
 {
     QStringList rows;
-    for (int row = 0; row < 5; ++row) {
+    for (int row = 0; row < board::rows; ++row) {
         QString line;
-        for (int column = 0; column < 5; ++column) {
-            const QString &caption = captions[std::size_t(column * 5 + row)];
-            line += caption == u"ON" ? u'O' : caption == u"OFF" ? u'.' : u'?';
+        for (int column = 0; column < board::columns; ++column) {
+            const QString &caption = captions[std::size_t(board::cellIndex(column, row))];
+            line += caption == board::lit ? u'O' : caption == board::dark ? u'.' : u'?';
         }
         rows << line;
     }
@@ -54,6 +54,16 @@ void writeBytes(const QString &fileName, const QByteArray &bytes)
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         QTest::qFail(qPrintable(file.errorString()), __FILE__, __LINE__);
+}
+
+QByteArray readBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QTest::qFail(qPrintable(fileName + QStringLiteral(": ") + file.errorString()), __FILE__, __LINE__);
+        return {};
+    }
+    return file.readAll();
 }
 
 } // namespace fixtures

@@ -10,10 +10,10 @@ namespace fixtures {
 
 // Captions in cell order from a picture of the board, top row first:
 // 'O' is "ON", '.' is "OFF", and any other character stands for itself.
-std::array<QString, files::cellCount> captionsFromRows(const QStringList &rows);
+std::array<QString, board::cellCount> captionsFromRows(const QStringList &rows);
 
 // The board as rows, in the same picture language; other captions show as '?'.
-QStringList rowsFromCaptions(const std::array<QString, files::cellCount> &captions);
+QStringList rowsFromCaptions(const std::array<QString, board::cellCount> &captions);
 
 files::levelrecord level(const QStringList &rows, const QString &lite = QStringLiteral("yl2"),
                          const QString &dark = QStringLiteral("bl4"), const QString &back = QStringLiteral("wl1"));
@@ -21,5 +21,7 @@ files::levelrecord level(const QStringList &rows, const QString &lite = QStringL
 // Writes the level into the working directory; fails the test when it cannot.
 void writeLevel(const QString &fileName, const files::levelrecord &record);
 void writeBytes(const QString &fileName, const QByteArray &bytes);
+// The whole file; fails the test, and gives nothing, when it cannot be read.
+QByteArray readBytes(const QString &fileName);
 
 } // namespace fixtures

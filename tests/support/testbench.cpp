@@ -4,7 +4,6 @@
 
 #include "game/toolkit/messagebox.h"
 
-#include <QDir>
 #include <QTest>
 
 namespace fixtures {
@@ -12,6 +11,11 @@ namespace fixtures {
 TestBench::TestBench(const QString &programTitle)
 {
     tk::setProgramTitle(programTitle);
+}
+
+TestBench::~TestBench()
+{
+    QDir::setCurrent(m_startFolder);
 }
 
 void TestBench::enterNewFolder()

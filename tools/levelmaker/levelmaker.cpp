@@ -19,7 +19,7 @@ constexpr std::mt19937::result_type seed = 20260101;
 // Every board that can be won, listed by the presses its shortest solution takes.
 std::vector<std::vector<solver::Cells>> boardsByPresses()
 {
-    std::vector<std::vector<solver::Cells>> boards(engine::cellCount + 1);
+    std::vector<std::vector<solver::Cells>> boards(board::cellCount + 1);
     for (solver::Cells board = 0; board <= solver::allCells; ++board)
         if (const auto solution = solver::shortestSolution(board))
             boards[std::size_t(std::popcount(*solution))].push_back(board);

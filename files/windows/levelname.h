@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
-#include "files/gamehost.h"
+#include "files/windows/gamehost.h"
 #include "game/toolkit/commandbutton.h"
 #include "game/toolkit/label.h"
 #include "game/toolkit/textbox.h"

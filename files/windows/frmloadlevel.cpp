@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
-#include "files/frmloadlevel.h"
+#include "files/windows/frmloadlevel.h"
 
 #include "game/toolkit/clockhold.h"
 

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
-#include "files/filepicker.h"
+#include "files/windows/filepicker.h"
 
 namespace files {
 

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "colours/boardwords.h"
+
+namespace board {
+
+QString cellName(int cell)
+{
+    return QChar(u'a' + cell / rows) + QString::number(cell % rows + 1);
+}
+
+std::optional<int> cellNamed(QStringView name)
+{
+    if (name.size() != 2)
+        return std::nullopt;
+    const int column = name[0].unicode() - u'a';
+    const int row = name[1].unicode() - u'1';
+    if (column < 0 || column >= columns || row < 0 || row >= rows)
+        return std::nullopt;
+    return cellIndex(column, row);
+}
+
+} // namespace board

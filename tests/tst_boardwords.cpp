@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "colours/boardwords.h"
+
+#include <QTest>
+
+class tst_BoardWords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Cell order runs down each column: a1 … a5, then b1 … e5.
+    void namesFollowCellOrder_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("first") << 0 << "a1";
+        QTest::newRow("down the column") << 1 << "a2";
+        QTest::newRow("foot of a column") << 4 << "a5";
+        QTest::newRow("next column") << 5 << "b1";
+        QTest::newRow("centre") << 12 << "c3";
+        QTest::newRow("last") << 24 << "e5";
+    }
+    void namesFollowCellOrder()
+    {
+        QFETCH(int, cell);
+        QFETCH(QString, name);
+        QCOMPARE(board::cellName(cell), name);
+        QCOMPARE(board::cellNamed(name), std::optional<int>(cell));
+        QCOMPARE(board::cellIndex(cell / board::rows, cell % board::rows), cell);
+    }
+
+    void everyCellHasItsOwnName()
+    {
+        QSet<QString> names;
+        for (int cell = 0; cell < board::cellCount; ++cell) {
+            const QString name = board::cellName(cell);
+            QCOMPARE(board::cellNamed(name), std::optional<int>(cell));
+            names << name;
+        }
+        QCOMPARE(names.size(), board::cellCount);
+    }
+
+    // Only the exact name of a cell on the board names it.
+    void otherTextsNameNoCell_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("letter alone") << "a";
+        QTest::newRow("row 0") << "a0";
+        QTest::newRow("row 6") << "a6";
+        QTest::newRow("column f") << "f1";
+        QTest::newRow("before a") << "`1";
+        QTest::newRow("capital") << "A1";
+        QTest::newRow("trailing blank") << "a1 ";
+        QTest::newRow("leading blank") << " a1";
+        QTest::newRow("two digits") << "a12";
+        QTest::newRow("reversed") << "1a";
+    }
+    void otherTextsNameNoCell()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(board::cellNamed(text), std::nullopt);
+    }
+
+    void captionsAndLimits()
+    {
+        QCOMPARE(board::lit, QStringLiteral("ON"));
+        QCOMPARE(board::dark, QStringLiteral("OFF"));
+        QCOMPARE(board::cellCount, 25);
+        // Doubled, the limit still fits 32 bits; one more would not.
+        QVERIFY(2 * qint64(board::counterLimit) <= std::numeric_limits<qint32>::max());
+        QVERIFY(2 * (qint64(board::counterLimit) + 1) > std::numeric_limits<qint32>::max());
+    }
+};
+
+QTEST_APPLESS_MAIN(tst_BoardWords)
+#include "tst_boardwords.moc"
