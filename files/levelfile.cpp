@@ -13,15 +13,9 @@ namespace files {
 
 std::optional<levelrecord> readlevelfile(const QString &path, QString *error)
 {
-    std::optional<levelrecord> record;
-    readWholeFile(
+    return readFileContent(
         path, {QStringLiteral("The level file"), QStringLiteral("cannot be played")},
-        [&record](QIODevice &in, QString *reason) {
-            record = readlevellines(in, reason);
-            return record.has_value();
-        },
-        error);
-    return record;
+        [](QIODevice &in, QString *reason) { return readlevellines(in, reason); }, error);
 }
 
 bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &writeLines,

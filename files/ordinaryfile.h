@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QFile;
 class QIODevice;
@@ -37,5 +38,21 @@ struct FileKind {
 // good when it is not. On failure `error` holds a sentence that names the file.
 bool readWholeFile(const QString &path, const FileKind &kind,
                    const std::function<bool(QIODevice &, QString *reason)> &read, QString *error);
+
+// The same for a reader that gives its content as an optional: the content, or nullopt.
+template <typename Read>
+auto readFileContent(const QString &path, const FileKind &kind, Read read, QString *error)
+    -> decltype(read(std::declval<QIODevice &>(), error))
+{
+    decltype(read(std::declval<QIODevice &>(), error)) content;
+    readWholeFile(
+        path, kind,
+        [&](QIODevice &in, QString *reason) {
+            content = read(in, reason);
+            return content.has_value();
+        },
+        error);
+    return content;
+}
 
 } // namespace files

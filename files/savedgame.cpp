@@ -93,15 +93,9 @@ std::optional<savedgame> readsavedgame(QIODevice &in, QString *error)
 
 std::optional<savedgame> readsavedgamefile(const QString &path, QString *error)
 {
-    std::optional<savedgame> game;
-    readWholeFile(
+    return readFileContent(
         path, {QStringLiteral("The saved game"), QStringLiteral("cannot be loaded")},
-        [&game](QIODevice &in, QString *reason) {
-            game = readsavedgame(in, reason);
-            return game.has_value();
-        },
-        error);
-    return game;
+        [](QIODevice &in, QString *reason) { return readsavedgame(in, reason); }, error);
 }
 
 bool writesavedgame(QIODevice &out, const savedgame &game)

@@ -4,6 +4,7 @@
 #include "game/toolkit/formslot.h"
 #include "game/toolkit/timer.h"
 #include "game/toolkit/twips.h"
+#include "tests/support/nofiles.h"
 #include "tests/support/testbench.h"
 
 #include <QApplication>
@@ -15,8 +16,6 @@
 
 #include <map>
 #include <memory>
-
-#include <sys/stat.h>
 
 using tk::testing::fireTimer;
 
@@ -440,23 +439,13 @@ private slots:
     void folderIsNoLicence_data()
     {
         QTest::addColumn<QString>("made");
-        QTest::newRow("folder") << QStringLiteral("folder");
-        QTest::newRow("pipe") << QStringLiteral("pipe");
-        QTest::newRow("link to a pipe") << QStringLiteral("link to a pipe");
-        QTest::newRow("link to a device") << QStringLiteral("link to a device");
+        for (const QString &kind : fixtures::noFileKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
     }
     void folderIsNoLicence()
     {
         QFETCH(QString, made);
-        const QString name = QStringLiteral("gnu.txt");
-        if (made == u"folder")
-            QVERIFY(QDir().mkdir(name));
-        else if (made == u"pipe")
-            QCOMPARE(mkfifo(QFile::encodeName(name).constData(), 0600), 0);
-        else if (made == u"link to a pipe")
-            QVERIFY(mkfifo("pipe", 0600) == 0 && QFile::link(QStringLiteral("pipe"), name));
-        else
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
+        fixtures::makeNoFile(QStringLiteral("gnu.txt"), made);
         frmabout box;
         box.show();
         QCOMPARE(listed(box), QStringList{notFound});

@@ -7,6 +7,7 @@
 #include "game/help/winhelp.h"
 #include "game/toolkit/messagebox.h"
 #include "game/toolkit/window.h"
+#include "tests/support/nofiles.h"
 #include "tests/support/testbench.h"
 
 #include <QApplication>
@@ -19,8 +20,6 @@
 #include <QTextDocument>
 
 #include <memory>
-
-#include <sys/stat.h>
 
 using tk::Buttons;
 using tk::Icon;
@@ -294,20 +293,13 @@ private slots:
     void pipeIsNoHelpFile_data()
     {
         QTest::addColumn<QString>("made");
-        QTest::newRow("pipe") << QStringLiteral("pipe");
-        QTest::newRow("link to a pipe") << QStringLiteral("link to a pipe");
-        QTest::newRow("link to a device") << QStringLiteral("link to a device");
+        for (const QString &kind : fixtures::noFileKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
     }
     void pipeIsNoHelpFile()
     {
         QFETCH(QString, made);
-        const QString name = QStringLiteral("help.hlp");
-        if (made == u"pipe")
-            QCOMPARE(mkfifo(QFile::encodeName(name).constData(), 0600), 0);
-        else if (made == u"link to a pipe")
-            QVERIFY(mkfifo("pipe", 0600) == 0 && QFile::link(QStringLiteral("pipe"), name));
-        else
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
+        fixtures::makeNoFile(QStringLiteral("help.hlp"), made);
         tk::Window owner = makeOwner(QStringLiteral("Quenchwick"));
         harness.answerer.queue(tk::Answer::Ok);
         help::openContents(owner, QStringLiteral("help.hlp"));

@@ -5,6 +5,7 @@
 #include "files/savedgame.h"
 #include "files/textlines.h"
 #include "tests/support/gamewindow.h"
+#include "tests/support/nofiles.h"
 #include "tests/support/testbench.h"
 
 #include <QDir>
@@ -420,9 +421,10 @@ private slots:
         QTest::addColumn<bool>("savedGame");
         QTest::addColumn<QString>("made");
         for (const bool savedGame : {false, true}) {
-            const char *kind = savedGame ? "saved game" : "level";
-            for (const char *made : {"pipe", "link to a pipe", "link to a device"})
-                QTest::addRow("%s, %s", kind, made) << savedGame << QString::fromLatin1(made);
+            for (const QString &made : fixtures::noFileKinds()) {
+                if (made != u"folder")
+                    QTest::addRow("%s, %s", savedGame ? "saved game" : "level", qPrintable(made)) << savedGame << made;
+            }
         }
     }
     void pipeIsNotWaitedFor()
@@ -430,11 +432,7 @@ private slots:
         QFETCH(bool, savedGame);
         QFETCH(QString, made);
         const QString fileName = savedGame ? "odd.sav" : "odd.lev";
-        QCOMPARE(mkfifo("pipe", 0600), 0);
-        if (made == "pipe")
-            QVERIFY(QFile::rename("pipe", fileName));
-        else
-            QVERIFY(QFile::link(made == "link to a pipe" ? "pipe" : "/dev/zero", fileName));
+        fixtures::makeNoFile(fileName, made);
         QCOMPARE(files::listWorkingFolder(savedGame ? "*.sav" : "*.lev"), std::optional(QStringList()));
 
         frmquenchwick game;

@@ -4,6 +4,8 @@
 #include "files/levelrecord.h"
 #include "files/textlines.h"
 #include "tests/support/levelfixtures.h"
+#include "tests/support/nofiles.h"
+#include "tests/support/levelfixtures.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -14,8 +16,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 using files::levelrecord;
 using namespace Qt::StringLiterals;
@@ -605,10 +605,8 @@ void tst_LevelRecord::saveThroughALinkIsRefused()
 void tst_LevelRecord::onlyAnOrdinaryFileIsRead_data()
 {
     QTest::addColumn<QString>("made");
-    QTest::newRow("pipe") << u"pipe"_s;
-    QTest::newRow("link to a pipe") << u"link to a pipe"_s;
-    QTest::newRow("link to a device") << u"link to a device"_s;
-    QTest::newRow("folder") << u"folder"_s;
+    for (const QString &kind : fixtures::noFileKinds())
+        QTest::newRow(qPrintable(kind)) << kind;
 }
 
 void tst_LevelRecord::onlyAnOrdinaryFileIsRead()
@@ -617,16 +615,7 @@ void tst_LevelRecord::onlyAnOrdinaryFileIsRead()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"odd.lev"_s);
-    const QString pipe = dir.filePath(u"pipe"_s);
-    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    if (made == u"pipe")
-        QVERIFY(QFile::rename(pipe, path));
-    else if (made == u"link to a pipe")
-        QVERIFY(QFile::link(pipe, path));
-    else if (made == u"link to a device")
-        QVERIFY(QFile::link(u"/dev/zero"_s, path));
-    else
-        QVERIFY(QDir(dir.path()).mkdir(u"odd.lev"_s));
+    fixtures::makeNoFile(path, made);
 
     // A pipe without a writer would keep an opening for reading waiting for ever.
     QString error;
