@@ -2,8 +2,6 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/folderlisting.h"
 
-#include "files/ordinaryfile.h"
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -67,10 +65,14 @@ std::optional<QStringList> listWorkingFolder(const QString &pattern)
     const QFileInfo folder(QDir::currentPath());
     if (!folder.isDir() || !folder.isReadable())
         return std::nullopt;
-    const QDir dir(folder.filePath());
-    QStringList names = dir.entryList({pattern}, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
-    // QDir lists links to pipes and devices among the files.
-    names.removeIf([](const QString &name) { return lookUp(inWorkingFolder(name)) != Found::OrdinaryFile; });
+    QStringList names;
+    const QFileInfoList entries =
+        QDir(folder.filePath()).entryInfoList({pattern}, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        // QDir lists links to pipes and devices among the files; isFile() follows a link.
+        if (entry.isFile())
+            names << entry.fileName();
+    }
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
         const int order = naturalCompare(a, b);
         return order != 0 ? order < 0 : a < b;

@@ -6,14 +6,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace help {
 
 QString locateHelpFile(const QString &name)
 {
-    QStringList names = QDir::current().entryList(QDir::Files | QDir::Hidden);
-    // Links to pipes and devices are listed among the files; only an ordinary file is help.
-    names.removeIf([](const QString &file) { return files::lookUp(files::inWorkingFolder(file)) != files::Found::OrdinaryFile; });
+    QStringList names;
+    for (const QFileInfo &entry : QDir::current().entryInfoList(QDir::Files | QDir::Hidden)) {
+        // Links to pipes and devices are listed among the files; isFile() follows a link.
+        if (entry.isFile())
+            names << entry.fileName();
+    }
     if (names.contains(name))
         return files::inWorkingFolder(name);
     for (const QString &file : names) {
