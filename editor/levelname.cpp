@@ -4,7 +4,6 @@
 
 #include "editor/frmtilewright.h"
 #include "files/levelfile.h"
-#include "game/toolkit/clockhold.h"
 #include "game/toolkit/messagebox.h"
 
 namespace editor {

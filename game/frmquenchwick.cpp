@@ -68,7 +68,7 @@ frmquenchwick::frmquenchwick()
     tmr.onTimer = [this] { tmr_Timer(); };
 
     // The close box ends the game, and every window it opened goes with it.
-    QObject::connect(this, &tk::Window::closed, this, [] { tk::endProgram(); });
+    onClosed = [] { tk::endProgram(); };
 }
 
 tk::CommandButton frmquenchwick::makeCell(int cell)

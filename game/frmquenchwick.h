@@ -3,6 +3,7 @@
 #pragma once
 
 #include "colours/boardwords.h"
+#include "files/windows/frmloadgame.h"
 #include "files/windows/frmloadlevel.h"
 #include "files/windows/gamehost.h"
 #include "files/windows/levelname.h"
@@ -27,7 +28,8 @@ class frmquenchwick : public tk::Window, public files::GameHost {
 public:
     frmquenchwick();
 
-    // Read and set by the game's other windows.
+    // Shared by the window's routines: the slot (Flag) whose colour code (colorstr) is
+    // being converted, the loads made, and the name the game is saved under.
     qint16 Flag = 0;
     QString colorstr;
     qint16 loads = 0;

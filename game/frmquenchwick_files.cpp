@@ -6,7 +6,6 @@
 #include "colours/boardwords.h"
 #include "files/ordinaryfile.h"
 #include "files/savedgame.h"
-#include "game/toolkit/clockhold.h"
 
 bool frmquenchwick::savegame()
 {

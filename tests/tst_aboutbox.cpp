@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <map>
@@ -370,7 +369,8 @@ private slots:
     {
         QVERIFY(writeLicence(numberedLines(3)));
         frmabout box;
-        QSignalSpy closed(&box, &tk::Window::closed);
+        int closed = 0;
+        box.onClosed = [&closed] { ++closed; };
         box.show();
         QVERIFY(!(box.widget()->windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(box.widget()->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -381,7 +381,7 @@ private slots:
 
         box.bbb_Click();
         press(box.Ok);
-        QCOMPARE(closed.count(), 1);
+        QCOMPARE(closed, 1);
         QVERIFY(!box.widget()->isVisible());
         QVERIFY(!fireTimer(box.Timer1));
         QVERIFY(!fireTimer(box.Timer2));

@@ -3,9 +3,9 @@
 #include "game/help/helpcontents.h"
 #include "game/help/helpfile.h"
 #include "game/help/helpwindow.h"
-#include "game/help/seams.h"
 #include "game/help/winhelp.h"
 #include "game/toolkit/messagebox.h"
+#include "game/toolkit/seams.h"
 #include "game/toolkit/window.h"
 #include "tests/support/nofiles.h"
 #include "tests/support/testbench.h"
@@ -63,7 +63,7 @@ private slots:
 
     void cleanup()
     {
-        help::testing::setEngineFault(std::nullopt);
+        tk::testing::setHelpEngineFault(std::nullopt);
         harness.checkLeftClean();
         // The help window goes with the window that asked for it.
         QVERIFY(!help::helpWindow());
@@ -84,7 +84,7 @@ private slots:
         tk::setProgramTitle(programTitle);
         QVERIFY(writeFile(QStringLiteral("help.hlp"), pageMarkdown.toUtf8()));
         // A help call would now be reported as a second, unexpected message.
-        help::testing::setEngineFault(QStringLiteral("The help engine cannot be reached."));
+        tk::testing::setHelpEngineFault(QStringLiteral("The help engine cannot be reached."));
         tk::Window owner = makeOwner(caption);
 
         harness.answerer.queue(tk::Answer::Ok);
@@ -116,7 +116,7 @@ private slots:
         tk::setProgramTitle(programTitle);
         QVERIFY(writeFile(QStringLiteral("help.hlp"), pageMarkdown.toUtf8()));
         const QString description = QStringLiteral("Help engine %1 is not there.").arg(caption);
-        help::testing::setEngineFault(description);
+        tk::testing::setHelpEngineFault(description);
         tk::Window owner = makeOwner(caption);
 
         harness.answerer.queue(tk::Answer::Ok);
@@ -132,12 +132,12 @@ private slots:
         tk::Window owner = makeOwner(QStringLiteral("Quenchwick"));
         QVERIFY(writeFile(QStringLiteral("help.hlp"), pageMarkdown.toUtf8()));
 
-        help::testing::setEngineFault(QStringLiteral("unreachable"));
+        tk::testing::setHelpEngineFault(QStringLiteral("unreachable"));
         QCOMPARE(help::WinHelp(owner, QStringLiteral("help.hlp"), help::HELP_CONTENTS, 0).value_or(QString()),
                  QStringLiteral("unreachable"));
         QVERIFY(!help::helpWindow());
 
-        help::testing::setEngineFault(std::nullopt);
+        tk::testing::setHelpEngineFault(std::nullopt);
         QVERIFY(!help::WinHelp(owner, QStringLiteral("help.hlp"), help::HELP_CONTENTS, 0));
         QVERIFY(helpWindowShown());
     }

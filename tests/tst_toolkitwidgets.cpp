@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -215,13 +214,14 @@ private slots:
     void loadOnEveryOpeningAfterClose()
     {
         ProbeWindow window;
-        QSignalSpy closed(&window, &tk::Window::closed);
+        int closed = 0;
+        window.onClosed = [&closed] { ++closed; };
         window.show();
         window.show();
         QCOMPARE(window.loadCount, 1);
         QVERIFY(window.widget()->isVisible());
         window.close();
-        QCOMPARE(closed.count(), 1);
+        QCOMPARE(closed, 1);
         QVERIFY(!window.widget()->isVisible());
         window.show();
         QCOMPARE(window.loadCount, 2);
@@ -239,11 +239,12 @@ private slots:
     {
         QFETCH(bool, controlBox);
         ProbeWindow window(tk::WindowStyle{tk::Border::FixedSingle, controlBox, false, false});
-        QSignalSpy closed(&window, &tk::Window::closed);
+        int closed = 0;
+        window.onClosed = [&closed] { ++closed; };
         window.show();
         window.widget()->close(); // as the window manager's close would
         QCOMPARE(window.isOpen(), !controlBox);
-        QCOMPARE(closed.count(), controlBox ? 1 : 0);
+        QCOMPARE(closed, controlBox ? 1 : 0);
         QCOMPARE(bool(window.widget()->windowFlags() & Qt::WindowCloseButtonHint), controlBox);
         window.close();
     }
@@ -268,6 +269,20 @@ private slots:
         QCOMPARE(built, 2);
         QCOMPARE(second.cell.caption(), QStringLiteral(" "));
         second.close();
+    }
+
+    // A window held in a slot still hears its own closing; the slot lets it go after that.
+    void slotKeepsTheWindowsOwnClosing()
+    {
+        int heard = 0;
+        tk::FormSlot<ProbeWindow> slot([&] {
+            auto window = std::make_unique<ProbeWindow>();
+            window->onClosed = [&heard] { ++heard; };
+            return window;
+        });
+        slot.show().close();
+        QCOMPARE(heard, 1);
+        QVERIFY(!slot.get());
     }
 
     // Toolbar buttons raise ButtonClick and their menu entries ButtonMenuClick, with their texts.

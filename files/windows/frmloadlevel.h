@@ -15,13 +15,4 @@ public:
     void cancel_Click() override;
 };
 
-// Lists the saved games of the working directory and loads the chosen one.
-class frmloadgame : public filepicker {
-public:
-    explicit frmloadgame(GameHost &game);
-
-    void Ok_Click() override;
-    void cancel_Click() override;
-};
-
 } // namespace files

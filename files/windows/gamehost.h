@@ -24,7 +24,7 @@ public:
     virtual bool loadgame(const QString &level) = 0;
     virtual void cancelload() = 0;
 
-    // Sets the name the next saved game is written under, and writes it.
+    // Sets the name the next saved game is written under; savegame writes it.
     virtual void setsavename(const QString &name) = 0;
     virtual bool savegame() = 0;
 

@@ -12,16 +12,8 @@ constexpr tk::WindowStyle promptStyle{tk::Border::FixedSingle, false, false, fal
 }
 
 levelname::levelname(GameHost &game)
-    : Window(QStringLiteral("Save Game"), {7050, 465}, promptStyle),
-      Text1(*this, {600, 120, 4455, 285}),
-      name(*this, {120, 130, 1455, 255}, QStringLiteral("Name:")),
-      Command1(*this, {5160, 120, 855, 255}, QStringLiteral("Ok")),
-      Command2(*this, {6120, 120, 855, 255}, QStringLiteral("Cancel")),
-      m_game(game),
-      m_clockHold(game.clockhold())
+    : Window(QStringLiteral("Save Game"), {7050, 465}, promptStyle), m_game(game), m_clockHold(game.clockhold())
 {
-    // The label is made after the text box it sits behind, so it must not cover it.
-    Text1.bringToFront();
     Text1.onChange = [this] { Text1_Change(); };
     Command1.onClick = [this] { command1_Click(); };
     Command2.onClick = [this] { Command2_Click(); };

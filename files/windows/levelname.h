@@ -15,10 +15,10 @@ class levelname : public tk::Window {
 public:
     explicit levelname(GameHost &game);
 
-    tk::TextBox Text1;
-    tk::Label name;
-    tk::CommandButton Command1;
-    tk::CommandButton Command2;
+    tk::Label name{*this, {120, 130, 1455, 255}, QStringLiteral("Name:")};
+    tk::TextBox Text1{*this, {600, 120, 4455, 285}};
+    tk::CommandButton Command1{*this, {5160, 120, 855, 255}, QStringLiteral("Ok")};
+    tk::CommandButton Command2{*this, {6120, 120, 855, 255}, QStringLiteral("Cancel")};
 
     qint16 paused = 0;
 

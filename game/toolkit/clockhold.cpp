@@ -3,7 +3,6 @@
 #include "game/toolkit/clockhold.h"
 
 #include "game/toolkit/timer.h"
-#include "game/toolkit/window.h"
 
 namespace tk {
 
@@ -26,13 +25,6 @@ void ClockHold::release(qint16 &paused)
     // Before the first level the clock is enabled without ticking; it goes back to that.
     if (!m_heldInPlay || m_inPlay())
         m_clock->setEnabled(true);
-}
-
-void handBack(Window &owner, Window &dialog)
-{
-    owner.setEnabled(true);
-    dialog.close();
-    owner.setFocus();
 }
 
 } // namespace tk

@@ -9,7 +9,6 @@
 namespace tk {
 
 class Timer;
-class Window;
 
 // What a window that holds the game still does to its clock: stops it on opening
 // and starts it again on closing. The window keeps the flag, `paused`: 1 while the
@@ -32,9 +31,5 @@ private:
     std::function<bool()> m_inPlay;
     bool m_heldInPlay = false;
 };
-
-// Gives the input back to the window that a dialog disabled: enables it, closes the
-// dialog and gives it the focus.
-void handBack(Window &owner, Window &dialog);
 
 } // namespace tk

@@ -28,14 +28,8 @@ void Control::setTop(int twips)
     place();
 }
 
-bool Control::visible() const
-{
-    return m_visible;
-}
-
 void Control::setVisible(bool visible)
 {
-    m_visible = visible;
     m_widget->setVisible(visible);
 }
 

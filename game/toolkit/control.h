@@ -31,7 +31,6 @@ public:
     void setTop(int twips);
     Rect rect() const { return m_rect; }
 
-    bool visible() const;
     void setVisible(bool visible);
 
     // Puts the control above its siblings, whatever the order they were made in.
@@ -47,7 +46,6 @@ protected:
 private:
     QPointer<QWidget> m_widget;
     Rect m_rect;
-    bool m_visible = true;
 };
 
 } // namespace tk

@@ -25,11 +25,14 @@ public:
     {
         if (!m_form) {
             m_form = m_make();
-            QObject::connect(m_form.get(), &Window::closed, m_form.get(), [this] {
+            // After whatever the window itself does on closing.
+            m_form->onClosed = [this, own = std::move(m_form->onClosed)] {
+                if (own)
+                    own();
                 // Closing usually comes from one of the window's own handlers, which is
                 // still running, so the window goes once the event loop is back.
                 m_form.release()->deleteLater();
-            });
+            };
         }
         Form &form = *m_form;
         form.show();

@@ -12,6 +12,7 @@ namespace {
 bool manualClock = false;
 testing::Answerer answerer;
 testing::EndProgramHandler endHandler;
+std::optional<QString> helpFault;
 } // namespace
 
 namespace testing {
@@ -39,6 +40,11 @@ EndProgramHandler setEndProgramHandler(EndProgramHandler handler)
     return std::exchange(endHandler, std::move(handler));
 }
 
+std::optional<QString> setHelpEngineFault(std::optional<QString> description)
+{
+    return std::exchange(helpFault, std::move(description));
+}
+
 } // namespace testing
 
 namespace detail {
@@ -56,6 +62,11 @@ const testing::Answerer &messageBoxAnswerer()
 const testing::EndProgramHandler &endProgramHandler()
 {
     return endHandler;
+}
+
+const std::optional<QString> &helpEngineFault()
+{
+    return helpFault;
 }
 
 } // namespace detail

@@ -124,7 +124,8 @@ void Window::close()
         return;
     m_open = false;
     m_form->hide();
-    emit closed();
+    if (onClosed)
+        onClosed();
 }
 
 void Window::setFocus()
@@ -144,6 +145,13 @@ void Window::refresh()
 QWidget *Window::widget() const
 {
     return m_form.get();
+}
+
+void handBack(Window &owner, Window &dialog)
+{
+    owner.setEnabled(true);
+    dialog.close();
+    owner.setFocus();
 }
 
 } // namespace tk

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,10 +28,9 @@ struct WindowStyle {
 };
 
 // A top-level window. Derived classes hold their controls as members and put
-// their start-up in Form_Load, which runs on every opening after a close.
+// their start-up in Form_Load, which runs on every opening after a close. A QObject,
+// so that a window closed from its own handler can go once the event loop is back.
 class Window : public QObject, public Container {
-    Q_OBJECT
-
 public:
     Window(const QString &caption, const Size &clientTwips, const WindowStyle &style);
     ~Window() override;
@@ -45,7 +45,7 @@ public:
 
     // Shows without blocking; an open window comes to the front instead, minimised or not.
     void show();
-    // Hides the window and reports closed(); the next show() loads it afresh.
+    // Hides the window and raises onClosed; the next show() loads it afresh.
     void close();
     bool isOpen() const { return m_open; }
 
@@ -54,9 +54,8 @@ public:
 
     QWidget *widget() const override;
 
-signals:
-    // The window was closed, by the program or by the player's close box.
-    void closed();
+    // Raised when the window closes, by the program or by the player's close box.
+    std::function<void()> onClosed;
 
 protected:
     virtual void Form_Load() {}
@@ -68,5 +67,9 @@ private:
     WindowStyle m_style;
     bool m_open = false;
 };
+
+// Gives the input back to the window that a dialog disabled: enables it, closes the
+// dialog and gives the window the focus.
+void handBack(Window &owner, Window &dialog);
 
 } // namespace tk

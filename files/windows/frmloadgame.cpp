@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "files/windows/frmloadgame.h"
+
+#include "game/toolkit/window.h"
+
+namespace files {
+
+frmloadgame::frmloadgame(GameHost &game)
+    : filepicker(game, {QStringLiteral("Choose Save Game"), QStringLiteral("*.sav"),
+                        QStringLiteral("Load Saved Game"), QStringLiteral("Load Saved Game: ")})
+{
+}
+
+void frmloadgame::Ok_Click()
+{
+    const QString entry = selectedEntry();
+    if (entry.isEmpty())
+        return;
+    if (!m_game.loadgame(entry))
+        return;
+    // Only an opening that held the clock closes here; otherwise the picker stays open.
+    if (paused == 1) {
+        resumeClock();
+        close();
+    }
+}
+
+void frmloadgame::cancel_Click()
+{
+    resumeClock();
+    tk::handBack(m_game.mainWindow(), *this);
+}
+
+} // namespace files

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include "files/windows/filepicker.h"
+
+namespace files {
+
+// Lists the saved games of the working directory and loads the chosen one.
+class frmloadgame : public filepicker {
+public:
+    explicit frmloadgame(GameHost &game);
+
+    void Ok_Click() override;
+    void cancel_Click() override;
+};
+
+} // namespace files
