@@ -6,6 +6,7 @@
 #include "engine/counters.h"
 #include "game/help/helpcontents.h"
 #include "game/toolkit/focusgrid.h"
+#include "game/toolkit/messagebox.h"
 #include "game/toolkit/program.h"
 
 namespace {
@@ -69,6 +70,12 @@ frmquenchwick::frmquenchwick()
 
     // The close box ends the game, and every window it opened goes with it.
     onClosed = [] { tk::endProgram(); };
+    tk::setMessageBoxClock(clockhold());
+}
+
+frmquenchwick::~frmquenchwick()
+{
+    tk::setMessageBoxClock({});
 }
 
 tk::CommandButton frmquenchwick::makeCell(int cell)

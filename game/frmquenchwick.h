@@ -3,11 +3,11 @@
 #pragma once
 
 #include "colours/boardwords.h"
+#include "files/levelrecord.h"
 #include "files/windows/frmloadgame.h"
 #include "files/windows/frmloadlevel.h"
 #include "files/windows/gamehost.h"
 #include "files/windows/levelname.h"
-#include "files/levelrecord.h"
 #include "game/about/frmabout.h"
 #include "game/toolkit/buttontable.h"
 #include "game/toolkit/formslot.h"
@@ -27,6 +27,7 @@
 class frmquenchwick : public tk::Window, public files::GameHost {
 public:
     frmquenchwick();
+    ~frmquenchwick() override;
 
     // Shared by the window's routines: the slot (Flag) whose colour code (colorstr) is
     // being converted, the loads made, and the name the game is saved under.
@@ -137,8 +138,6 @@ private:
     bool readlevel(const QString &name, Entry entry, std::optional<files::levelrecord> &level);
     // Every start's board: the level, or the all-lit board when there is none.
     void putonboard(const files::levelrecord *level);
-    // A message box during play, with the clock held so that no second passes behind it.
-    void report(const QString &message);
 
     // What loading a level file and loading a saved game have in common, before and
     // after the file's own content is put on the board.

@@ -6,6 +6,7 @@
 #include "colours/boardwords.h"
 #include "files/ordinaryfile.h"
 #include "files/savedgame.h"
+#include "game/toolkit/messagebox.h"
 
 bool frmquenchwick::savegame()
 {
@@ -28,7 +29,7 @@ bool frmquenchwick::savegame()
     QString error;
     if (files::writesavedgamefile(files::inWorkingFolder(savename + QStringLiteral(".sav")), game, &error))
         return true;
-    report(error);
+    tk::MsgBox(error);
     return false;
 }
 

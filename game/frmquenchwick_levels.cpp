@@ -26,7 +26,7 @@ bool frmquenchwick::readforstart(const QString &name, Entry entry,
     QString error;
     if (read(path, &error))
         return true;
-    report(error);
+    tk::MsgBox(error);
     return false;
 }
 
@@ -44,15 +44,6 @@ void frmquenchwick::putonboard(const files::levelrecord *level)
         applylevel(*level);
     else
         setAllCaptions(board::lit);
-}
-
-void frmquenchwick::report(const QString &message)
-{
-    qint16 paused = 0;
-    tk::ClockHold hold = clockhold();
-    hold.hold(paused);
-    tk::MsgBox(message);
-    hold.release(paused);
 }
 
 tk::ClockHold frmquenchwick::clockhold()

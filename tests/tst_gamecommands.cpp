@@ -101,6 +101,31 @@ private slots:
         chooseMenuEntry(game, "Contents");
         QVERIFY(harness.answerer.takeShown().text.contains("help.hlp"));
     }
+
+    // The help engine's messages during play are boxes like the game's own: the clock stands
+    // still while they are up and goes on once they close.
+    void helpMessageHoldsTheClock_data()
+    {
+        QTest::addColumn<QByteArray>("helpFile");
+        QTest::newRow("help file missing") << QByteArray();
+        QTest::newRow("help file too long") << QByteArray(1 << 20, '#');
+    }
+    void helpMessageHoldsTheClock()
+    {
+        QFETCH(QByteArray, helpFile);
+        if (!helpFile.isEmpty())
+            fixtures::writeBytes("help.hlp", helpFile);
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        harness.answerer.queue(Answer::Ok);
+        const fixtures::ClockWatch watch(game);
+        chooseMenuEntry(game, "Contents");
+        QVERIFY(harness.answerer.takeShown().text.contains("help.hlp"));
+        QCOMPARE(watch.ticking, QList<bool>{false});
+        QVERIFY(game.tmr.enabled());
+        QVERIFY(tk::testing::fireTimer(game.tmr));
+    }
 };
 
 QTEST_MAIN(tst_GameCommands)
