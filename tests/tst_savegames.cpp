@@ -4,11 +4,11 @@
 #include "files/savedgame.h"
 #include "tests/support/fulldevice.h"
 #include "tests/support/gamewindow.h"
+#include "tests/support/nofiles.h"
 #include "tests/support/testbench.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using fixtures::boardOf;
@@ -241,20 +241,11 @@ private slots:
     // A save never writes outside the folder: over a name that is a link it is refused with a
     // message naming the file, the file the link leads to is neither changed nor made, and the
     // game goes on.
-    void saveOverALinkIsRefused_data()
-    {
-        QTest::addColumn<bool>("targetExists");
-        QTest::newRow("link to a file outside") << true;
-        QTest::newRow("link to nothing outside") << false;
-    }
+    void saveOverALinkIsRefused_data() { fixtures::LinkOutside::addRows(); }
     void saveOverALinkIsRefused()
     {
         QFETCH(bool, targetExists);
-        QTemporaryDir outside;
-        const QString victim = outside.filePath("victim.txt");
-        if (targetExists)
-            fixtures::writeBytes(victim, "the player's own file\n");
-        QVERIFY(QFile::link(victim, "x.sav"));
+        const fixtures::LinkOutside link("x.sav", targetExists);
         frmquenchwick game;
         game.show();
         pressGameButton(game);
@@ -268,10 +259,7 @@ private slots:
         prompt->command1_Click();
         const tk::MessageBoxRequest shown = harness.answerer.takeShown();
         QVERIFY2(shown.text.contains("\"x.sav\"") && shown.text.contains("link"), qPrintable(shown.text));
-        QCOMPARE(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden),
-                 targetExists ? QStringList{"victim.txt"} : QStringList());
-        if (targetExists)
-            QCOMPARE(bytesOf(victim), QByteArray("the player's own file\n"));
+        QVERIFY(link.outsideUnchanged());
         QVERIFY(QFileInfo("x.sav").isSymLink());
         QVERIFY(fixtures::Snapshot(game) == before);
         QVERIFY(game.enabled());

@@ -7,11 +7,11 @@
 #include "tests/support/editorwindow.h"
 #include "tests/support/fulldevice.h"
 #include "tests/support/levelfixtures.h"
+#include "tests/support/nofiles.h"
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using editor::frmtilewright;
@@ -299,23 +299,11 @@ private slots:
 
     // A save never writes through a link, which could lead out of the folder: over one it is
     // refused with a message naming the file, and nothing is written or made outside.
-    void saveOverALinkIsRefused_data()
-    {
-        QTest::addColumn<bool>("targetExists");
-        QTest::newRow("link to a file outside") << true;
-        QTest::newRow("link to nothing outside") << false;
-    }
+    void saveOverALinkIsRefused_data() { fixtures::LinkOutside::addRows(); }
     void saveOverALinkIsRefused()
     {
         QFETCH(bool, targetExists);
-        QTemporaryDir outside;
-        const QString victim = outside.filePath(QStringLiteral("victim.txt"));
-        if (targetExists) {
-            QFile file(victim);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("kept\n") == 5);
-        }
-        QVERIFY(QFile::link(victim, QStringLiteral("x.lev")));
-        const auto before = folderContents(outside.path());
+        const fixtures::LinkOutside link(QStringLiteral("x.lev"), targetExists);
 
         frmtilewright editor;
         editor.show();
@@ -324,7 +312,7 @@ private slots:
         const tk::MessageBoxRequest shown = harness.answerer.takeShown();
         QVERIFY2(shown.text.contains(QStringLiteral("\"x.lev\"")) && shown.text.contains(QStringLiteral("link")),
                  qPrintable(shown.text));
-        QCOMPARE(folderContents(outside.path()), before);
+        QVERIFY(link.outsideUnchanged());
         QVERIFY(editor.enabled());
         tk::testing::Harness::discardClosedWindows();
     }

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "tests/support/nofiles.h"
 
+#include "tests/support/levelfixtures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -43,6 +45,31 @@ void makeNoFile(const QString &path, const QString &kind)
 {
     if (!make(path, kind))
         QTest::qFail(qPrintable(QStringLiteral("cannot make a %1 at %2").arg(kind, path)), __FILE__, __LINE__);
+}
+
+void LinkOutside::addRows()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("link to a file outside") << true;
+    QTest::newRow("link to nothing outside") << false;
+}
+
+LinkOutside::LinkOutside(const QString &linkName, bool targetExists) : m_targetExists(targetExists)
+{
+    const QString target = m_outside.filePath(QStringLiteral("victim.txt"));
+    if (targetExists)
+        writeBytes(target, "the player's own file\n");
+    if (!QFile::link(target, linkName))
+        QTest::qFail(qPrintable(QStringLiteral("cannot link %1").arg(linkName)), __FILE__, __LINE__);
+}
+
+bool LinkOutside::outsideUnchanged() const
+{
+    const QStringList names = QDir(m_outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (!m_targetExists)
+        return names.isEmpty();
+    return names == QStringList{QStringLiteral("victim.txt")}
+        && readBytes(m_outside.filePath(QStringLiteral("victim.txt"))) == "the player's own file\n";
 }
 
 } // namespace fixtures

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace fixtures {
 
@@ -14,5 +15,21 @@ const QStringList &noFileKinds();
 // Makes one of them at `path`; a link to a pipe has its pipe beside it, under `path`
 // followed by ".pipe". Fails the test when it cannot.
 void makeNoFile(const QString &path, const QString &kind);
+
+// A link in the working folder that leads out of it, to a file in a folder of its own: one
+// that is there, or one that is not. A save must write neither through it nor beside it.
+class LinkOutside {
+public:
+    // The column "targetExists" and a row for each kind of link.
+    static void addRows();
+
+    LinkOutside(const QString &linkName, bool targetExists);
+    // Whether the folder outside holds just what it held when the link was made.
+    bool outsideUnchanged() const;
+
+private:
+    QTemporaryDir m_outside;
+    bool m_targetExists;
+};
 
 } // namespace fixtures
