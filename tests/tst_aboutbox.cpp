@@ -4,6 +4,7 @@
 #include "game/toolkit/formslot.h"
 #include "game/toolkit/timer.h"
 #include "game/toolkit/twips.h"
+#include "tests/support/levelfixtures.h"
 #include "tests/support/nofiles.h"
 #include "tests/support/testbench.h"
 
@@ -31,18 +32,12 @@ QStringList numberedLines(int count)
     return lines;
 }
 
-bool writeBytes(const QByteArray &bytes)
-{
-    QFile file(QStringLiteral("gnu.txt"));
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-bool writeLicence(const QStringList &lines)
+void writeLicence(const QStringList &lines)
 {
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += line.toUtf8() + "\r\n";
-    return writeBytes(bytes);
+    fixtures::writeBytes(QStringLiteral("gnu.txt"), bytes);
 }
 
 QStringList listed(const frmabout &box)
@@ -127,7 +122,7 @@ private slots:
     void opensScrollingForwards()
     {
         const QStringList lines = numberedLines(3);
-        QVERIFY(writeLicence(lines));
+        writeLicence(lines);
         frmabout box;
         box.show();
         QCOMPARE(listed(box), lines);
@@ -153,7 +148,7 @@ private slots:
     {
         QFETCH(int, lineCount);
         QFETCH(QList<int>, steps);
-        QVERIFY(writeLicence(numberedLines(lineCount)));
+        writeLicence(numberedLines(lineCount));
         frmabout box;
         box.show();
         for (int expected : steps) {
@@ -176,7 +171,7 @@ private slots:
     {
         QFETCH(int, lineCount);
         QFETCH(QList<int>, steps);
-        QVERIFY(writeLicence(numberedLines(lineCount)));
+        writeLicence(numberedLines(lineCount));
         frmabout box;
         box.show();
         box.bbb_Click();
@@ -204,7 +199,7 @@ private slots:
         QFETCH(bool, forwards);
         QFETCH(int, clicked);
         QFETCH(int, next);
-        QVERIFY(writeLicence(numberedLines(5)));
+        writeLicence(numberedLines(5));
         frmabout box;
         box.show();
         if (!forwards)
@@ -219,7 +214,7 @@ private slots:
     // A backward button pressed while forward scrolling runs turns the direction at once, at its own speed.
     void directionTurnsAtOnce()
     {
-        QVERIFY(writeLicence(numberedLines(5)));
+        writeLicence(numberedLines(5));
         frmabout box;
         box.show();
         QVERIFY(fireTimer(box.Timer1));
@@ -264,7 +259,7 @@ private slots:
         QFETCH(int, forwardInterval);
         QFETCH(bool, backwardOn);
         QFETCH(int, backwardInterval);
-        QVERIFY(writeLicence(numberedLines(3)));
+        writeLicence(numberedLines(3));
         frmabout box;
         box.show();
         tk::CommandButton &pressed = button(box, name);
@@ -289,7 +284,7 @@ private slots:
     {
         QFETCH(QString, resume);
         QFETCH(int, next);
-        QVERIFY(writeLicence(numberedLines(5)));
+        writeLicence(numberedLines(5));
         frmabout box;
         box.show();
         QVERIFY(fireTimer(box.Timer1));
@@ -327,7 +322,7 @@ private slots:
         QFETCH(bool, wonWhileOpen);
         QFETCH(int, paused);
         QFETCH(bool, clockOnAfterOk);
-        QVERIFY(writeLicence(numberedLines(3)));
+        writeLicence(numberedLines(3));
         tk::Timer tmr;
         tmr.setInterval(clockInterval);
         tmr.setEnabled(clockOn);
@@ -351,7 +346,7 @@ private slots:
     void editorBoxHasNoClock()
     {
         const QStringList lines = numberedLines(3);
-        QVERIFY(writeLicence(lines));
+        writeLicence(lines);
         frmabout box;
         box.show();
         QCOMPARE(int(box.paused), 0);
@@ -367,7 +362,7 @@ private slots:
     // "Ok" is the only way to close the box; once closed it steps no more.
     void okIsTheOnlyWayOut()
     {
-        QVERIFY(writeLicence(numberedLines(3)));
+        writeLicence(numberedLines(3));
         frmabout box;
         int closed = 0;
         box.onClosed = [&closed] { ++closed; };
@@ -406,7 +401,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QStringList, lines);
         if (present)
-            QVERIFY(writeBytes(content));
+            fixtures::writeBytes(QStringLiteral("gnu.txt"), content);
         frmabout box;
         box.show();
         QCOMPARE(listed(box), lines);
@@ -457,7 +452,7 @@ private slots:
     // "About" while the box is open only brings it to the front; the next opening after "Ok" starts afresh.
     void secondOpenOnlyRaises()
     {
-        QVERIFY(writeLicence(numberedLines(4)));
+        writeLicence(numberedLines(4));
         tk::Timer tmr;
         tmr.setInterval(1000);
         int built = 0;
@@ -469,7 +464,7 @@ private slots:
         frmabout &first = about.show();
         QVERIFY(fireTimer(first.Timer1));
         first.bbb_Click();
-        QVERIFY(writeLicence(numberedLines(6)));
+        writeLicence(numberedLines(6));
         tk::Window other(QStringLiteral("other"), {4275, 4290}, {});
         other.show();
         QTRY_COMPARE(QApplication::activeWindow(), other.widget());

@@ -1,12 +1,13 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# tst_debpackage.sh <cpack> <build folder> <source folder>
-# The Debian package of the build, unpacked into a scratch root, holds both programs,
-# the launcher, the shipped files, the desktop entries, icons and metainfo; it names
-# the Debian packages it needs; and its launcher starts each program in the player's
-# seeded data folder, as the desktop entries' commands.
+# tst_debpackage.sh <cpack> <build folder> <source folder> <version>
+# The Debian package of the build passes Debian's own judges: lintian as Debian's packagers
+# run it, appstreamcli on its metainfo and desktop-file-validate on its desktop entries,
+# with no error or warning. Unpacked, it holds the game in the layout of Debian's games,
+# carries the version of the build, names the Debian packages it needs, and its launcher
+# starts each program in the player's seeded data folder.
 set -eu
-cpack=$1 build=$2 source=$3
+cpack=$1 build=$2 source=$3 version=$4
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -14,6 +15,7 @@ fail() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
 }
+. "$(dirname "$0")/support/installedtree.sh"
 
 if ! "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/package" >"$scratch/cpack.log" 2>&1; then
     cat "$scratch/cpack.log" >&2
@@ -25,27 +27,29 @@ deb=$1
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
 
-programs="$root/usr/libexec/quenchwick"
-for file in usr/bin/quenchwick usr/libexec/quenchwick/Quenchwick usr/libexec/quenchwick/QuenchwickEditor \
-    usr/libexec/quenchwick/seed-data-folder; do
-    [ -f "$root/$file" ] && [ -x "$root/$file" ] || fail "$file is missing or cannot be run"
-done
-for shipped in "$source"/data/*; do
-    name=$(basename "$shipped")
-    cmp -s "$shipped" "$root/usr/share/quenchwick/$name" || fail "usr/share/quenchwick/$name is not the shipped $name"
+# Every tag shown, experimental ones too, and any fails, as none is left to fix: so the
+# programs' hardening and stripping are judged here too.
+if ! lintian --display-info --display-experimental --pedantic --fail-on error,warning,info,pedantic,experimental "$deb" >"$scratch/lintian.log" 2>&1; then
+    cat "$scratch/lintian.log" >&2
+    fail "lintian rejects the package"
+fi
+for id in $component_ids; do
+    # The metainfo names web addresses, which are not fetched: tests run without a network.
+    # Any hint fails, pedantic ones too, as none is left to fix.
+    if ! appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$scratch/appstream.log" 2>&1 ||
+        grep -q '^[EWIP]:' "$scratch/appstream.log"; then
+        cat "$scratch/appstream.log" >&2
+        fail "appstreamcli finds fault with $id.metainfo.xml"
+    fi
+    # desktop-file-validate prints its warnings and still succeeds.
+    if ! desktop-file-validate "$root/usr/share/applications/$id.desktop" >"$scratch/desktop.log" 2>&1 ||
+        [ -s "$scratch/desktop.log" ]; then
+        cat "$scratch/desktop.log" >&2
+        fail "desktop-file-validate finds fault with $id.desktop"
+    fi
 done
 
-for id in org.quenchwick.Quenchwick org.quenchwick.QuenchwickEditor; do
-    desktop="$root/usr/share/applications/$id.desktop"
-    desktop-file-validate "$desktop" || fail "$id.desktop does not validate"
-    grep -qx "Icon=$id" "$desktop" || fail "$id.desktop does not name its icon"
-    [ -s "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "the icon $id.svg is missing"
-    appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$scratch/appstream.log" 2>&1 ||
-        { cat "$scratch/appstream.log" >&2; fail "$id.metainfo.xml does not validate"; }
-done
-grep -q '^Categories=Game;LogicGame;$' "$root/usr/share/applications/org.quenchwick.Quenchwick.desktop" ||
-    fail "the game's desktop entry is not in Game;LogicGame;"
-
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins; do
     case ", $depends," in
@@ -54,18 +58,9 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins; do
     esac
 done
 
-# The programs themselves need a display; stand-ins report where they were started.
-for program in Quenchwick QuenchwickEditor; do
-    printf '#!/bin/sh\necho %s "$(pwd)"\n' "$program" >"$programs/$program"
+check_installed_tree "$root" /usr games lib/games/quenchwick share/games/quenchwick "$source" "$version"
+for gnu in usr/bin usr/libexec usr/share/quenchwick; do
+    [ ! -e "$root/$gnu" ] || fail "the package has the hand-made install's $gnu"
 done
-home="$scratch/home"
-for entry in org.quenchwick.Quenchwick:Quenchwick org.quenchwick.QuenchwickEditor:QuenchwickEditor; do
-    id=${entry%%:*} program=${entry#*:}
-    command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
-    # The entry names the launcher, which is looked up in the package's own bin.
-    started=$(env -u XDG_DATA_HOME HOME="$home" PATH="$root/usr/bin:$PATH" sh -c "$command")
-    [ "$started" = "$program $home/.local/share/quenchwick" ] || fail "$id.desktop's \"$command\" started: $started"
-done
-cmp -s "$source/data/level1.lev" "$home/.local/share/quenchwick/level1.lev" || fail "the launcher did not seed level1.lev"
 
 [ "$failures" -eq 0 ]

@@ -7,6 +7,7 @@
 #include "game/toolkit/messagebox.h"
 #include "game/toolkit/seams.h"
 #include "game/toolkit/window.h"
+#include "tests/support/levelfixtures.h"
 #include "tests/support/nofiles.h"
 #include "tests/support/testbench.h"
 
@@ -29,12 +30,6 @@ namespace {
 
 const QString pageMarkdown = QStringLiteral("# Quenchwick help\n\nPress a **cell**.\n");
 const QString pageText = QStringLiteral("Quenchwick help\nPress a cell.");
-
-bool writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 tk::Window makeOwner(const QString &caption)
 {
@@ -82,7 +77,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, programTitle);
         tk::setProgramTitle(programTitle);
-        QVERIFY(writeFile(QStringLiteral("help.hlp"), pageMarkdown.toUtf8()));
+        fixtures::writeBytes(QStringLiteral("help.hlp"), pageMarkdown.toUtf8());
         // A help call would now be reported as a second, unexpected message.
         tk::testing::setHelpEngineFault(QStringLiteral("The help engine cannot be reached."));
         tk::Window owner = makeOwner(caption);
@@ -114,7 +109,7 @@ private slots:
         QFETCH(QString, programTitle);
         QFETCH(QString, helpFile);
         tk::setProgramTitle(programTitle);
-        QVERIFY(writeFile(QStringLiteral("help.hlp"), pageMarkdown.toUtf8()));
+        fixtures::writeBytes(QStringLiteral("help.hlp"), pageMarkdown.toUtf8());
         const QString description = QStringLiteral("Help engine %1 is not there.").arg(caption);
         tk::testing::setHelpEngineFault(description);
         tk::Window owner = makeOwner(caption);
@@ -130,7 +125,7 @@ private slots:
     void callFailsOnlyWhenEngineUnreachable()
     {
         tk::Window owner = makeOwner(QStringLiteral("Quenchwick"));
-        QVERIFY(writeFile(QStringLiteral("help.hlp"), pageMarkdown.toUtf8()));
+        fixtures::writeBytes(QStringLiteral("help.hlp"), pageMarkdown.toUtf8());
 
         tk::testing::setHelpEngineFault(QStringLiteral("unreachable"));
         QCOMPARE(help::WinHelp(owner, QStringLiteral("help.hlp"), help::HELP_CONTENTS, 0).value_or(QString()),
@@ -156,7 +151,7 @@ private slots:
     {
         QFETCH(QString, onDisk);
         QFETCH(QString, asked);
-        QVERIFY(writeFile(onDisk, pageMarkdown.toUtf8()));
+        fixtures::writeBytes(onDisk, pageMarkdown.toUtf8());
         tk::Window owner = makeOwner(QStringLiteral("Level Editor"));
 
         help::openContents(owner, asked);
@@ -168,8 +163,8 @@ private slots:
     // Where names differ only in case, the exact name wins; the one help window shows the file asked for.
     void exactNameWins()
     {
-        QVERIFY(writeFile(QStringLiteral("help.hlp"), "# small letters\n"));
-        QVERIFY(writeFile(QStringLiteral("HELP.HLP"), "# capitals\n"));
+        fixtures::writeBytes(QStringLiteral("help.hlp"), "# small letters\n");
+        fixtures::writeBytes(QStringLiteral("HELP.HLP"), "# capitals\n");
         tk::Window owner = makeOwner(QStringLiteral("Quenchwick"));
 
         help::openContents(owner, QStringLiteral("HELP.HLP"));
@@ -196,7 +191,7 @@ private slots:
         QFETCH(QString, asked);
         QFETCH(QString, present);
         if (!present.isEmpty())
-            QVERIFY(writeFile(present, pageMarkdown.toUtf8()));
+            fixtures::writeBytes(present, pageMarkdown.toUtf8());
         tk::Window owner = makeOwner(QStringLiteral("Quenchwick"));
 
         harness.answerer.queue(tk::Answer::Ok);
@@ -234,7 +229,7 @@ private slots:
         const QByteArray paragraph = "Press a cell to flip it and its neighbours.\n\n";
         QByteArray page = paragraph.repeated(int(size / paragraph.size()) + 1);
         page.truncate(size);
-        QVERIFY(writeFile(QStringLiteral("help.hlp"), page));
+        fixtures::writeBytes(QStringLiteral("help.hlp"), page);
         tk::Window owner = makeOwner(QStringLiteral("Quenchwick"));
         if (!shown)
             harness.answerer.queue(tk::Answer::Ok);
@@ -249,13 +244,13 @@ private slots:
     // Asking again while the help window is open brings the same window to the front, read once.
     void secondCallRaisesSameWindow()
     {
-        QVERIFY(writeFile(QStringLiteral("help.hlp"), pageMarkdown.toUtf8()));
+        fixtures::writeBytes(QStringLiteral("help.hlp"), pageMarkdown.toUtf8());
         tk::Window owner = makeOwner(QStringLiteral("Quenchwick"));
         help::openContents(owner, QStringLiteral("help.hlp"));
         help::HelpWindow *window = help::helpWindow();
         QVERIFY(window);
 
-        QVERIFY(writeFile(QStringLiteral("help.hlp"), "# changed on disk\n"));
+        fixtures::writeBytes(QStringLiteral("help.hlp"), "# changed on disk\n");
         owner.show();
         QTRY_COMPARE(QApplication::activeWindow(), owner.widget());
         help::openContents(owner, QStringLiteral("help.hlp"));
@@ -269,7 +264,7 @@ private slots:
     // A help window that the player minimised comes back, and to the front, on the next call.
     void minimisedWindowComesBack()
     {
-        QVERIFY(writeFile(QStringLiteral("help.hlp"), pageMarkdown.toUtf8()));
+        fixtures::writeBytes(QStringLiteral("help.hlp"), pageMarkdown.toUtf8());
         tk::Window owner = makeOwner(QStringLiteral("Quenchwick"));
         owner.show();
         help::openContents(owner, QStringLiteral("help.hlp"));
@@ -310,7 +305,7 @@ private slots:
     // A help window that the player closed opens again, the same window, on the next call.
     void closedWindowOpensAgain()
     {
-        QVERIFY(writeFile(QStringLiteral("help.hlp"), pageMarkdown.toUtf8()));
+        fixtures::writeBytes(QStringLiteral("help.hlp"), pageMarkdown.toUtf8());
         tk::Window owner = makeOwner(QStringLiteral("Level Editor"));
         help::openContents(owner, QStringLiteral("HELP.HLP"));
         help::HelpWindow *window = help::helpWindow();
@@ -326,7 +321,7 @@ private slots:
     // Commands other than the contents page are not served: nothing opens and nothing fails.
     void otherCommandsNotServed()
     {
-        QVERIFY(writeFile(QStringLiteral("help.hlp"), pageMarkdown.toUtf8()));
+        fixtures::writeBytes(QStringLiteral("help.hlp"), pageMarkdown.toUtf8());
         tk::Window owner = makeOwner(QStringLiteral("Quenchwick"));
         const int helpQuit = 2;
         QVERIFY(!help::WinHelp(owner, QStringLiteral("help.hlp"), helpQuit, 0));

@@ -70,12 +70,6 @@ std::optional<levelrecord> readFrom(const QByteArray &bytes, QString *error = nu
     return files::readlevellines(buffer, error);
 }
 
-bool putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // The first `count` lines of the cross file, each still ended by CR LF.
 QByteArray crossLines(int count)
 {
@@ -449,7 +443,7 @@ void tst_LevelRecord::writingReplacesAnExistingFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"cross.lev"_s);
-    QVERIFY(putFile(path, QByteArray("an earlier, longer file\r\n").repeated(40)));
+    fixtures::writeBytes(path, QByteArray("an earlier, longer file\r\n").repeated(40));
 
     QString error;
     QVERIFY2(files::writelevelfile(path, crossRecord(), &error), qPrintable(error));
@@ -473,7 +467,7 @@ void tst_LevelRecord::shortFileIsReported()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"short.lev"_s);
-    QVERIFY(putFile(path, crossLines(28)));
+    fixtures::writeBytes(path, crossLines(28));
 
     QString error;
     QVERIFY(!files::readlevelfile(path, &error).has_value());
@@ -488,7 +482,7 @@ void tst_LevelRecord::writeOntoAFolderFails()
     const QString path = dir.filePath(u"cross.lev"_s);
     QVERIFY(QDir(dir.path()).mkdir(u"cross.lev"_s));
     const QString inside = path + u"/kept.txt"_s;
-    QVERIFY(putFile(inside, "kept\r\n"));
+    fixtures::writeBytes(inside, "kept\r\n");
 
     QString error;
     QVERIFY(!files::writelevelfile(path, crossRecord(), &error));
@@ -574,9 +568,7 @@ void tst_LevelRecord::plainNameProblem()
 
 void tst_LevelRecord::saveThroughALinkIsRefused_data()
 {
-    QTest::addColumn<bool>("targetExists");
-    QTest::newRow("link to a file outside") << true;
-    QTest::newRow("link to nothing outside") << false;
+    fixtures::LinkOutside::addRows();
 }
 
 void tst_LevelRecord::saveThroughALinkIsRefused()
@@ -584,22 +576,16 @@ void tst_LevelRecord::saveThroughALinkIsRefused()
     QFETCH(bool, targetExists);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
-    QVERIFY(QDir(dir.path()).mkdir(u"outside"_s));
-    const QString victim = dir.filePath(u"outside/victim.txt"_s);
-    if (targetExists)
-        QVERIFY(putFile(victim, "the player's own file\n"));
-    const QString path = dir.filePath(u"folder/x.lev"_s);
-    QVERIFY(QFile::link(u"../outside/victim.txt"_s, path));
+    const QString path = dir.filePath(u"x.lev"_s);
+    const fixtures::LinkOutside link(path, targetExists);
 
     QString error;
     QVERIFY(!files::writelevelfile(path, crossRecord(), &error));
     QVERIFY2(error.contains(u"\"x.lev\""_s) && error.contains(u"link"_s), qPrintable(error));
-    QCOMPARE(QFileInfo(path).symLinkTarget(), QFileInfo(victim).absoluteFilePath());
-    if (targetExists)
-        QCOMPARE(fixtures::readBytes(victim), QByteArray("the player's own file\n"));
-    QCOMPARE(QDir(dir.filePath(u"outside"_s)).entryList(QDir::Files | QDir::Hidden),
-             targetExists ? QStringList{u"victim.txt"_s} : QStringList());
+    QVERIFY(QFileInfo(path).isSymLink());
+    QVERIFY(link.outsideUnchanged());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{u"x.lev"_s});
 }
 
 void tst_LevelRecord::onlyAnOrdinaryFileIsRead_data()

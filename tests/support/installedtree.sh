@@ -1,0 +1,71 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the install and package tests, which define fail() and $scratch.
+
+# The programs' AppStream components, which name their desktop entries, icons and metainfo.
+component_ids="org.quenchwick.quenchwick org.quenchwick.quenchwick_editor"
+
+# check_installed_tree <root> <prefix> <launcher dir> <programs dir> <shipped dir> <source> <version>
+# The tree under <root>, installed for <prefix>, holds the launcher, both programs and the
+# seeding in the layout given (folders relative to the prefix), the shipped files, the
+# desktop entries, icons, full metainfo, manual page, copyright and changelog, each carrying
+# <version> where it names one; and its launcher starts each program in the player's seeded
+# data folder as the desktop entries' commands. The programs are left replaced by stand-ins.
+check_installed_tree() {
+    tree="$1$2" launcher_dir=$3 programs_dir=$4 shipped_dir=$5 source=$6 version=$7
+    for file in "$launcher_dir/quenchwick" "$programs_dir/Quenchwick" "$programs_dir/QuenchwickEditor" \
+        "$programs_dir/seed-data-folder"; do
+        [ -f "$tree/$file" ] && [ -x "$tree/$file" ] || fail "$file is missing or cannot be run"
+    done
+    for shipped in "$source"/data/*; do
+        name=$(basename "$shipped")
+        installed="$tree/$shipped_dir/$name"
+        # A link points to a file of the system the tree is made for: this one.
+        if [ -L "$installed" ]; then
+            target=$(readlink "$installed")
+            case "$target" in
+                /*) installed=$target ;;
+                *) installed=$(realpath --canonicalize-missing "$2/$shipped_dir/$target") ;;
+            esac
+        fi
+        cmp -s "$shipped" "$installed" || fail "$shipped_dir/$name is not the shipped $name"
+    done
+
+    for id in $component_ids; do
+        desktop="$tree/share/applications/$id.desktop"
+        grep -qx "Icon=$id" "$desktop" || fail "$id.desktop does not name its icon"
+        [ -s "$tree/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "the icon $id.svg is missing"
+        # What software centres show besides what the validator asks for.
+        for element in "<release version=\"$version\"" '<url type="homepage">https://' '<keyword>' \
+            "<launchable type=\"desktop-id\">$id.desktop</launchable>" '<screenshot type="default">' \
+            '<content_rating type="oars-1.1"'; do
+            grep -qF "$element" "$tree/share/metainfo/$id.metainfo.xml" || fail "$id.metainfo.xml lacks $element"
+        done
+    done
+    grep -qF '<binary>quenchwick</binary>' "$tree/share/metainfo/org.quenchwick.quenchwick.metainfo.xml" ||
+        fail "the game's metainfo does not provide the launcher"
+    grep -q '^Categories=Game;LogicGame;$' "$tree/share/applications/org.quenchwick.quenchwick.desktop" ||
+        fail "the game's desktop entry is not in Game;LogicGame;"
+
+    page=$(gzip -dc "$tree/share/man/man6/quenchwick.6.gz") || fail "the manual page quenchwick(6) is missing"
+    printf '%s\n' "$page" | grep -q "^\.TH QUENCHWICK 6 .*\"Quenchwick $version\"" ||
+        fail "the manual page does not carry version $version"
+    printf '%s\n' "$page" | grep -qF "$2/$shipped_dir" || fail "the manual page does not name $2/$shipped_dir"
+    head -n 1 "$tree/share/doc/quenchwick/copyright" | grep -q '^Format: .*copyright-format/1.0/$' ||
+        fail "the copyright file is not in the machine-readable format"
+    gzip -dc "$tree/share/doc/quenchwick/changelog.gz" | head -n 1 | grep -q "^quenchwick ($version) " ||
+        fail "the changelog's newest entry is not $version"
+
+    # The programs themselves need a display; stand-ins report where they were started.
+    for program in Quenchwick QuenchwickEditor; do
+        printf '#!/bin/sh\necho %s "$(pwd)"\n' "$program" >"$tree/$programs_dir/$program"
+    done
+    home="$scratch/home$launcher_dir"
+    for entry in org.quenchwick.quenchwick:Quenchwick org.quenchwick.quenchwick_editor:QuenchwickEditor; do
+        id=${entry%%:*} program=${entry#*:}
+        command=$(sed -n 's/^Exec=//p' "$tree/share/applications/$id.desktop")
+        # The entry names the launcher, which is looked up in the tree's own launcher folder.
+        started=$(cd / && env -u XDG_DATA_HOME HOME="$home" PATH="$tree/$launcher_dir:$PATH" sh -c "$command")
+        [ "$started" = "$program $home/.local/share/quenchwick" ] || fail "$id.desktop's \"$command\" started: $started"
+    done
+    cmp -s "$source/data/level1.lev" "$home/.local/share/quenchwick/level1.lev" || fail "the launcher did not seed level1.lev"
+}

@@ -1,0 +1,25 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# tst_install.sh <cmake> <build folder> <source folder> <version>
+# `cmake --install` with the build's own prefix lays the files out in the GNU layout, and
+# nothing of the Debian package's layout comes with them.
+set -eu
+cmake=$1 build=$2 source=$3 version=$4
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+. "$(dirname "$0")/support/installedtree.sh"
+
+root="$scratch/root"
+DESTDIR="$root" "$cmake" --install "$build" >"$scratch/install.log" 2>&1 || { cat "$scratch/install.log" >&2; exit 1; }
+prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+check_installed_tree "$root" "$prefix" bin libexec/quenchwick share/quenchwick "$source" "$version"
+for debian in games lib/games share/games share/lintian; do
+    [ ! -e "$root$prefix/$debian" ] || fail "the hand-made install has the package's $debian"
+done
+
+[ "$failures" -eq 0 ]
