@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "editor/frmcolor.h"
 
+#include "colours/colournames.h"
 #include "editor/frmtilewright.h"
 
 namespace editor {
@@ -45,9 +46,13 @@ frmcolor::frmcolor(frmtilewright &editor)
     : Window(QStringLiteral("Choose Color"), {4110, 4110}, {tk::Border::Sizeable, false, false, false}),
       m_editor(editor)
 {
-    for (std::size_t code = 0; code < paletteTable.size(); ++code)
-        (this->*paletteTable[code].button).setBackColor(colours::codeTable[code].value);
+    for (std::size_t code = 0; code < paletteTable.size(); ++code) {
+        tk::CommandButton &button = this->*paletteTable[code].button;
+        button.setBackColor(colours::codeTable[code].value);
+        button.setAccessibleName(colours::spokenCode(colours::codeTable[code].code));
+    }
     tk::connectClicks(*this, paletteTable);
+    c.setAccessibleName(QStringLiteral("chosen colour, none yet"));
     ok.onClick = [this] { Ok_Click(); };
 }
 
@@ -114,6 +119,7 @@ void frmcolor::press(std::size_t code)
 {
     c.setBackColor(colours::codeTable[code].value);
     m_editor.module1.colorpick = QString::fromUtf16(colours::codeTable[code].code);
+    c.setAccessibleName(QStringLiteral("chosen colour, ") + colours::spokenCode(m_editor.module1.colorpick));
 }
 
 void frmcolor::Ok_Click()

@@ -4,6 +4,8 @@
 
 #include "colours/boardwords.h"
 #include "colours/colourcodes.h"
+#include "colours/cellspeech.h"
+#include "colours/colournames.h"
 #include "editor/levelname.h"
 #include "files/levelfile.h"
 #include "files/ordinaryfile.h"
@@ -37,6 +39,15 @@ void pickinto(tk::ColorValue &color, QString &code, const QString &pick)
         color = *value;
 }
 
+// What a screen reader says for a slot's sample: the slot, its code and the colour shown.
+QString spokenSlot(const QString &slot, const QString &code, tk::ColorValue shown)
+{
+    const QString colour = shown == tk::buttonFace ? QStringLiteral("button face")
+                                                    : colours::plainName(colours::codeOfValue(shown));
+    return slot + QStringLiteral(", ") + (code.isEmpty() ? QStringLiteral("no colour code") : code)
+        + QStringLiteral(", ") + colour;
+}
+
 } // namespace
 
 const tk::ButtonTable<frmtilewright, board::cellCount> frmtilewright::cellTable{{
@@ -68,6 +79,10 @@ frmtilewright::frmtilewright()
     nameolev.setVisible(false);
 
     tk::connectClicks(*this, cellTable);
+    for (int cell = 0; cell < board::cellCount; ++cell) {
+        m_cells[std::size_t(cell)]->setSpokenName(
+            [cell](const QString &caption) { return board::spokenCell(cell, caption); });
+    }
     resetlite.onClick = [this] { resetlite_Click(); };
     resetdark.onClick = [this] { resetdark_Click(); };
     rbg.onClick = [this] { rbg_Click(); };
@@ -78,6 +93,7 @@ frmtilewright::frmtilewright()
     exit.onClick = [this] { exit_Click(); };
     About.onClick = [this] { About_Click(); };
     help.onClick = [this] { help_Click(); };
+    addShortcut({QKeySequence(Qt::Key_F1)}, [this] { help.press(); });
 }
 
 frmtilewright::~frmtilewright() = default;
@@ -152,6 +168,9 @@ void frmtilewright::refreshstuff()
     testlite.setBackColor(litecolor);
     testdark.setBackColor(darkcolor);
     Picture1.setBackColor(backcolor);
+    testlite.setAccessibleName(spokenSlot(QStringLiteral("lit cells"), litestr, litecolor));
+    testdark.setAccessibleName(spokenSlot(QStringLiteral("dark cells"), darkstr, darkcolor));
+    Picture1.setAccessibleName(spokenSlot(QStringLiteral("background"), backstr, backcolor));
     refresh();
 }
 
@@ -212,7 +231,7 @@ void frmtilewright::About_Click()
 
 void frmtilewright::help_Click()
 {
-    help::openContents(*this, QStringLiteral("HELP.HLP"));
+    help::openContents(*this, QStringLiteral("HELP.HLP"), QStringLiteral("The level editor"));
 }
 
 void frmtilewright::converstr()

@@ -16,6 +16,9 @@ levelname::levelname(frmtilewright &editor)
     : Window(title, {7050, 465}, {tk::Border::FixedSingle, false, false, false}), m_editor(editor)
 {
     Text1.onChange = [this] { Text1_Change(); };
+    name.setBuddy(Text1);
+    setDefaultButton(Command1);
+    setCancelButton(cancel);
     Command1.onClick = [this] { command1_Click(); };
     cancel.onClick = [this] { cancel_Click(); };
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
 #include "editor/frmtilewright.h"
-#include "game/toolkit/program.h"
+#include "editor/starteditor.h"
 
 #include <QApplication>
 
@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuenchwickEditor"));
-    tk::startProgram(QStringLiteral("Quenchwick Editor"));
+    editor::startEditor();
     editor::frmtilewright window;
     window.show();
     return QApplication::exec();

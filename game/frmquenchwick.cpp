@@ -67,6 +67,8 @@ frmquenchwick::frmquenchwick()
     tk::arrangeFocusGrid(readingOrder, board::columns);
 
     tmr.onTimer = [this] { tmr_Timer(); };
+    bindkeys();
+    namecells();
 
     // The close box ends the game, and every window it opened goes with it.
     onClosed = [] { tk::endProgram(); };

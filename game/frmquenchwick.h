@@ -123,6 +123,8 @@ private:
     void setsavename(const QString &name) override { savename = name; }
 
     tk::CommandButton makeCell(int cell);
+    void bindkeys();
+    void namecells();
     // All four counters to 0, and "0" in the score and time panels.
     void resetcounters();
 

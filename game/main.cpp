@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/frmquenchwick.h"
-#include "game/toolkit/program.h"
+#include "game/startquenchwick.h"
 
 #include <QApplication>
 
@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenchwick"));
-    tk::startProgram(QStringLiteral("quenchwick"));
+    startQuenchwick();
 
     frmquenchwick window;
     window.show();

@@ -359,9 +359,17 @@ private slots:
         QCOMPARE(int(box.paused), 0);
     }
 
-    // "Ok" is the only way to close the box; once closed it steps no more.
-    void okIsTheOnlyWayOut()
+    // The box has no close box: "Ok" closes it, and a close request from the window
+    // manager does what "Ok" does; once closed it steps no more.
+    void okOrCloseRequestClosesTheBox_data()
     {
+        QTest::addColumn<bool>("byCloseRequest");
+        QTest::newRow("Ok") << false;
+        QTest::newRow("close request") << true;
+    }
+    void okOrCloseRequestClosesTheBox()
+    {
+        QFETCH(bool, byCloseRequest);
         writeLicence(numberedLines(3));
         frmabout box;
         int closed = 0;
@@ -370,12 +378,12 @@ private slots:
         QVERIFY(!(box.widget()->windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(box.widget()->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(box.widget()->windowFlags() & Qt::WindowMaximizeButtonHint));
-        box.widget()->close(); // as the window manager's close would
-        QVERIFY(box.isOpen());
-        QVERIFY(box.widget()->isVisible());
 
         box.bbb_Click();
-        press(box.Ok);
+        if (byCloseRequest)
+            box.widget()->close(); // as the window manager's close would
+        else
+            press(box.Ok);
         QCOMPARE(closed, 1);
         QVERIFY(!box.widget()->isVisible());
         QVERIFY(!fireTimer(box.Timer1));

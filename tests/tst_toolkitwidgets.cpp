@@ -55,6 +55,40 @@ class tst_ToolkitWidgets : public QObject {
 private slots:
     void cleanup() { harness.checkLeftClean(); }
 
+    // Return presses the default button, or the button that has the focus; Escape and a
+    // close request to a window without a close box press the cancel button, unless it is
+    // disabled; a window with neither refuses the request.
+    void defaultAndCancelButtons()
+    {
+        ProbeWindow window(tk::WindowStyle{tk::Border::FixedSingle, false, false, false});
+        tk::CommandButton yes(window, {120, 1200, 855, 255}, QStringLiteral("Ok"));
+        tk::CommandButton no(window, {1200, 1200, 855, 255}, QStringLiteral("Cancel"));
+        QStringList pressed;
+        yes.onClick = [&pressed] { pressed << QStringLiteral("Ok"); };
+        no.onClick = [&pressed] { pressed << QStringLiteral("Cancel"); };
+        window.show();
+        window.widget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.widget()));
+
+        window.widget()->close(); // without a cancel button the request is refused
+        QVERIFY(window.isOpen());
+        window.setDefaultButton(yes);
+        window.setCancelButton(no);
+        tk::TextBox text(window, {120, 1800, 1455, 285});
+        text.setFocus();
+        QTest::keyClick(text.widget(), Qt::Key_Return);
+        no.widget()->setFocus();
+        QTest::keyClick(no.widget(), Qt::Key_Enter);
+        QTest::keyClick(no.widget(), Qt::Key_Escape);
+        window.widget()->close();
+        no.setEnabled(false);
+        QTest::keyClick(window.widget(), Qt::Key_Escape);
+        window.widget()->close();
+        QCOMPARE(pressed, (QStringList{"Ok", "Cancel", "Cancel", "Cancel"}));
+        QVERIFY(window.isOpen());
+        window.close();
+    }
+
     // Fifteen twips make one pixel, rounded to the nearest.
     void twipsToPixels_data()
     {

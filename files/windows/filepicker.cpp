@@ -22,6 +22,10 @@ filepicker::filepicker(GameHost &game, const Texts &texts)
       m_texts(texts)
 {
     levels.onClick = [this] { levels_Click(); };
+    levels.onDblClick = [this] { levels_DblClick(); };
+    levels.setAccessibleName(texts.spoken);
+    setDefaultButton(OK);
+    setCancelButton(cancel);
     OK.onClick = [this] { Ok_Click(); };
     Refresh.onClick = [this] { Refresh_Click(); };
     cancel.onClick = [this] { cancel_Click(); };
@@ -44,6 +48,11 @@ void filepicker::levels_Click()
     const QString entry = selectedEntry();
     if (!entry.isEmpty())
         setCaption(m_texts.selected + entry);
+}
+
+void filepicker::levels_DblClick()
+{
+    Ok_Click();
 }
 
 void filepicker::Refresh_Click()

@@ -19,6 +19,7 @@ public:
         QString pattern;  // "*.lev", "*.sav"
         QString listed;   // caption once the list is read
         QString selected; // caption prefix for the selected entry
+        QString spoken;   // what a screen reader calls the list
     };
 
     filepicker(GameHost &game, const Texts &texts);
@@ -32,6 +33,8 @@ public:
     qint16 paused = 0;
 
     void levels_Click();
+    // A double-click on an entry does what OK does.
+    void levels_DblClick();
     virtual void Ok_Click() = 0;
     virtual void cancel_Click() = 0;
     void Refresh_Click();

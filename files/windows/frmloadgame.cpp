@@ -8,7 +8,8 @@ namespace files {
 
 frmloadgame::frmloadgame(GameHost &game)
     : filepicker(game, {QStringLiteral("Choose Save Game"), QStringLiteral("*.sav"),
-                        QStringLiteral("Load Saved Game"), QStringLiteral("Load Saved Game: ")})
+                        QStringLiteral("Load Saved Game"), QStringLiteral("Load Saved Game: "),
+                        QStringLiteral("Saved games")})
 {
 }
 

@@ -14,6 +14,9 @@ constexpr tk::WindowStyle promptStyle{tk::Border::FixedSingle, false, false, fal
 levelname::levelname(GameHost &game)
     : Window(QStringLiteral("Save Game"), {7050, 465}, promptStyle), m_game(game), m_clockHold(game.clockhold())
 {
+    name.setBuddy(Text1);
+    setDefaultButton(Command1);
+    setCancelButton(Command2);
     Text1.onChange = [this] { Text1_Change(); };
     Command1.onClick = [this] { command1_Click(); };
     Command2.onClick = [this] { Command2_Click(); };

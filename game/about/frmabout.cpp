@@ -19,6 +19,22 @@ frmabout::frmabout(tk::ClockHold gameClock)
     Ok.onClick = [this] { Ok_Click(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Timer2.onTimer = [this] { Timer2_Timer(); };
+    // Escape, and a close request from the window manager, close the box as Ok does.
+    setCancelButton(Ok);
+    nameforspeech();
+}
+
+// The speed buttons' captions are arrows, which a screen reader would spell out.
+void frmabout::nameforspeech()
+{
+    List1.setAccessibleName(QStringLiteral("Licence"));
+    bbb.setAccessibleName(QStringLiteral("Scroll backwards fast"));
+    bb.setAccessibleName(QStringLiteral("Scroll backwards"));
+    b.setAccessibleName(QStringLiteral("Scroll backwards slowly"));
+    command1.setAccessibleName(QStringLiteral("Stop scrolling"));
+    f.setAccessibleName(QStringLiteral("Scroll forwards slowly"));
+    ff.setAccessibleName(QStringLiteral("Scroll forwards"));
+    fff.setAccessibleName(QStringLiteral("Scroll forwards fast"));
 }
 
 void frmabout::Form_Load()

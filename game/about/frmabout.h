@@ -52,6 +52,7 @@ private:
     void backwards(int interval);
     void forwards(int interval);
     int firstselected() const;
+    void nameforspeech();
 
     tk::ClockHold m_gameClock;
 };

@@ -17,6 +17,8 @@ public:
     // The absolute path of the help file shown; empty before the first one.
     QString file() const { return m_file; }
     void setContents(const QString &file, const QString &markdown);
+    // Scrolls the page so that the heading of that title is at the top.
+    void showPart(const QString &heading) { m_contents.scrollToHeading(heading); }
     const tk::RichTextBox &contents() const { return m_contents; }
 
 private:

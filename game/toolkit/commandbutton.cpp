@@ -46,6 +46,12 @@ QCache<FaceLook, QImage> &faceCache()
     return cache;
 }
 
+// Captions stay readable on every face, dark or light.
+QColor captionColour(const QColor &face)
+{
+    return face.lightness() < 128 ? Qt::white : Qt::black;
+}
+
 } // namespace
 
 class ButtonWidget : public QPushButton {
@@ -107,12 +113,22 @@ private:
         }
         QStylePainter painter(this);
         painter.drawImage(0, 0, drawn);
-        if (hasFocus()) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(this);
-            focus.rect = rect().adjusted(4, 4, -4, -4);
-            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-        }
+        if (hasFocus())
+            paintFocusRing(painter, face);
+    }
+
+    // The style's dotted focus line vanishes on dark faces; a solid ring in the caption's
+    // colour, edged in the opposite one, shows on every face from black to white.
+    void paintFocusRing(QPainter &painter, const QColor &face)
+    {
+        const bool darkFace = face.lightness() < 128;
+        const QRect ring = rect().adjusted(4, 4, -5, -5);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(darkFace ? Qt::black : Qt::white, 1));
+        painter.drawRect(ring.adjusted(-1, -1, 1, 1));
+        painter.drawRect(ring.adjusted(2, 2, -2, -2));
+        painter.setPen(QPen(captionColour(face), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(ring.adjusted(1, 1, 0, 0));
     }
 
     // Spelling out the font is dearer than copying a face, so its key is kept until the
@@ -160,8 +176,7 @@ private:
 
         QStyleOptionButton option;
         initStyleOption(&option);
-        // Captions stay readable on every face, dark or light.
-        option.palette.setColor(QPalette::ButtonText, face.lightness() < 128 ? Qt::white : Qt::black);
+        option.palette.setColor(QPalette::ButtonText, captionColour(face));
         if (isDown())
             option.rect.translate(1, 1);
         style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
@@ -195,6 +210,19 @@ QString CommandButton::caption() const
 void CommandButton::setCaption(const QString &caption)
 {
     button()->setText(caption);
+    if (m_spokenName)
+        setAccessibleName(m_spokenName(caption));
+}
+
+void CommandButton::press()
+{
+    button()->click();
+}
+
+void CommandButton::setSpokenName(std::function<QString(const QString &caption)> name)
+{
+    m_spokenName = std::move(name);
+    setAccessibleName(m_spokenName(caption()));
 }
 
 bool CommandButton::enabled() const

@@ -34,11 +34,20 @@ public:
     ColorValue backColor() const;
     void setBackColor(ColorValue color);
 
+    // Presses the button as the player would: nothing happens while it or its window is disabled.
+    void press();
+
+    // Names the button for screen readers from its caption, now and after every change
+    // of the caption, for buttons whose caption is a state ("ON") rather than a name.
+    void setSpokenName(std::function<QString(const QString &caption)> name);
+
     // Raised by a press of the enabled button, from the mouse or the keyboard.
     std::function<void()> onClick;
 
 private:
     detail::ButtonWidget *button() const;
+
+    std::function<QString(const QString &)> m_spokenName;
 };
 
 } // namespace tk

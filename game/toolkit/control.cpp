@@ -38,6 +38,13 @@ void Control::bringToFront()
     m_widget->raise();
 }
 
+void Control::setAccessibleName(const QString &name)
+{
+    // Every refresh pass names the cells again; a screen reader hears only a change.
+    if (m_widget->accessibleName() != name)
+        m_widget->setAccessibleName(name);
+}
+
 void Control::place()
 {
     m_widget->setGeometry(toPixels(m_rect));

@@ -36,6 +36,9 @@ public:
     // Puts the control above its siblings, whatever the order they were made in.
     void bringToFront();
 
+    // What a screen reader says for the control.
+    void setAccessibleName(const QString &name);
+
     // The Qt widget behind the control, for the toolkit and for tests that drive it.
     QWidget *widget() const { return m_widget; }
 

@@ -22,6 +22,11 @@ void Label::setCaption(const QString &caption)
     label()->setText(caption);
 }
 
+void Label::setBuddy(const Control &control)
+{
+    label()->setBuddy(control.widget());
+}
+
 QLabel *Label::label() const
 {
     return static_cast<QLabel *>(widget());

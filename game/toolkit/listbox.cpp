@@ -14,6 +14,10 @@ ListBox::ListBox(Container &parent, const Rect &twips)
         if (onClick)
             onClick();
     });
+    QObject::connect(listWidget(), &QListWidget::itemDoubleClicked, listWidget(), [this] {
+        if (onDblClick)
+            onDblClick();
+    });
 }
 
 void ListBox::addItem(const QString &text)

@@ -33,6 +33,8 @@ public:
 
     // Raised whenever the selection changes, by the player or by the program.
     std::function<void()> onClick;
+    // Raised by a double-click on a line, after the click that selected it.
+    std::function<void()> onDblClick;
 
 private:
     QListWidget *listWidget() const;

@@ -7,18 +7,44 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QIcon>
 #include <QWidget>
 
 namespace tk {
 
+namespace {
+
+// Narrow sans faces that fit the classic dialog font's widths, the narrowest first.
+constexpr const char16_t *narrowFamilies[] = {u"Liberation Sans Narrow", u"Liberation Sans"};
+
+} // namespace
+
+QString dialogFontFamily()
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const char16_t *family : narrowFamilies) {
+        if (installed.contains(QString::fromUtf16(family)))
+            return QString::fromUtf16(family);
+    }
+    return QApplication::font().family();
+}
+
 void startProgram(const QString &title)
 {
     setProgramTitle(title);
-    // Captions were fitted to an 8-point dialog font; a larger one would be clipped
-    // by the controls and their neighbours.
+    // Captions were fitted to an 8-point dialog font; a larger or wider one would be
+    // clipped by the controls and their neighbours.
     QFont font = QApplication::font();
+    font.setFamily(dialogFontFamily());
     font.setPointSizeF(8);
     QApplication::setFont(font);
+}
+
+void identifyProgram(const QString &desktopFileName, const QString &iconFile)
+{
+    QGuiApplication::setDesktopFileName(desktopFileName);
+    QApplication::setWindowIcon(QIcon(iconFile));
 }
 
 void endProgram()

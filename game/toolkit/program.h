@@ -10,6 +10,13 @@ namespace tk {
 // the dialog font that the layouts were measured for.
 void startProgram(const QString &title);
 
+// Tells the desktop which desktop entry the program is, so docks and task switchers
+// group and label its windows, and gives every window the program's icon.
+void identifyProgram(const QString &desktopFileName, const QString &iconFile);
+
+// The family of the dialog font: a narrow sans when one is installed, else the system's.
+QString dialogFontFamily();
+
 // Ends the program at once: every window goes and no further handler runs.
 void endProgram();
 

@@ -2,6 +2,9 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/toolkit/richtextbox.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 namespace tk {
@@ -19,6 +22,23 @@ void RichTextBox::setMarkdown(const QString &markdown)
 QString RichTextBox::text() const
 {
     return browser()->toPlainText();
+}
+
+void RichTextBox::scrollToHeading(const QString &heading)
+{
+    QTextDocument *page = browser()->document();
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0 && block.text() == heading) {
+            const qreal top = page->documentLayout()->blockBoundingRect(block).top();
+            browser()->verticalScrollBar()->setValue(qRound(top));
+            return;
+        }
+    }
+}
+
+QString RichTextBox::topLine() const
+{
+    return browser()->cursorForPosition(QPoint(0, 0)).block().text();
 }
 
 QTextBrowser *RichTextBox::browser() const

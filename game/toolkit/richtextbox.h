@@ -19,6 +19,11 @@ public:
     void setMarkdown(const QString &markdown);
     // The page as the reader sees it, without its formatting.
     QString text() const;
+    // Scrolls so that the first heading of that text stands at the top; without one
+    // the page stays where it is.
+    void scrollToHeading(const QString &heading);
+    // The text of the first line shown at the top.
+    QString topLine() const;
 
 private:
     QTextBrowser *browser() const;

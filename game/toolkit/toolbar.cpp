@@ -23,7 +23,8 @@ QAction *ToolbarButton::menuEntry(const QString &text) const
 
 Toolbar::Toolbar(Window &parent, int heightTwips)
     : Control(new QToolBar(parent.widget()),
-              Rect{0, 0, parent.widget()->width() * twipsPerPixel, heightTwips})
+              Rect{0, 0, parent.widget()->width() * twipsPerPixel, heightTwips}),
+      m_window(parent)
 {
     // The bar keeps its own face whatever colour its window is painted.
     toolBar()->setAutoFillBackground(true);
@@ -61,6 +62,25 @@ ToolbarButton &Toolbar::addButton(const QString &caption, const QStringList &men
 void Toolbar::refresh()
 {
     toolBar()->repaint();
+}
+
+void Toolbar::setShortcuts(const QString &entry, const QList<QKeySequence> &keys)
+{
+    for (const ToolbarButton &button : m_buttons) {
+        if (QAction *action = button.menuEntry(entry)) {
+            action->setShortcuts(keys);
+            // A closed menu hears no keys; its window does.
+            m_window.widget()->addAction(action);
+        }
+    }
+}
+
+void Toolbar::setMenuKey(const ToolbarButton &button, const QKeySequence &key)
+{
+    QToolButton *widget = button.widget();
+    m_window.addShortcut({key}, [widget] { widget->showMenu(); });
+    widget->setToolTip(QStringLiteral("%1 (%2 opens its menu)")
+                           .arg(button.caption(), key.toString(QKeySequence::NativeText)));
 }
 
 QToolBar *Toolbar::toolBar() const

@@ -4,6 +4,8 @@
 
 #include "game/toolkit/control.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -47,12 +49,19 @@ public:
 
     void refresh();
 
+    // Keys that choose a menu entry as a click on it does, shown beside it in the menu;
+    // the first is the one shown.
+    void setShortcuts(const QString &entry, const QList<QKeySequence> &keys);
+    // A key that opens the button's menu, as its arrow does.
+    void setMenuKey(const ToolbarButton &button, const QKeySequence &key);
+
     std::function<void(const ToolbarButton &)> onButtonClick;
     std::function<void(const ButtonMenu &)> onButtonMenuClick;
 
 private:
     QToolBar *toolBar() const;
 
+    Window &m_window;
     std::deque<ToolbarButton> m_buttons; // stable addresses for the handlers
 };
 

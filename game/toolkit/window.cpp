@@ -2,9 +2,13 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/toolkit/window.h"
 
+#include "game/toolkit/commandbutton.h"
+
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QPainter>
+#include <QShortcut>
 
 namespace tk {
 
@@ -34,10 +38,9 @@ protected:
 
     void closeEvent(QCloseEvent *event) override
     {
-        // Windows without a close box close only from the program, never from the window manager.
+        // The window decides for itself; the window manager only asks.
         event->ignore();
-        if (m_owner.m_style.controlBox)
-            m_owner.close();
+        m_owner.closeRequested();
     }
 
 private:
@@ -140,6 +143,42 @@ void Window::refresh()
     // What changed is painted now. The rest is on the screen already, and repainting
     // the whole window each time cost the editor a millisecond a press.
     QCoreApplication::sendPostedEvents(m_form.get(), QEvent::UpdateRequest);
+}
+
+void Window::setDefaultButton(CommandButton &button)
+{
+    m_defaultButton = &button;
+    addShortcut({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, [this] {
+        // As in any dialog, Return on a focused button presses that one.
+        auto *focused = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+        if (focused && focused->window() == m_form.get())
+            focused->click();
+        else
+            m_defaultButton->press();
+    });
+}
+
+void Window::setCancelButton(CommandButton &button)
+{
+    m_cancelButton = &button;
+    addShortcut({QKeySequence(Qt::Key_Escape)}, [this] { m_cancelButton->press(); });
+}
+
+void Window::addShortcut(const QList<QKeySequence> &keys, std::function<void()> action)
+{
+    auto *shortcut = new QShortcut(m_form.get());
+    shortcut->setKeys(keys);
+    QObject::connect(shortcut, &QShortcut::activated, m_form.get(), std::move(action));
+}
+
+void Window::closeRequested()
+{
+    // Without a close box the request does what the window's own way out does, so the
+    // clock and the main window are left as that way leaves them; with neither it is refused.
+    if (m_style.controlBox)
+        close();
+    else if (m_cancelButton)
+        m_cancelButton->press();
 }
 
 QWidget *Window::widget() const

@@ -5,6 +5,8 @@
 #include "game/toolkit/color.h"
 #include "game/toolkit/control.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -13,6 +15,8 @@
 #include <optional>
 
 namespace tk {
+
+class CommandButton;
 
 namespace detail {
 class FormWidget;
@@ -52,6 +56,14 @@ public:
     void setFocus();
     void refresh();
 
+    // Return and Enter press the default button, or the button that has the focus.
+    void setDefaultButton(CommandButton &button);
+    // Escape presses the cancel button; so does a close request from the window manager
+    // to a window without a close box, which the program alone would otherwise close.
+    void setCancelButton(CommandButton &button);
+    // Runs the action when one of the keys is pressed while the window is active.
+    void addShortcut(const QList<QKeySequence> &keys, std::function<void()> action);
+
     QWidget *widget() const override;
 
     // Raised when the window closes, by the program or by the player's close box.
@@ -63,9 +75,13 @@ protected:
 private:
     friend class detail::FormWidget;
 
+    void closeRequested();
+
     std::unique_ptr<detail::FormWidget> m_form;
     WindowStyle m_style;
     bool m_open = false;
+    CommandButton *m_defaultButton = nullptr;
+    CommandButton *m_cancelButton = nullptr;
 };
 
 // Gives the input back to the window that a dialog disabled: enables it, closes the

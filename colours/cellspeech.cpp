@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "colours/cellspeech.h"
+
+#include "colours/boardwords.h"
+
+namespace board {
+
+QString spokenCell(int cell, const QString &caption)
+{
+    const QString name = cellName(cell);
+    if (caption == lit)
+        return name + QStringLiteral(", lit");
+    if (caption == dark)
+        return name + QStringLiteral(", dark");
+    if (caption.trimmed().isEmpty())
+        return name;
+    return name + QStringLiteral(", ") + caption;
+}
+
+} // namespace board

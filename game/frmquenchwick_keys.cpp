@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "game/frmquenchwick.h"
+
+#include "colours/boardwords.h"
+#include "colours/cellspeech.h"
+
+// The desktops' keys for a game's commands: each chooses its menu entry, so it goes
+// through the same handler and the same tests as a click.
+void frmquenchwick::bindkeys()
+{
+    // Spelt out rather than the platform's standard keys, which some platforms leave unset.
+    Toolbar1.setShortcuts(QStringLiteral("New"), {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
+    Toolbar1.setShortcuts(QStringLiteral("Load Level"), {QKeySequence(Qt::CTRL | Qt::Key_L)});
+    Toolbar1.setShortcuts(QStringLiteral("Save Game"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    Toolbar1.setShortcuts(QStringLiteral("Load Game"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    Toolbar1.setShortcuts(QStringLiteral("Exit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    // F1 is the Help button's; its menu's Contents opens the same help.
+    Toolbar1.setShortcuts(QStringLiteral("Contents"), {QKeySequence(Qt::Key_F1)});
+    Toolbar1.setMenuKey(Toolbar1.button(0), QKeySequence(Qt::ALT | Qt::Key_G));
+    Toolbar1.setMenuKey(Toolbar1.button(1), QKeySequence(Qt::ALT | Qt::Key_H));
+}
+
+// A screen reader reads each cell by its position and its state, and again when it changes.
+void frmquenchwick::namecells()
+{
+    for (int cell = 0; cell < board::cellCount; ++cell) {
+        m_cells[std::size_t(cell)]->setSpokenName(
+            [cell](const QString &caption) { return board::spokenCell(cell, caption); });
+    }
+}

@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "colours/colourcodes.h"
+#include "editor/levelname.h"
+#include "tests/support/editorwindow.h"
+#include "tests/support/gamewindow.h"
+#include "tests/support/testbench.h"
+
+#include <QAccessible>
+#include <QSet>
+#include <QTest>
+
+using fixtures::choose;
+using fixtures::frmtilewright;
+using fixtures::chooseMenuEntry;
+using fixtures::pressGameButton;
+
+namespace {
+
+const QStringList sample{"O.O.O", ".O.O.", "OO..O", "O...O", "..OO."};
+
+// What a screen reader reads as the control's name.
+QString spoken(const tk::Control &control)
+{
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(control.widget());
+    return reader ? reader->text(QAccessible::Name) : QStringLiteral("<no accessible interface>");
+}
+
+// The names of the cells in cell order, as a screen reader reads them.
+template <typename Cells>
+QStringList spokenCells(const Cells &cells)
+{
+    QStringList names;
+    for (const tk::CommandButton *cell : cells)
+        names << spoken(*cell);
+    return names;
+}
+
+// The names the board's rows give its cells, in cell order: 'O' lit, '.' dark.
+QStringList expectedCells(const QStringList &rows)
+{
+    QStringList names;
+    for (int column = 0; column < 5; ++column) {
+        for (int row = 0; row < 5; ++row)
+            names << QStringLiteral("%1%2, %3")
+                         .arg(QChar(u'a' + column))
+                         .arg(row + 1)
+                         .arg(rows[row][column] == u'O' ? QStringLiteral("lit") : QStringLiteral("dark"));
+    }
+    return names;
+}
+
+// Every control a screen reader can reach in the window that it would read out
+// without a name: the buttons, lists and text boxes under the window's root.
+QStringList unnamedControls(const tk::Window &window)
+{
+    static const QSet<QAccessible::Role> named{QAccessible::PushButton, QAccessible::ButtonMenu,
+                                               QAccessible::ButtonDropDown, QAccessible::List,
+                                               QAccessible::EditableText};
+    QStringList unnamed;
+    QList<QAccessibleInterface *> pending{QAccessible::queryAccessibleInterface(window.widget())};
+    int checked = 0;
+    while (!pending.isEmpty()) {
+        QAccessibleInterface *node = pending.takeFirst();
+        if (node->state().invisible)
+            continue;
+        if (named.contains(node->role())) {
+            ++checked;
+            if (node->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << node->object()->metaObject()->className();
+        }
+        for (int i = 0; i < node->childCount(); ++i)
+            pending << node->child(i);
+    }
+    if (checked == 0)
+        unnamed << QStringLiteral("<no control reached>");
+    return unnamed;
+}
+
+} // namespace
+
+class tst_Accessibility : public QObject {
+    Q_OBJECT
+
+    fixtures::TestBench harness{QStringLiteral("quenchwick")};
+
+private slots:
+    void init()
+    {
+        harness.enterNewFolder();
+        fixtures::writeLevel("level1.lev", fixtures::level(sample));
+        fixtures::writeBytes("gnu.txt", "GNU GENERAL PUBLIC LICENSE\r\nVersion 3\r\n");
+    }
+
+    void cleanup() { harness.checkLeftClean(); }
+
+    // Each cell is read by its position before a level starts, then by its position and state.
+    void gameCellsTellPositionAndState()
+    {
+        frmquenchwick game;
+        game.show();
+        QCOMPARE(spoken(game.a1), QStringLiteral("a1"));
+        QCOMPARE(spoken(game.e5), QStringLiteral("e5"));
+        pressGameButton(game);
+        QCOMPARE(spokenCells(fixtures::cellsOf(game)), expectedCells(sample));
+        game.c3_Click(); // c3 and its four neighbours flip
+        const QStringList pressed{"O.O.O", ".OOO.", "O.OOO", "O.O.O", "..OO."};
+        QCOMPARE(fixtures::boardOf(game), pressed);
+        QCOMPARE(spokenCells(fixtures::cellsOf(game)), expectedCells(pressed));
+        QCOMPARE(spoken(game.c3), QStringLiteral("c3, lit"));
+    }
+
+    // The editor's cells say their position and state, and follow each toggle.
+    void editorCellsTellPositionAndState()
+    {
+        frmtilewright editor;
+        editor.show();
+        QCOMPARE(spokenCells(fixtures::cellsOf(editor)), expectedCells(QStringList(5, "OOOOO")));
+        editor.a3_Click();
+        QCOMPARE(spoken(editor.a3), QStringLiteral("a3, dark"));
+        editor.a3_Click();
+        QCOMPARE(spoken(editor.a3), QStringLiteral("a3, lit"));
+    }
+
+    // Each palette button says its colour code and a plain name of its colour.
+    void paletteTellsCodeAndColour_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("wl0") << "wl0" << "wl0, white";
+        QTest::newRow("wl5") << "wl5" << "wl5, black";
+        QTest::newRow("rl2") << "rl2" << "rl2, red";
+        QTest::newRow("bl1") << "bl1" << "bl1, pale blue";
+        QTest::newRow("lbl0") << "lbl0" << "lbl0, very pale cyan";
+        QTest::newRow("gl3") << "gl3" << "gl3, deep green";
+        QTest::newRow("vl5") << "vl5" << "vl5, very dark violet";
+    }
+    void paletteTellsCodeAndColour()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        frmtilewright editor;
+        editor.show();
+        editor::frmcolor &chooser = fixtures::openChooser(editor, &frmtilewright::colourlite_Click);
+        QCOMPARE(spoken(*fixtures::paletteButton(chooser, code)), name);
+        chooser.Ok_Click();
+    }
+
+    // No two palette buttons sound alike.
+    void paletteNamesAreDistinct()
+    {
+        frmtilewright editor;
+        editor.show();
+        editor::frmcolor &chooser = fixtures::openChooser(editor, &frmtilewright::colourlite_Click);
+        QSet<QString> names;
+        for (const colours::ColourCode &entry : colours::codeTable)
+            names.insert(spoken(*fixtures::paletteButton(chooser, QStringView(entry.code))));
+        QCOMPARE(names.size(), qsizetype(colours::codeTable.size()));
+        chooser.Ok_Click();
+    }
+
+    // The samples and the backdrop say their slot, its code and the colour they show, and follow each change.
+    void samplesTellTheirSlot()
+    {
+        frmtilewright editor;
+        editor.show();
+        QCOMPARE(spoken(editor.testlite), QStringLiteral("lit cells, wl1, button face"));
+        QCOMPARE(spoken(editor.testdark), QStringLiteral("dark cells, wl1, button face"));
+        QCOMPARE(spoken(editor.Picture1), QStringLiteral("background, wl1, button face"));
+        choose(editor, &frmtilewright::colordark_Click, u"rl2");
+        choose(editor, &frmtilewright::bgc_Click, u"bl4");
+        QCOMPARE(spoken(editor.testdark), QStringLiteral("dark cells, rl2, red"));
+        QCOMPARE(spoken(editor.Picture1), QStringLiteral("background, bl4, dark blue"));
+        QCOMPARE(spoken(editor.testlite), QStringLiteral("lit cells, wl1, button face"));
+        editor.resetdark_Click();
+        QCOMPARE(spoken(editor.testdark), QStringLiteral("dark cells, wl1, button face"));
+    }
+
+    // The chooser's swatch says the colour pressed last.
+    void swatchTellsTheChoice()
+    {
+        frmtilewright editor;
+        editor.show();
+        editor::frmcolor &chooser = fixtures::openChooser(editor, &frmtilewright::colourlite_Click);
+        QCOMPARE(spoken(chooser.c), QStringLiteral("chosen colour, none yet"));
+        QTest::mouseClick(fixtures::paletteButton(chooser, u"yl2")->widget(), Qt::LeftButton);
+        QCOMPARE(spoken(chooser.c), QStringLiteral("chosen colour, yl2, yellow"));
+        chooser.Ok_Click();
+    }
+
+    // The name prompts' text box is read by its label.
+    void promptTextBoxIsReadByItsLabel()
+    {
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        chooseMenuEntry(game, "Save Game");
+        QVERIFY(game.levelname.get());
+        QCOMPARE(spoken(game.levelname.get()->Text1), QStringLiteral("Name:"));
+        game.levelname.get()->Command2_Click();
+
+        frmtilewright editor;
+        editor.show();
+        editor.save_Click();
+        QVERIFY(editor.levelname.get());
+        QCOMPARE(spoken(editor.levelname.get()->Text1), QStringLiteral("Name:"));
+        editor.levelname.get()->cancel_Click();
+    }
+
+    // Every button, list and text box of every window has a name to be read by.
+    void everyControlHasAName()
+    {
+        frmquenchwick game;
+        game.show();
+        QCOMPARE(unnamedControls(game), QStringList());
+        chooseMenuEntry(game, "Load Level");
+        QCOMPARE(unnamedControls(*game.frmLoadLevel.get()), QStringList());
+        game.frmLoadLevel.get()->cancel_Click();
+        chooseMenuEntry(game, "Load Game");
+        QCOMPARE(unnamedControls(*game.frmloadgame.get()), QStringList());
+        game.frmloadgame.get()->cancel_Click();
+        chooseMenuEntry(game, "About");
+        QCOMPARE(unnamedControls(*game.about.get()), QStringList());
+        game.about.get()->Ok_Click();
+        pressGameButton(game);
+        chooseMenuEntry(game, "Save Game");
+        QCOMPARE(unnamedControls(*game.levelname.get()), QStringList());
+        game.levelname.get()->Command2_Click();
+
+        frmtilewright editor;
+        editor.show();
+        QCOMPARE(unnamedControls(editor), QStringList());
+        editor::frmcolor &chooser = fixtures::openChooser(editor, &frmtilewright::bgc_Click);
+        QCOMPARE(unnamedControls(chooser), QStringList());
+        chooser.Ok_Click();
+        editor.save_Click();
+        QCOMPARE(unnamedControls(*editor.levelname.get()), QStringList());
+        editor.levelname.get()->cancel_Click();
+    }
+};
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"
