@@ -3,6 +3,7 @@
 #include "files/folderlisting.h"
 #include "files/savedgame.h"
 #include "tests/support/levelfixtures.h"
+#include "tests/support/testbench.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -123,8 +124,8 @@ private slots:
     // The pickers list ordinary files of one kind, by name ignoring case, numbers in natural order.
     void listing()
     {
-        QTemporaryDir folder;
-        QVERIFY(QDir::setCurrent(folder.path()));
+        fixtures::TestBench bench;
+        bench.enterNewFolder();
         for (const char *name : {"level10.lev", "level2.lev", "Level1.lev", "X.LEV", "b.lev", "a.sav", ".hidden.lev"})
             fixtures::writeBytes(name, "x");
         QVERIFY(QDir().mkdir("folder.lev"));
@@ -164,11 +165,10 @@ private slots:
     // A folder that is gone cannot be listed.
     void vanishedFolderCannotBeListed()
     {
-        auto folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(folder->path()));
-        folder.reset();
+        fixtures::TestBench bench;
+        bench.enterNewFolder();
+        bench.removeFolder();
         QCOMPARE(files::listWorkingFolder("*.lev"), std::nullopt);
-        QVERIFY(QDir::setCurrent(QDir::tempPath()));
     }
 };
 
