@@ -9,13 +9,15 @@ namespace checker {
 
 Finding checkLevelFile(const QString &path)
 {
+    // Every line starts with the path as given, so files of the same name in two folders
+    // stay apart; the reader's own sentence, the game's message, names the file alone.
+    const QString named = path + QStringLiteral(": ");
     QString error;
     const auto level = files::readlevelfile(path, &error);
-    // The reader's sentence names the file already, as the game's message does.
     if (!level)
-        return {error, false};
+        return {named + error, false};
     const solver::Verdict verdict = solver::judge(level->captions);
-    return {path + QStringLiteral(": ") + solver::describe(verdict), verdict.presses.has_value()};
+    return {named + solver::describe(verdict), verdict.presses.has_value()};
 }
 
 } // namespace checker

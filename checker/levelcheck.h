@@ -7,8 +7,8 @@
 namespace checker {
 
 struct Finding {
-    // One line for the pack author: the file and its fewest presses, or why the game
-    // cannot win it, or why it cannot read it.
+    // One line for the pack author: the file's path, then its fewest presses, or why the
+    // game cannot win it, or why it cannot read it in the game's own words.
     QString line;
     // Whether the game can read the file and win the level.
     bool good = false;

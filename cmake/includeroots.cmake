@@ -5,6 +5,7 @@
 # its sources, under the header's path in the source tree. A file then finds a header such as
 # "files/levelrecord.h" only when its target owns or links the target that owns it; any other
 # is "No such file" to the compiler. A library exports its root; a program keeps it private.
+# Call it once the target's sources are all given: a header added later has no link.
 function(quenchwick_include_root target)
     set(root ${CMAKE_BINARY_DIR}/include/${target})
     # Made afresh on every configure, so that a header taken out of a target goes with it.
@@ -35,4 +36,48 @@ function(quenchwick_include_root target)
     else()
         target_include_directories(${target} PUBLIC ${root})
     endif()
+endfunction()
+
+# quenchwick_check_include_roots()
+# Stops the configure when any target of the project puts a folder of the source tree on an
+# include path, which would let its files reach headers past the include roots. Lists the
+# project's own source files in quenchwick-sources.txt of the build folder, for the test that
+# no file includes a header by its place beside it (tests/boundaries/).
+function(quenchwick_check_include_roots)
+    set(sources)
+    set(folders ${PROJECT_SOURCE_DIR})
+    while(folders)
+        list(POP_FRONT folders folder)
+        get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+        list(APPEND folders ${subfolders})
+        get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target IN LISTS targets)
+            get_target_property(files ${target} SOURCES)
+            get_target_property(base ${target} SOURCE_DIR)
+            foreach(file IN LISTS files)
+                cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${base} NORMALIZE)
+                cmake_path(IS_PREFIX PROJECT_SOURCE_DIR ${file} NORMALIZE inside)
+                cmake_path(IS_PREFIX PROJECT_BINARY_DIR ${file} NORMALIZE built)
+                if(inside AND NOT built AND file MATCHES "\\.(cpp|h)$")
+                    list(APPEND sources ${file})
+                endif()
+            endforeach()
+            foreach(property INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES)
+                get_target_property(paths ${target} ${property})
+                foreach(path IN LISTS paths)
+                    cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${path}" NORMALIZE inside)
+                    # A build folder may lie inside the source tree.
+                    cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${path}" NORMALIZE built)
+                    if(inside AND NOT built)
+                        message(FATAL_ERROR "${target} has ${path} in ${property}: include its "
+                                            "headers through the include roots (cmake/includeroots.cmake)")
+                    endif()
+                endforeach()
+            endforeach()
+        endforeach()
+    endwhile()
+    list(REMOVE_DUPLICATES sources)
+    list(SORT sources)
+    list(JOIN sources "\n" lines)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/quenchwick-sources.txt CONTENT "${lines}\n")
 endfunction()

@@ -117,7 +117,7 @@ void frmcolor::vl5_Click() { press(47); }
 
 void frmcolor::press(std::size_t code)
 {
-    c.setBackColor(colours::codeTable[code].value);
+    c.setBackColor((this->*paletteTable[code].button).backColor());
     m_editor.module1.colorpick = QString::fromUtf16(colours::codeTable[code].code);
     c.setAccessibleName(QStringLiteral("chosen colour, ") + colours::spokenCode(m_editor.module1.colorpick));
 }

@@ -66,7 +66,8 @@ public:
 private:
     // The button of the code table's entry `code`.
     tk::CommandButton paletteButton(std::size_t code);
-    // The press of every palette button: the swatch shows the colour, and the code is the pick.
+    // The press of every palette button: the swatch takes its colour, and its name, the
+    // code, is the pick.
     void press(std::size_t code);
 
     frmtilewright &m_editor;

@@ -46,7 +46,7 @@ void frmopenlevel::Ok_Click()
         return;
     // A file that cannot be read was reported; the picker stays for another choice.
     if (m_editor.loadlevel(entry))
-        handback();
+        tk::handBack(m_editor, *this);
 }
 
 void frmopenlevel::Refresh_Click()
@@ -56,14 +56,7 @@ void frmopenlevel::Refresh_Click()
 
 void frmopenlevel::cancel_Click()
 {
-    handback();
-}
-
-void frmopenlevel::handback()
-{
-    m_editor.setEnabled(true);
-    close();
-    m_editor.setFocus();
+    tk::handBack(m_editor, *this);
 }
 
 } // namespace editor

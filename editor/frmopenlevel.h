@@ -31,9 +31,6 @@ public:
     void cancel_Click();
 
 private:
-    // Gives the editor back its input, and closes the picker.
-    void handback();
-
     frmtilewright &m_editor;
 };
 

@@ -9,6 +9,7 @@
 #include "editor/frmopenlevel.h"
 #include "editor/levelname.h"
 #include "files/levelfile.h"
+#include "files/ordinaryfile.h"
 #include "game/about/frmabout.h"
 #include "game/help/helpcontents.h"
 #include "game/toolkit/messagebox.h"
@@ -73,7 +74,7 @@ frmtilewright::frmtilewright()
       levelname([this] { return std::make_unique<editor::levelname>(*this); }),
       frmopenlevel([this] { return std::make_unique<editor::frmopenlevel>(*this); }),
       // The editor has no clock for the box to hold still.
-      about([] { return std::make_unique<frmabout>(nullptr); }),
+      about([] { return std::make_unique<frmabout>(); }),
       m_cells(tk::buttonsOf(*this, cellTable))
 {
     // Laid out after the frame, the swatches still lie above it.
@@ -263,7 +264,7 @@ void frmtilewright::savelevel()
     // The file is replaced only once it is written whole, so a failure leaves any
     // earlier one as it was; the editor goes on as before.
     QString error;
-    if (!files::writelevelfile(nameolev.text() + QStringLiteral(".lev"), level, &error))
+    if (!files::writelevelfile(files::inWorkingFolder(nameolev.text() + QStringLiteral(".lev")), level, &error))
         tk::MsgBox(error);
 }
 
@@ -275,7 +276,7 @@ void frmtilewright::Open_Click()
 bool frmtilewright::loadlevel(const QString &file)
 {
     QString error;
-    const auto level = files::readlevelfile(file, &error);
+    const auto level = files::readlevelfile(files::inWorkingFolder(file), &error);
     if (!level) {
         tk::MsgBox(error);
         return false;

@@ -3,8 +3,10 @@
 #include "game/frmquenchwick.h"
 
 #include "colours/boardwords.h"
+#include "engine/counters.h"
 #include "game/help/helpcontents.h"
 #include "game/toolkit/focusgrid.h"
+#include "game/toolkit/messagebox.h"
 #include "game/toolkit/program.h"
 
 namespace {
@@ -71,6 +73,12 @@ frmquenchwick::frmquenchwick()
 
     // The close box ends the game, and every window it opened goes with it.
     onClosed = [] { tk::endProgram(); };
+    tk::setMessageBoxClock(clockhold());
+}
+
+frmquenchwick::~frmquenchwick()
+{
+    tk::setMessageBoxClock({});
 }
 
 tk::CommandButton frmquenchwick::makeCell(int cell)
@@ -85,9 +93,13 @@ tk::CommandButton frmquenchwick::makeCell(int cell)
 void frmquenchwick::Toolbar1_ButtonClick(const tk::ToolbarButton &Button)
 {
     if (Button.caption() == u"Game") {
-        resetcounters();
-        startlevel();
-        Toolbar1.refresh();
+        // A level file that cannot be played leaves the game as it was, counters and all.
+        std::optional<files::levelrecord> level;
+        if (readlevel(engine::levelFileName(loads), Entry::Numbered, level)) {
+            resetcounters();
+            startlevel(level);
+            Toolbar1.refresh();
+        }
     }
     if (Button.caption() == u"Help")
         openhelp();

@@ -52,6 +52,8 @@ private slots:
         fixtures::writeLevel(QStringLiteral("neutral.lev"), fixtures::level({"OOOOO", "OOOOO", "OOxOO", "OOOOO", "OOOOO"}));
         fixtures::writeBytes(QStringLiteral("short.lev"), "Short\r\nyl2\r\nbl4\r\n");
         QVERIFY(QDir().mkdir(QStringLiteral("folder.lev")));
+        QVERIFY(QDir().mkdir(QStringLiteral("other")));
+        fixtures::writeBytes(QStringLiteral("other/short.lev"), "Short\r\n");
         QCOMPARE(::mkfifo("pipe.lev", 0600), 0);
     }
 
@@ -75,18 +77,24 @@ private slots:
             << QStringList{"neutral.lev"}
             << QStringList{"neutral.lev: Cannot be won: cell c3 is neither ON nor OFF, so it never turns dark"} << 1;
         QTest::newRow("short file") << QStringList{"short.lev", "one.lev"}
-                                    << QStringList{"The level file \"short.lev\" cannot be played: the file ends after "
+                                    << QStringList{"short.lev: The level file \"short.lev\" cannot be played: the file ends after "
                                                    "line 3, and it should have 29 lines.",
                                                    "one.lev: Can be won in 1 press"}
                                     << 1;
+        // Each line names the file by the path given, so one in another folder stays apart.
+        QTest::newRow("short file in another folder")
+            << QStringList{"other/short.lev"}
+            << QStringList{"other/short.lev: The level file \"short.lev\" cannot be played: the file ends after line 1, "
+                           "and it should have 29 lines."}
+            << 1;
         QTest::newRow("missing file")
             << QStringList{"gone.lev"}
-            << QStringList{"The level file \"gone.lev\" cannot be opened: No such file or directory."} << 1;
+            << QStringList{"gone.lev: The level file \"gone.lev\" cannot be opened: No such file or directory."} << 1;
         // Neither is read: a pipe would wait for a writer for ever.
         QTest::newRow("folder and pipe")
             << QStringList{"folder.lev", "pipe.lev"}
-            << QStringList{"The level file \"folder.lev\" cannot be opened: it is not an ordinary file.",
-                           "The level file \"pipe.lev\" cannot be opened: it is not an ordinary file."}
+            << QStringList{"folder.lev: The level file \"folder.lev\" cannot be opened: it is not an ordinary file.",
+                           "pipe.lev: The level file \"pipe.lev\" cannot be opened: it is not an ordinary file."}
             << 1;
     }
     void checksEachFile()

@@ -16,8 +16,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -189,6 +194,48 @@ private slots:
         QVERIFY(!window.cell.marked());
         QCOMPARE(window.cell.widget()->grab().toImage(), plain);
         QCOMPARE(reader->text(QAccessible::Description), QString());
+    }
+
+    // Every look of a graphical face is its own: two cells alike but for their caption, or for
+    // being enabled, paint different pixels, however many faces were drawn before. The palette
+    // is made the same for enabled and disabled controls, and the style one that etches the
+    // caption of a disabled button, so that only the enabled flag itself can tell the faces apart.
+    void graphicalFaceFollowsCaptionAndEnabled_data()
+    {
+        QTest::addColumn<QString>("otherCaption");
+        QTest::addColumn<bool>("otherEnabled");
+        QTest::newRow("another caption") << QStringLiteral("OFF") << true;
+        QTest::newRow("disabled") << QStringLiteral("ON") << false;
+    }
+    void graphicalFaceFollowsCaptionAndEnabled()
+    {
+        QFETCH(QString, otherCaption);
+        QFETCH(bool, otherEnabled);
+        const QPalette original = QApplication::palette();
+        QPalette same = original;
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colorRole = QPalette::ColorRole(role);
+            same.setColor(QPalette::Disabled, colorRole, same.color(QPalette::Active, colorRole));
+        }
+        QApplication::setPalette(same);
+        const std::unique_ptr<QStyle> etching(QStyleFactory::create(QStringLiteral("Windows")));
+        QVERIFY(etching && etching->styleHint(QStyle::SH_EtchDisabledText));
+
+        ProbeWindow window;
+        tk::CommandButton other(window, {960, 480, 735, 615}, otherCaption, tk::ButtonStyle::Graphical);
+        for (tk::CommandButton *cell : {&window.cell, &other}) {
+            cell->widget()->setStyle(etching.get());
+            cell->setBackColor(0x0080FFu);
+        }
+        window.cell.setCaption(QStringLiteral("ON"));
+        other.setEnabled(otherEnabled);
+        window.show();
+        const QImage first = window.cell.widget()->grab().toImage();
+        const QImage second = other.widget()->grab().toImage();
+        QApplication::setPalette(original);
+        window.close();
+        QCOMPARE(first.size(), second.size());
+        QVERIFY(first != second);
     }
 
     // A picture box fills itself with its background colour.
@@ -383,6 +430,32 @@ private slots:
     }
 
     // A text box raises Change after every edit.
+    // A long line can be scrolled into view wherever it stands in the list: the scroll
+    // extent is that of the widest line.
+    void listBoxScrollsToTheWidestLine_data()
+    {
+        QTest::addColumn<int>("longAt");
+        QTest::newRow("first") << 0;
+        QTest::newRow("in the middle") << 2;
+        QTest::newRow("last") << 4;
+    }
+    void listBoxScrollsToTheWidestLine()
+    {
+        QFETCH(int, longAt);
+        ProbeWindow window;
+        tk::ListBox list(window, {120, 120, 2000, 2000});
+        const QString longLine = QStringLiteral("a level with a name far too long for the list box.lev");
+        for (int i = 0; i < 5; ++i)
+            list.addItem(i == longAt ? longLine : QStringLiteral("l%1.lev").arg(i));
+        window.show();
+        auto *view = static_cast<QListWidget *>(list.widget());
+        const int hidden = view->fontMetrics().horizontalAdvance(longLine) - view->viewport()->width();
+        QVERIFY(hidden > 0);
+        QTRY_VERIFY2(view->horizontalScrollBar()->maximum() >= hidden,
+                     qPrintable(QString::number(view->horizontalScrollBar()->maximum())));
+        window.close();
+    }
+
     void textBoxChange()
     {
         ProbeWindow window;

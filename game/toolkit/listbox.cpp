@@ -10,7 +10,6 @@ ListBox::ListBox(Container &parent, const Rect &twips)
     : Control(new QListWidget(parent.widget()), twips)
 {
     listWidget()->setSelectionMode(QAbstractItemView::SingleSelection);
-    listWidget()->setUniformItemSizes(true);
     QObject::connect(listWidget(), &QListWidget::itemSelectionChanged, listWidget(), [this] {
         if (onClick)
             onClick();
