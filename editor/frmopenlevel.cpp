@@ -16,6 +16,11 @@ frmopenlevel::frmopenlevel(frmtilewright &editor)
     : Window(title, {4680, 3840}, {tk::Border::Sizeable, false, false, false}), m_editor(editor)
 {
     levels.onClick = [this] { levels_Click(); };
+    levels.onDblClick = [this] { levels_DblClick(); };
+    levels.setAccessibleName(QStringLiteral("Level files"));
+    // As in the game's pickers: Return is OK, Escape Cancel.
+    setDefaultButton(OK);
+    setCancelButton(cancel);
     OK.onClick = [this] { Ok_Click(); };
     Refresh.onClick = [this] { Refresh_Click(); };
     cancel.onClick = [this] { cancel_Click(); };
@@ -37,6 +42,11 @@ void frmopenlevel::levels_Click()
 {
     if (const QString entry = levels.text(); !entry.isEmpty())
         setCaption(title + QStringLiteral(": ") + entry);
+}
+
+void frmopenlevel::levels_DblClick()
+{
+    Ok_Click();
 }
 
 void frmopenlevel::Ok_Click()

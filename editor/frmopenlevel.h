@@ -26,6 +26,7 @@ protected:
 
 public:
     void levels_Click();
+    void levels_DblClick();
     void Ok_Click();
     void Refresh_Click();
     void cancel_Click();

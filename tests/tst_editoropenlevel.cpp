@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QTest>
 
 using editor::frmopenlevel;
@@ -251,6 +252,41 @@ private slots:
                  QStringLiteral("The level file \"gone.lev\" cannot be opened: it is not an ordinary file."));
         QCOMPARE(boardOf(editor), allLit);
         picker.cancel_Click();
+    }
+
+    // As in the game's pickers, Return and a double-click on an entry do what OK does, and
+    // Escape what Cancel does.
+    void pickerKeys_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("Return") << "Return" << true;
+        QTest::newRow("double-click") << "double-click" << true;
+        QTest::newRow("Escape") << "Escape" << false;
+    }
+    void pickerKeys()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, opens);
+        fixtures::writeLevel(QStringLiteral("one.lev"), fixtures::level(oneFromDark));
+        frmtilewright editor;
+        editor.show();
+        frmopenlevel &picker = openPicker(editor);
+        picker.widget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(picker.widget()));
+        auto *list = static_cast<QListWidget *>(picker.levels.widget());
+        const QPoint entry = list->visualItemRect(list->item(0)).center();
+        if (way == u"double-click") {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, entry);
+        } else {
+            picker.levels.setSelected(0, true);
+            list->setFocus();
+            QTest::keyClick(list, way == u"Return" ? Qt::Key_Return : Qt::Key_Escape);
+        }
+        QVERIFY(!picker.isOpen());
+        QVERIFY(editor.enabled());
+        QCOMPARE(boardOf(editor), opens ? oneFromDark : allLit);
     }
 
     // Refresh reads the folder afresh; OK with nothing chosen does nothing.
