@@ -6,13 +6,16 @@
 #include "colours/colourcodes.h"
 #include "colours/cellspeech.h"
 #include "colours/colournames.h"
+#include "editor/frmopenlevel.h"
 #include "editor/levelname.h"
 #include "files/levelfile.h"
+#include "files/ordinaryfile.h"
 #include "game/about/frmabout.h"
 #include "game/help/helpcontents.h"
 #include "game/toolkit/focusgrid.h"
 #include "game/toolkit/messagebox.h"
 #include "game/toolkit/program.h"
+#include "solver/verdict.h"
 
 #include <array>
 
@@ -67,10 +70,12 @@ const tk::ButtonTable<frmtilewright, board::cellCount> frmtilewright::cellTable{
 }};
 
 frmtilewright::frmtilewright()
-    : Window(QStringLiteral("Level Editor"), {7185, 3975}, {tk::Border::FixedSingle, false, false, false}),
+    // One row taller than the design, for the verdict and Open.
+    : Window(QStringLiteral("Level Editor"), {7185, 4455}, {tk::Border::FixedSingle, false, false, false}),
       levelname([this] { return std::make_unique<editor::levelname>(*this); }),
+      frmopenlevel([this] { return std::make_unique<editor::frmopenlevel>(*this); }),
       // The editor has no clock for the box to hold still.
-      about([] { return std::make_unique<frmabout>(nullptr); }),
+      about([] { return std::make_unique<frmabout>(); }),
       m_cells(tk::buttonsOf(*this, cellTable))
 {
     // Laid out after the frame, the swatches still lie above it.
@@ -97,6 +102,7 @@ frmtilewright::frmtilewright()
     exit.onClick = [this] { exit_Click(); };
     About.onClick = [this] { About_Click(); };
     help.onClick = [this] { help_Click(); };
+    Open.onClick = [this] { Open_Click(); };
     addShortcut({QKeySequence(Qt::Key_F1)}, [this] { help.press(); });
 }
 
@@ -122,6 +128,7 @@ void frmtilewright::Form_Load()
     resetlite_Click();
     rbg_Click();
     refreshstuff();
+    showverdict();
 }
 
 void frmtilewright::a1_Click() { toggle(a1); }
@@ -159,6 +166,7 @@ void frmtilewright::toggle(tk::CommandButton &pressed)
         pressed.setCaption(board::lit);
     refreshstuff();
     refresh();
+    showverdict();
 }
 
 void frmtilewright::refreshstuff()
@@ -257,14 +265,41 @@ void frmtilewright::converstr()
 
 void frmtilewright::savelevel()
 {
-    files::levelrecord level{nameolev.text(), litestr, darkstr, backstr, {}};
-    for (std::size_t i = 0; i < m_cells.size(); ++i)
-        level.captions[i] = m_cells[i]->caption();
+    const files::levelrecord level{nameolev.text(), litestr, darkstr, backstr, tk::captionsOf(m_cells)};
     // The file is replaced only once it is written whole, so a failure leaves any
     // earlier one as it was; the editor goes on as before.
     QString error;
-    if (!files::writelevelfile(nameolev.text() + QStringLiteral(".lev"), level, &error))
+    if (!files::writelevelfile(files::inWorkingFolder(nameolev.text() + QStringLiteral(".lev")), level, &error))
         tk::MsgBox(error);
+}
+
+void frmtilewright::Open_Click()
+{
+    frmopenlevel.show();
+}
+
+bool frmtilewright::loadlevel(const QString &file)
+{
+    QString error;
+    const auto level = files::readlevelfile(files::inWorkingFolder(file), &error);
+    if (!level) {
+        tk::MsgBox(error);
+        return false;
+    }
+    for (std::size_t i = 0; i < m_cells.size(); ++i)
+        m_cells[i]->setCaption(level->captions[i]);
+    // As the chooser's OK would put each code into its slot.
+    pickinto(litecolor, litestr, level->litestr);
+    pickinto(darkcolor, darkstr, level->darkstr);
+    pickinto(backcolor, backstr, level->backstr);
+    refreshstuff();
+    showverdict();
+    return true;
+}
+
+void frmtilewright::showverdict()
+{
+    verdict.setCaption(solver::describe(solver::judge(tk::captionsOf(m_cells))));
 }
 
 } // namespace editor

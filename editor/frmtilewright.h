@@ -8,6 +8,7 @@
 #include "game/toolkit/commandbutton.h"
 #include "game/toolkit/formslot.h"
 #include "game/toolkit/frame.h"
+#include "game/toolkit/label.h"
 #include "game/toolkit/picturebox.h"
 #include "game/toolkit/textbox.h"
 #include "game/toolkit/window.h"
@@ -20,6 +21,7 @@ class frmabout;
 
 namespace editor {
 
+class frmopenlevel;
 class levelname;
 
 // The level editor's main window: the board of 25 cells, the colour slots with
@@ -49,10 +51,15 @@ public:
     tk::CommandButton help{*this, {6000, 3000, 1095, 375}, QStringLiteral("Help")};
     tk::CommandButton About{*this, {6000, 3480, 1095, 375}, QStringLiteral("About")};
     tk::TextBox nameolev{*this, {480, 120, 975, 285}, QStringLiteral("Text1")};
+    // Added in a row of their own below the others: whether the board can be won and
+    // in how few presses, and the way to change an existing level.
+    tk::Label verdict{*this, {120, 4020, 4335, 255}};
+    tk::CommandButton Open{*this, {4560, 3960, 1215, 375}, QStringLiteral("Open")};
 
     // Declared after the controls, so the windows they open go before the controls they use.
     Module1 module1{*this};
     tk::FormSlot<editor::levelname> levelname;
+    tk::FormSlot<editor::frmopenlevel> frmopenlevel;
     tk::FormSlot<frmabout> about;
 
     // The cells in cell order, a1 … a5, b1 … e5, each with its handler.
@@ -98,13 +105,18 @@ public:
     void exit_Click();
     void About_Click();
     void help_Click();
+    void Open_Click();
     void converstr();
     void savelevel();
+    // Puts the level file `file` on the board and into the colour slots. A file that
+    // cannot be read is reported and changes nothing; the result says whether it was read.
+    bool loadlevel(const QString &file);
 
 private:
     tk::CommandButton makeCell(int cell);
     void toggle(tk::CommandButton &cell);
     void pickslot(qint16 slot);
+    void showverdict();
 
     tk::ColorValue litecolor = 0;
     tk::ColorValue darkcolor = 0;

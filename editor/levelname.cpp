@@ -52,9 +52,7 @@ void levelname::command1_Click()
 
 void levelname::cancel_Click()
 {
-    m_editor.setEnabled(true);
-    close();
-    m_editor.setFocus();
+    tk::handBack(m_editor, *this);
 }
 
 } // namespace editor

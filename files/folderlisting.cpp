@@ -11,11 +11,18 @@ namespace files {
 
 namespace {
 
+// Only 0 … 9: a digit of another script has no value here, and counting it would make
+// the order contradict itself.
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 QStringView leadingRun(QStringView text)
 {
-    const bool digits = text.front().isDigit();
+    const bool digits = isDigit(text.front());
     qsizetype end = 1;
-    while (end < text.size() && text[end].isDigit() == digits)
+    while (end < text.size() && isDigit(text[end]) == digits)
         ++end;
     return text.first(end);
 }
@@ -35,7 +42,7 @@ int naturalCompare(QStringView a, QStringView b)
         const QStringView runA = leadingRun(a);
         const QStringView runB = leadingRun(b);
         int order = 0;
-        if (runA.front().isDigit() && runB.front().isDigit()) {
+        if (isDigit(runA.front()) && isDigit(runB.front())) {
             const QStringView valueA = withoutLeadingZeros(runA);
             const QStringView valueB = withoutLeadingZeros(runB);
             order = valueA.size() != valueB.size() ? (valueA.size() < valueB.size() ? -1 : 1)
@@ -58,7 +65,14 @@ std::optional<QStringList> listWorkingFolder(const QString &pattern)
     const QFileInfo folder(QDir::currentPath());
     if (!folder.isDir() || !folder.isReadable())
         return std::nullopt;
-    QStringList names = QDir(folder.filePath()).entryList({pattern}, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    QStringList names;
+    const QFileInfoList entries =
+        QDir(folder.filePath()).entryInfoList({pattern}, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        // QDir lists links to pipes and devices among the files; isFile() follows a link.
+        if (entry.isFile())
+            names << entry.fileName();
+    }
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
         const int order = naturalCompare(a, b);
         return order != 0 ? order < 0 : a < b;

@@ -2,29 +2,34 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/levelfile.h"
 
-#include <QFile>
+#include "files/ordinaryfile.h"
+
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace files {
 
 std::optional<levelrecord> readlevelfile(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("The level file \"%1\" cannot be opened: %2.").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    QString reason;
-    auto record = readlevellines(file, &reason);
-    if (!record && error)
-        *error = QStringLiteral("The level file \"%1\" cannot be played: %2.").arg(path, reason);
-    return record;
+    return readFileContent(
+        path, {QStringLiteral("The level file"), QStringLiteral("cannot be played")},
+        [](QIODevice &in, QString *reason) { return readlevellines(in, reason); }, error);
 }
 
 bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &writeLines,
                   QString *error)
 {
+    const QString name = QFileInfo(path).fileName();
+    // A save through a link would write wherever the link leads, outside the folder too.
+    if (QFileInfo(path).isSymLink()) {
+        if (error)
+            *error = QStringLiteral("\"%1\" could not be saved: it is a link to another file. Any earlier file of "
+                                    "that name is unchanged.")
+                         .arg(name);
+        return false;
+    }
     QSaveFile file(path);
     // Unbuffered, each write says how much of it reached the file. Buffered, a write that a
     // full device cuts short goes unnoticed, and commit() would put the cut file in place of
@@ -32,7 +37,7 @@ bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &w
     const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeLines(file) && file.commit();
     if (!saved && error)
         *error = QStringLiteral("\"%1\" could not be saved: %2. Any earlier file of that name is unchanged.")
-                     .arg(path, file.errorString());
+                     .arg(name, file.errorString());
     return saved;
 }
 
@@ -46,8 +51,12 @@ QString plainNameProblem(const QString &name)
 {
     if (name.contains(u'/'))
         return QStringLiteral("A name cannot contain \"/\": it must name a file in this folder.");
-    if (name == u"." || name == u"..")
-        return QStringLiteral("\"%1\" cannot be used as a name.").arg(name);
+    // "." and ".." among them.
+    if (name.startsWith(u'.'))
+        return QStringLiteral("A name cannot begin with \".\": the file would be hidden.");
+    // A line break would split the name line of the file in two.
+    if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return QStringLiteral("A name cannot contain a line break or another control character.");
     return {};
 }
 

@@ -17,14 +17,15 @@ namespace files {
 std::optional<levelrecord> readlevelfile(const QString &path, QString *error);
 
 // Writes through a temporary file that replaces `path` only once everything is
-// written, so a failed write leaves any earlier file of that name as it was.
+// written, so a failed write leaves any earlier file of that name as it was. A link
+// is never written through: a save over one is refused.
 bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &writeLines,
                   QString *error);
 
 bool writelevelfile(const QString &path, const levelrecord &record, QString *error);
 
-// Typed names stand for a file in the working directory and nothing else.
-// Returns why `name` cannot, or an empty text when it can.
+// Typed names stand for a file in the working directory that the pickers list, and
+// nothing else. Returns why `name` cannot, or an empty text when it can.
 QString plainNameProblem(const QString &name);
 
 } // namespace files

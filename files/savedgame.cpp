@@ -4,9 +4,8 @@
 
 #include "colours/boardwords.h"
 #include "files/levelfile.h"
+#include "files/ordinaryfile.h"
 #include "files/textlines.h"
-
-#include <QFile>
 
 #include <limits>
 
@@ -94,17 +93,9 @@ std::optional<savedgame> readsavedgame(QIODevice &in, QString *error)
 
 std::optional<savedgame> readsavedgamefile(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("The saved game \"%1\" cannot be opened: %2.").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    QString reason;
-    auto game = readsavedgame(file, &reason);
-    if (!game && error)
-        *error = QStringLiteral("The saved game \"%1\" cannot be loaded: %2.").arg(path, reason);
-    return game;
+    return readFileContent(
+        path, {QStringLiteral("The saved game"), QStringLiteral("cannot be loaded")},
+        [](QIODevice &in, QString *reason) { return readsavedgame(in, reason); }, error);
 }
 
 bool writesavedgame(QIODevice &out, const savedgame &game)

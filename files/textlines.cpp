@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QStringDecoder>
 
 namespace files {
 
@@ -25,6 +26,15 @@ bool endsLine(const char *bytes, qint64 size)
     return size > 0 && bytes[size - 1] == '\n';
 }
 
+// Every byte is part of the value: QString::fromUtf8 would drop a byte-order mark that
+// begins a line, and "ON" after one would read as "ON".
+QString decoded(const char *bytes, qsizetype size)
+{
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(bytes, size));
+}
+
 } // namespace
 
 LineRead readTextLine(QIODevice &in, QString &line)
@@ -38,7 +48,7 @@ LineRead readTextLine(QIODevice &in, QString &line)
     if (got < 0)
         return LineRead::Failed;
     if (endsLine(chunk, got) || in.atEnd()) {
-        line = QString::fromUtf8(chunk, valueSize(chunk, got));
+        line = decoded(chunk, valueSize(chunk, got));
         return LineRead::Ok;
     }
 
@@ -58,7 +68,7 @@ LineRead readTextLine(QIODevice &in, QString &line)
     const qsizetype size = valueSize(longLine.constData(), longLine.size());
     if (size > maxLineBytes)
         return LineRead::TooLong;
-    QString value = QString::fromUtf8(longLine.constData(), size);
+    QString value = decoded(longLine.constData(), size);
     if (value.toUtf8().size() > maxLineBytes)
         return LineRead::TooLong;
     line = std::move(value);

@@ -15,7 +15,7 @@ enum class LineRead { Ok, End, TooLong, Failed };
 // rather than held in memory whole.
 inline constexpr qsizetype maxLineBytes = 4 * 1024 * 1024;
 
-// Reads one line as UTF-8. CR LF ends a line; a lone LF does too, so files edited
+// Reads one line as UTF-8, keeping every character, a byte-order mark too. CR LF ends a line; a lone LF does too, so files edited
 // elsewhere still read; the end of the input ends the last line.
 LineRead readTextLine(QIODevice &in, QString &line);
 

@@ -3,8 +3,10 @@
 #include "game/frmquenchwick.h"
 
 #include "colours/boardwords.h"
+#include "engine/counters.h"
 #include "game/help/helpcontents.h"
 #include "game/toolkit/focusgrid.h"
+#include "game/toolkit/messagebox.h"
 #include "game/toolkit/program.h"
 
 namespace {
@@ -50,7 +52,8 @@ frmquenchwick::frmquenchwick()
     Toolbar1.addButton(QStringLiteral("Game"),
                        {QStringLiteral("New"), QStringLiteral("Load Level"), QStringLiteral("Save Game"),
                         QStringLiteral("Load Game"), QStringLiteral("Exit")});
-    Toolbar1.addButton(QStringLiteral("Help"), {QStringLiteral("Contents"), QStringLiteral("About")});
+    Toolbar1.addButton(QStringLiteral("Help"),
+                       {QStringLiteral("Contents"), QStringLiteral("About"), QStringLiteral("Hint")});
     Toolbar1.onButtonClick = [this](const tk::ToolbarButton &button) { Toolbar1_ButtonClick(button); };
     Toolbar1.onButtonMenuClick = [this](const tk::ButtonMenu &entry) { Toolbar1_ButtonMenuClick(entry); };
 
@@ -64,6 +67,12 @@ frmquenchwick::frmquenchwick()
 
     // The close box ends the game, and every window it opened goes with it.
     onClosed = [] { tk::endProgram(); };
+    tk::setMessageBoxClock(clockhold());
+}
+
+frmquenchwick::~frmquenchwick()
+{
+    tk::setMessageBoxClock({});
 }
 
 tk::CommandButton frmquenchwick::makeCell(int cell)
@@ -78,9 +87,13 @@ tk::CommandButton frmquenchwick::makeCell(int cell)
 void frmquenchwick::Toolbar1_ButtonClick(const tk::ToolbarButton &Button)
 {
     if (Button.caption() == u"Game") {
-        resetcounters();
-        startlevel();
-        Toolbar1.refresh();
+        // A level file that cannot be played leaves the game as it was, counters and all.
+        std::optional<files::levelrecord> level;
+        if (readlevel(engine::levelFileName(loads), Entry::Numbered, level)) {
+            resetcounters();
+            startlevel(level);
+            Toolbar1.refresh();
+        }
     }
     if (Button.caption() == u"Help")
         openhelp();
@@ -102,6 +115,8 @@ void frmquenchwick::Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu)
         about.show();
     if (ButtonMenu.text == u"Contents")
         openhelp();
+    if (ButtonMenu.text == u"Hint")
+        hint();
 }
 
 void frmquenchwick::openhelp()

@@ -20,11 +20,14 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 // The game's main window. The board's state is the captions of the 25 cells.
 class frmquenchwick : public tk::Window, public files::GameHost {
 public:
     frmquenchwick();
+    ~frmquenchwick() override;
 
     // Shared by the window's routines: the slot (Flag) whose colour code (colorstr) is
     // being converted, the loads made, and the name the game is saved under.
@@ -54,7 +57,7 @@ public:
     tk::FormSlot<files::frmLoadLevel> frmLoadLevel{[this] { return std::make_unique<files::frmLoadLevel>(*this); }};
     tk::FormSlot<files::frmloadgame> frmloadgame{[this] { return std::make_unique<files::frmloadgame>(*this); }};
     tk::FormSlot<files::levelname> levelname{[this] { return std::make_unique<files::levelname>(*this); }};
-    tk::FormSlot<frmabout> about{[this] { return std::make_unique<frmabout>(&tmr); }};
+    tk::FormSlot<frmabout> about{[this] { return std::make_unique<frmabout>(clockhold()); }};
 
     // The cells in cell order, a1 … a5, b1 … e5, each with its handler.
     static const tk::ButtonTable<frmquenchwick, board::cellCount> cellTable;
@@ -107,6 +110,9 @@ public:
     void loadlevel();
     void cancelload() override;
     void openhelp();
+    // While a level is in play: focuses and marks one cell of a shortest set of presses
+    // that wins the board as it stands, or says that nothing wins it. Changes no counter.
+    void hint();
 
     void Toolbar1_ButtonClick(const tk::ToolbarButton &Button);
     void Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu);
@@ -116,7 +122,7 @@ protected:
 
 private:
     tk::Window &mainWindow() override { return *this; }
-    tk::Timer &clock() override { return tmr; }
+    tk::ClockHold clockhold() override;
     void setsavename(const QString &name) override { savename = name; }
 
     tk::CommandButton makeCell(int cell);
@@ -124,11 +130,26 @@ private:
     void namecells();
     // All four counters to 0, and "0" in the score and time panels.
     void resetcounters();
+
+    // A name that is no ordinary file, such as a folder or a pipe, is a missing file where
+    // the game forms the name itself; a chosen entry was a file when it was listed, so it is
+    // refused.
+    enum class Entry { Numbered, Chosen };
+    // Reads the file `name` of the working folder with `read`, for a start. A missing file
+    // is no fault: `read` is not called, and the board is then all lit. A file that is there
+    // but cannot be read is reported, and the result is false: nothing is to change.
+    bool readforstart(const QString &name, Entry entry,
+                      const std::function<bool(const QString &path, QString *error)> &read);
+    bool readlevel(const QString &name, Entry entry, std::optional<files::levelrecord> &level);
+    // Every start's board: the level, or the all-lit board when there is none.
+    void putonboard(const files::levelrecord *level);
+
     // What loading a level file and loading a saved game have in common, before and
     // after the file's own content is put on the board.
     void beginload();
     void endload();
     void startlevel();
+    void startlevel(const std::optional<files::levelrecord> &level);
     void press(int cell);
     void setAllCaptions(const QString &caption);
 

@@ -4,10 +4,9 @@
 #include "game/frmquenchwick.h"
 
 #include "colours/boardwords.h"
+#include "files/ordinaryfile.h"
 #include "files/savedgame.h"
 #include "game/toolkit/messagebox.h"
-
-#include <QFileInfo>
 
 bool frmquenchwick::savegame()
 {
@@ -20,15 +19,14 @@ bool frmquenchwick::savegame()
         convertostr();
         *codes[slot] = colorstr;
     }
-    for (int cell = 0; cell < board::cellCount; ++cell)
-        game.level.captions[std::size_t(cell)] = m_cells[std::size_t(cell)]->caption();
+    game.level.captions = tk::captionsOf(m_cells);
     game.seconds = seconds;
     game.moves = moves;
     game.darkcount = darkcount;
     game.loads = loads;
 
     QString error;
-    if (files::writesavedgamefile(savename + QStringLiteral(".sav"), game, &error))
+    if (files::writesavedgamefile(files::inWorkingFolder(savename + QStringLiteral(".sav")), game, &error))
         return true;
     tk::MsgBox(error);
     return false;
@@ -38,26 +36,21 @@ bool frmquenchwick::loadgame(const QString &level)
 {
     // The whole file is checked before anything of the running game changes.
     std::optional<files::savedgame> saved;
-    if (QFileInfo(level).isFile()) {
-        QString error;
-        saved = files::readsavedgamefile(level, &error);
-        if (!saved) {
-            tk::MsgBox(error);
-            return false;
-        }
-    }
+    if (!readforstart(level, Entry::Chosen, [&saved](const QString &path, QString *error) {
+            saved = files::readsavedgamefile(path, error);
+            return saved.has_value();
+        }))
+        return false;
 
     beginload();
+    putonboard(saved ? &saved->level : nullptr);
     if (saved) {
-        applylevel(saved->level);
         seconds = saved->seconds;
         moves = saved->moves;
         darkcount = saved->darkcount;
         loads = saved->loads;
         seconds -= 1;
         tmr_Timer();
-    } else {
-        setAllCaptions(board::lit);
     }
     endload();
     return true;
@@ -71,8 +64,6 @@ void frmquenchwick::loadlevel()
 
 void frmquenchwick::cancelload()
 {
-    setEnabled(true);
     if (auto *picker = frmLoadLevel.get())
-        picker->close();
-    setFocus();
+        tk::handBack(*this, *picker);
 }

@@ -17,6 +17,7 @@ void frmquenchwick::bindkeys()
     Toolbar1.setShortcuts(QStringLiteral("Exit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
     // F1 is the Help button's; its menu's Contents opens the same help.
     Toolbar1.setShortcuts(QStringLiteral("Contents"), {QKeySequence(Qt::Key_F1)});
+    Toolbar1.setShortcuts(QStringLiteral("Hint"), {QKeySequence(Qt::Key_H)});
     Toolbar1.setMenuKey(Toolbar1.button(0), QKeySequence(Qt::ALT | Qt::Key_G));
     Toolbar1.setMenuKey(Toolbar1.button(1), QKeySequence(Qt::ALT | Qt::Key_H));
 }

@@ -7,30 +7,8 @@
 #include "colours/colourcodes.h"
 #include "engine/counters.h"
 #include "files/levelfile.h"
+#include "files/ordinaryfile.h"
 #include "game/toolkit/messagebox.h"
-
-#include <QFileInfo>
-
-namespace {
-
-enum class LevelSource { Missing, Read, Unplayable };
-
-// A missing file is not a fault: the board is then all lit. A file that is there
-// but cannot be played is reported, and the caller leaves everything as it was.
-LevelSource readLevel(const QString &path, files::levelrecord &record)
-{
-    if (!QFileInfo(path).isFile())
-        return LevelSource::Missing;
-    QString error;
-    if (auto read = files::readlevelfile(path, &error)) {
-        record = std::move(*read);
-        return LevelSource::Read;
-    }
-    tk::MsgBox(error);
-    return LevelSource::Unplayable;
-}
-
-} // namespace
 
 void frmquenchwick::Form_Load()
 {
@@ -38,19 +16,53 @@ void frmquenchwick::Form_Load()
     disable();
 }
 
-void frmquenchwick::startlevel()
+bool frmquenchwick::readforstart(const QString &name, Entry entry,
+                                 const std::function<bool(const QString &path, QString *error)> &read)
 {
-    files::levelrecord record;
-    const LevelSource source = readLevel(engine::levelFileName(loads), record);
-    if (source == LevelSource::Unplayable)
-        return;
+    const QString path = files::inWorkingFolder(name);
+    const files::Found found = files::lookUp(path);
+    if (found == files::Found::Nothing || (found == files::Found::Other && entry == Entry::Numbered))
+        return true;
+    QString error;
+    if (read(path, &error))
+        return true;
+    tk::MsgBox(error);
+    return false;
+}
 
-    enable();
-    seconds = 0;
-    if (source == LevelSource::Read)
-        applylevel(record);
+bool frmquenchwick::readlevel(const QString &name, Entry entry, std::optional<files::levelrecord> &level)
+{
+    return readforstart(name, entry, [&level](const QString &path, QString *error) {
+        level = files::readlevelfile(path, error);
+        return level.has_value();
+    });
+}
+
+void frmquenchwick::putonboard(const files::levelrecord *level)
+{
+    if (level)
+        applylevel(*level);
     else
         setAllCaptions(board::lit);
+}
+
+tk::ClockHold frmquenchwick::clockhold()
+{
+    return {tmr, [this] { return a1.enabled(); }};
+}
+
+void frmquenchwick::startlevel()
+{
+    std::optional<files::levelrecord> level;
+    if (readlevel(engine::levelFileName(loads), Entry::Numbered, level))
+        startlevel(level);
+}
+
+void frmquenchwick::startlevel(const std::optional<files::levelrecord> &level)
+{
+    enable();
+    seconds = 0;
+    putonboard(level ? &*level : nullptr);
     colorize();
     tmr.setInterval(1000);
     tmr.setEnabled(true);
@@ -66,8 +78,10 @@ void frmquenchwick::win()
     getscore();
     tk::MsgBox(QStringLiteral("You win!! Your score was ") + QString::number(score));
 
+    // At the highest level number no level comes after the one just won.
+    const bool higher = loads != played;
     const QString next = engine::levelFileName(loads);
-    if (QFileInfo(next).isFile()
+    if (higher && files::lookUp(files::inWorkingFolder(next)) == files::Found::OrdinaryFile
         && tk::MsgBox(QStringLiteral("load ") + next + QStringLiteral("?"), tk::Buttons::YesNo) == tk::Answer::Yes) {
         startlevel();
         return;
@@ -149,16 +163,11 @@ void frmquenchwick::endload()
 
 bool frmquenchwick::LoadLevel2(const QString &level)
 {
-    files::levelrecord record;
-    const LevelSource source = readLevel(level, record);
-    if (source == LevelSource::Unplayable)
+    std::optional<files::levelrecord> record;
+    if (!readlevel(level, Entry::Chosen, record))
         return false;
-
     beginload();
-    if (source == LevelSource::Read)
-        applylevel(record);
-    else
-        setAllCaptions(board::lit);
+    putonboard(record ? &*record : nullptr);
     endload();
     return true;
 }

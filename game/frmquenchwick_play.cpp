@@ -32,6 +32,8 @@ void frmquenchwick::colorize()
 {
     darkcount = 0;
     for (tk::CommandButton *cell : m_cells) {
+        // A hint speaks of the board before this change.
+        cell->setMarked(false);
         if (cell->caption() == board::lit) {
             cell->setBackColor(litecolor);
         } else if (cell->caption() == board::dark) {

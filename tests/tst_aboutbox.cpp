@@ -5,6 +5,7 @@
 #include "game/toolkit/timer.h"
 #include "game/toolkit/twips.h"
 #include "tests/support/levelfixtures.h"
+#include "tests/support/nofiles.h"
 #include "tests/support/testbench.h"
 
 #include <QApplication>
@@ -298,21 +299,27 @@ private slots:
         box.Ok_Click();
     }
 
-    // The game's box stops a running clock while it is open and starts it again on "Ok"; a stopped clock stays stopped.
+    // The game's box stops a running clock while it is open and starts it again on "Ok"; a stopped clock stays
+    // stopped, and so does the clock of a level that was won while the box was open.
     void clockHold_data()
     {
         QTest::addColumn<bool>("clockOn");
         QTest::addColumn<int>("clockInterval");
+        QTest::addColumn<bool>("inPlay");
+        QTest::addColumn<bool>("wonWhileOpen");
         QTest::addColumn<int>("paused");
         QTest::addColumn<bool>("clockOnAfterOk");
-        QTest::newRow("level running") << true << 1000 << 1 << true;
-        QTest::newRow("before the first level") << true << 0 << 1 << true;
-        QTest::newRow("no level running") << false << 1000 << 0 << false;
+        QTest::newRow("level running") << true << 1000 << true << false << 1 << true;
+        QTest::newRow("before the first level") << true << 0 << false << false << 1 << true;
+        QTest::newRow("no level running") << false << 1000 << false << false << 0 << false;
+        QTest::newRow("level won while open") << true << 1000 << true << true << 1 << false;
     }
     void clockHold()
     {
         QFETCH(bool, clockOn);
         QFETCH(int, clockInterval);
+        QFETCH(bool, inPlay);
+        QFETCH(bool, wonWhileOpen);
         QFETCH(int, paused);
         QFETCH(bool, clockOnAfterOk);
         writeLicence(numberedLines(3));
@@ -320,12 +327,14 @@ private slots:
         tmr.setInterval(clockInterval);
         tmr.setEnabled(clockOn);
 
-        frmabout box(&tmr);
+        frmabout box(tk::ClockHold(tmr, [&inPlay] { return inPlay; }));
         box.show();
         QCOMPARE(int(box.paused), paused);
         QVERIFY(!tmr.enabled());
         QVERIFY(!fireTimer(tmr));
 
+        if (wonWhileOpen)
+            inPlay = false;
         press(box.Ok);
         QVERIFY(!box.isOpen());
         QCOMPARE(int(box.paused), 0);
@@ -338,7 +347,7 @@ private slots:
     {
         const QStringList lines = numberedLines(3);
         writeLicence(lines);
-        frmabout box(nullptr);
+        frmabout box;
         box.show();
         QCOMPARE(int(box.paused), 0);
         QCOMPARE(listed(box), lines);
@@ -428,10 +437,18 @@ private slots:
         QVERIFY(!box.isOpen());
     }
 
-    // A folder named "gnu.txt" is no licence text.
+    // A folder, a pipe or a device named "gnu.txt", or a link to one, is no licence text: the
+    // box never opens it, so it waits for no writer, and tells it as a missing file.
+    void folderIsNoLicence_data()
+    {
+        QTest::addColumn<QString>("made");
+        for (const QString &kind : fixtures::noFileKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
     void folderIsNoLicence()
     {
-        QVERIFY(QDir().mkdir(QStringLiteral("gnu.txt")));
+        QFETCH(QString, made);
+        fixtures::makeNoFile(QStringLiteral("gnu.txt"), made);
         frmabout box;
         box.show();
         QCOMPARE(listed(box), QStringList{notFound});
@@ -449,7 +466,7 @@ private slots:
         int built = 0;
         tk::FormSlot<frmabout> about([&] {
             ++built;
-            return std::make_unique<frmabout>(&tmr);
+            return std::make_unique<frmabout>(tk::ClockHold(tmr, [] { return true; }));
         });
 
         frmabout &first = about.show();

@@ -26,7 +26,7 @@ std::map<QString, tk::Control *> controlsOf(frmtilewright &w)
         {"buttonprops", &w.buttonprops}, {"colourlite", &w.colourlite}, {"resetlite", &w.resetlite},
         {"colordark", &w.colordark}, {"resetdark", &w.resetdark}, {"bgc", &w.bgc}, {"rbg", &w.rbg},
         {"save", &w.save}, {"exit", &w.exit}, {"help", &w.help}, {"About", &w.About},
-        {"nameolev", &w.nameolev}};
+        {"nameolev", &w.nameolev}, {"verdict", &w.verdict}, {"Open", &w.Open}};
     for (tk::CommandButton *cell : cellsOf(w))
         controls.emplace(cell->caption(), cell); // before start-up a cell's caption is its name
     return controls;
@@ -66,13 +66,14 @@ private slots:
         harness.end.reset();
     }
 
-    // The editor window is "Level Editor", 7185 × 3975 twips, fixed, with no close,
-    // minimise or maximise box: it ends only through Exit.
+    // The editor window is "Level Editor", 7185 × 3975 twips and one row more for the
+    // verdict and Open (4455), fixed, with no close, minimise or maximise box: it ends
+    // only through Exit.
     void windowFrame()
     {
         frmtilewright editor;
         QCOMPARE(editor.caption(), QStringLiteral("Level Editor"));
-        QCOMPARE(editor.widget()->size(), QSize(479, 265));
+        QCOMPARE(editor.widget()->size(), QSize(479, 297));
         QCOMPARE(editor.widget()->minimumSize(), editor.widget()->maximumSize());
         const Qt::WindowFlags flags = editor.widget()->windowFlags();
         QVERIFY(!(flags & Qt::WindowCloseButtonHint));
@@ -109,6 +110,8 @@ private slots:
         QTest::newRow("help") << "help" << 6000 << 3000 << 1095 << 375;
         QTest::newRow("About") << "About" << 6000 << 3480 << 1095 << 375;
         QTest::newRow("nameolev") << "nameolev" << 480 << 120 << 975 << 285;
+        QTest::newRow("verdict") << "verdict" << 120 << 4020 << 4335 << 255;
+        QTest::newRow("Open") << "Open" << 4560 << 3960 << 1215 << 375;
     }
     void controlLayout()
     {
@@ -162,6 +165,7 @@ private slots:
         QTest::newRow("exit") << "exit" << "Exit";
         QTest::newRow("help") << "help" << "Help";
         QTest::newRow("About") << "About" << "About";
+        QTest::newRow("Open") << "Open" << "Open";
     }
     void designTexts()
     {

@@ -3,10 +3,12 @@
 #include "tests/support/gamewindow.h"
 #include "tests/support/testbench.h"
 
+#include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+
+#include <ctime>
 
 using fixtures::boardOf;
 using fixtures::chooseMenuEntry;
@@ -66,7 +68,8 @@ private slots:
         QCOMPARE(picker->cancel.caption(), QStringLiteral("Cancel"));
         QCOMPARE(picker->cancel.left(), 1560);
         QCOMPARE(entries(picker->levels), (QStringList{"level1.lev", "other.lev"}));
-        QVERIFY(picker->levels.widget()->hasFocus() || !picker->widget()->isActiveWindow());
+        QVERIFY(QTest::qWaitForWindowActive(picker->widget()));
+        QCOMPARE(QApplication::focusWidget(), picker->levels.widget());
 
         picker->levels.setSelected(1, true);
         QCOMPARE(picker->caption(), QStringLiteral("Level: other.lev"));
@@ -203,6 +206,29 @@ private slots:
         QVERIFY(game.tmr.enabled());
     }
 
+    // A win while the saved-game picker is open, both offers declined, ends the play: Cancel then
+    // leaves the clock stopped, and neither time nor score counts on.
+    void savedGamePickerAfterWinWhileOpen()
+    {
+        fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel));
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        chooseMenuEntry(game, "Load Game");
+        files::frmloadgame *picker = game.frmloadgame.get();
+        QCOMPARE(picker->paused, qint16(1));
+        harness.answerer.queue(Answer::Ok);
+        harness.answerer.queue(Answer::No);
+        game.a1_Click();
+        QVERIFY(!game.a1.enabled());
+
+        picker->cancel_Click();
+        QCOMPARE(picker->paused, qint16(0));
+        QVERIFY(!game.tmr.enabled());
+        QVERIFY(!fireTimer(game.tmr));
+        QCOMPARE(game.Sb.panelText(4), QStringLiteral("0"));
+    }
+
     // After a declined win the clock is off: the picker does not hold it, OK loads and stays open until Cancel.
     void savedGamePickerAfterDeclinedWin()
     {
@@ -296,7 +322,12 @@ private slots:
         QTest::newRow("separator") << "../escape" << "/";
         QTest::newRow("into a folder") << "sub/earlier" << "/";
         QTest::newRow("dot") << "." << "\".\"";
-        QTest::newRow("dot dot") << ".." << "\"..\"";
+        QTest::newRow("dot dot") << ".." << "begin with \".\"";
+        // The picker would never list a hidden file.
+        QTest::newRow("leading dot") << ".hidden" << "begin with \".\"";
+        // A name pasted with its line break would split the file's name line.
+        QTest::newRow("line break") << "nl\nname" << "line break";
+        QTest::newRow("CR at the end") << "name\r" << "control character";
     }
     void namePromptRefusals()
     {
@@ -317,7 +348,7 @@ private slots:
         QCOMPARE(shown.title, QStringLiteral("quenchwick"));
         QCOMPARE(game.levelname.get(), prompt);
         QVERIFY(!game.tmr.enabled());
-        QCOMPARE(QDir().entryList({"*.sav"}), QStringList());
+        QCOMPARE(QDir().entryList({"*.sav"}, QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(QDir("..").entryList({"escape*"}), QStringList());
         QCOMPARE(QDir("sub").entryList(QDir::Files), QStringList{"earlier.sav"});
         QFile earlier("sub/earlier.sav");
@@ -340,17 +371,17 @@ private slots:
         QVERIFY(game.enabled());
     }
 
-    // Ten thousand files fill the list in well under a second.
+    // Ten thousand files fill the list in well under a second. The processor time is what
+    // counts: the wall clock of a loaded test machine says more of its neighbours than of us.
     void manyFiles()
     {
         for (int i = 0; i < 10000; ++i)
             fixtures::writeBytes(QStringLiteral("many%1.lev").arg(i), "");
         frmquenchwick game;
         game.show();
-        QElapsedTimer clock;
-        clock.start();
+        const std::clock_t start = std::clock();
         chooseMenuEntry(game, "Load Level");
-        const qint64 elapsed = clock.elapsed();
+        const qint64 elapsed = qint64(std::clock() - start) * 1000 / CLOCKS_PER_SEC;
         files::frmLoadLevel *picker = game.frmLoadLevel.get();
         QCOMPARE(picker->levels.listCount(), 10002);
         QCOMPARE(picker->levels.list(1), QStringLiteral("many0.lev"));
@@ -358,6 +389,47 @@ private slots:
         QCOMPARE(picker->levels.list(11), QStringLiteral("many10.lev"));
         qInfo("listed %d files in %lld ms", picker->levels.listCount(), elapsed);
         QVERIFY2(elapsed < 500, qPrintable(QString::number(elapsed)));
+        picker->cancel_Click();
+    }
+
+    // An entry that is no ordinary file by the time OK is pressed is refused with a message
+    // that names it; the game and the open picker stay as they were.
+    void chosenEntryNoLongerAFile_data()
+    {
+        QTest::addColumn<bool>("savedGame");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("level picker, a device") << false << "/dev/zero";
+        QTest::newRow("level picker, a folder") << false << "folder";
+        QTest::newRow("saved-game picker, a device") << true << "/dev/zero";
+    }
+    void chosenEntryNoLongerAFile()
+    {
+        QFETCH(bool, savedGame);
+        QFETCH(QString, target);
+        QVERIFY(QDir().mkdir("folder"));
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        game.savename = "changed";
+        QVERIFY(game.savegame());
+        game.c3_Click();
+
+        chooseMenuEntry(game, savedGame ? "Load Game" : "Load Level");
+        files::filepicker *picker = savedGame ? static_cast<files::filepicker *>(game.frmloadgame.get())
+                                              : game.frmLoadLevel.get();
+        const QString chosen = savedGame ? "changed.sav" : "other.lev";
+        picker->levels.setSelected(indexOf(picker->levels, chosen), true);
+        QVERIFY(QFile::remove(chosen));
+        QVERIFY(QFile::link(target, chosen));
+        const fixtures::Snapshot before(game);
+        harness.answerer.queue(Answer::Ok);
+        picker->Ok_Click();
+
+        const tk::MessageBoxRequest shown = harness.answerer.takeShown();
+        QVERIFY2(shown.text.contains('"' + chosen + '"') && shown.text.contains("not an ordinary file"),
+                 qPrintable(shown.text));
+        QCOMPARE(fixtures::Snapshot(game), before);
+        QVERIFY(picker->isOpen());
         picker->cancel_Click();
     }
 

@@ -56,7 +56,8 @@ private slots:
             return texts;
         };
         QCOMPARE(entries(0), (QStringList{"New", "Load Level", "Save Game", "Load Game", "Exit"}));
-        QCOMPARE(entries(1), (QStringList{"Contents", "About"}));
+        // "Hint" is an addition at the end.
+        QCOMPARE(entries(1), (QStringList{"Contents", "About", "Hint"}));
 
         QCOMPARE(game.a1.rect().left, 120);
         QCOMPARE(game.a1.rect().top, 480);

@@ -46,6 +46,28 @@ private slots:
         QVERIFY(game.tmr.enabled());
     }
 
+    // A level won while the About box is open, both offers declined, ends the play: Ok leaves
+    // the clock stopped, so neither time nor score counts on behind the disabled board.
+    void aboutAfterAWinKeepsTheClockStopped()
+    {
+        fixtures::writeLevel("level1.lev", fixtures::level({"OO...", "O....", ".....", ".....", "....."}));
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        chooseMenuEntry(game, "About");
+        frmabout *box = game.about.get();
+        QCOMPARE(box->paused, qint16(1));
+        harness.answerer.queue(Answer::Ok);
+        harness.answerer.queue(Answer::No);
+        game.a1_Click();
+        QVERIFY(!game.a1.enabled());
+
+        QTest::mouseClick(box->Ok.widget(), Qt::LeftButton);
+        QVERIFY(!game.tmr.enabled());
+        QVERIFY(!tk::testing::fireTimer(game.tmr));
+        QCOMPARE(game.Sb.panelText(4), QStringLiteral("0"));
+    }
+
     // The Help button and the Contents entry open the game's help file in the help window.
     void helpOpensTheHelpFile_data()
     {
@@ -78,6 +100,31 @@ private slots:
         harness.answerer.queue(Answer::Ok);
         chooseMenuEntry(game, "Contents");
         QVERIFY(harness.answerer.takeShown().text.contains("help.hlp"));
+    }
+
+    // The help engine's messages during play are boxes like the game's own: the clock stands
+    // still while they are up and goes on once they close.
+    void helpMessageHoldsTheClock_data()
+    {
+        QTest::addColumn<QByteArray>("helpFile");
+        QTest::newRow("help file missing") << QByteArray();
+        QTest::newRow("help file too long") << QByteArray(1 << 20, '#');
+    }
+    void helpMessageHoldsTheClock()
+    {
+        QFETCH(QByteArray, helpFile);
+        if (!helpFile.isEmpty())
+            fixtures::writeBytes("help.hlp", helpFile);
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        harness.answerer.queue(Answer::Ok);
+        const fixtures::ClockWatch watch(game);
+        chooseMenuEntry(game, "Contents");
+        QVERIFY(harness.answerer.takeShown().text.contains("help.hlp"));
+        QCOMPARE(watch.ticking, QList<bool>{false});
+        QVERIFY(game.tmr.enabled());
+        QVERIFY(tk::testing::fireTimer(game.tmr));
     }
 };
 

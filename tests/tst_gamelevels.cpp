@@ -14,6 +14,7 @@ using tk::testing::fireTimer;
 namespace {
 
 using fixtures::boardOf;
+using fixtures::ClockWatch;
 using fixtures::pressGameButton;
 using fixtures::Snapshot;
 
@@ -138,7 +139,10 @@ private slots:
             harness.answerer.queue(Answer(offerAnswer));
         if (replayAnswer)
             harness.answerer.queue(Answer(replayAnswer));
+        const ClockWatch watch(game);
         game.a1_Click();
+        // The clock stands still before the first box, so no second passes while the player reads.
+        QCOMPARE(watch.ticking, QList<bool>(harness.answerer.shown().size(), false));
 
         // moves 2 (start and the winning press), seconds 2: 2500 - 4 - 4
         QCOMPARE(harness.answerer.takeShown(),
@@ -190,34 +194,57 @@ private slots:
         QCOMPARE(game.a1.backColor(), tk::ColorValue(0xFF00FF));
     }
 
-    // A replay at the highest level number restarts that level, not the one before.
+    // At the highest level number no higher level exists, so none is offered, not even the
+    // level just won; "Play again?" follows, and a replay restarts that level.
+    void replayAtTheLastLevelNumber_data()
+    {
+        QTest::addColumn<int>("replayAnswer");
+        QTest::addColumn<bool>("playing");
+        QTest::addColumn<QStringList>("board");
+        QTest::newRow("replay") << int(Answer::Yes) << true << oneMoveLevel;
+        QTest::newRow("no replay") << int(Answer::No) << false << allDark;
+    }
     void replayAtTheLastLevelNumber()
     {
+        QFETCH(int, replayAnswer);
+        QFETCH(bool, playing);
+        QFETCH(QStringList, board);
         fixtures::writeLevel("level32767.lev", fixtures::level(oneMoveLevel));
         frmquenchwick game;
         game.show();
         game.loads = 32767;
         pressGameButton(game);
         harness.answerer.queue(Answer::Ok);
-        harness.answerer.queue(Answer::Yes); // the "next" file is the same one
+        harness.answerer.queue(Answer(replayAnswer));
         game.a1_Click();
+        QCOMPARE(harness.answerer.takeShown().text, QStringLiteral("You win!! Your score was 2496"));
+        QCOMPARE(harness.answerer.takeShown(),
+                 (tk::MessageBoxRequest{"Play again?", "quenchwick", tk::Buttons::YesNo, tk::Icon::None}));
         QCOMPARE(game.loads, qint16(32767));
-        QCOMPARE(boardOf(game), oneMoveLevel);
-        harness.answerer.reset();
+        QCOMPARE(game.a1.enabled(), playing);
+        QCOMPARE(boardOf(game), board);
     }
 
     // A level file that is there but cannot be played is named in a message, and nothing changes.
+    // "New" and the "Game" button alike: the Game button's resets are abandoned with the start.
     void unplayableLevelChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("28 lines") << QByteArray("x\r\nyl2\r\nbl4\r\nwl1\r\n").append(QByteArray("ON\r\n").repeated(24));
-        QTest::newRow("one line") << QByteArray("just a name");
-        QTest::newRow("line of 5 MB") << QByteArray(5 << 20, 'x').append("\r\n");
+        QTest::addColumn<bool>("gameButton");
+        const QList<QPair<const char *, QByteArray>> files{
+            {"empty", QByteArray()},
+            {"28 lines", QByteArray("x\r\nyl2\r\nbl4\r\nwl1\r\n").append(QByteArray("ON\r\n").repeated(24))},
+            {"one line", QByteArray("just a name")},
+            {"line of 5 MB", QByteArray(5 << 20, 'x').append("\r\n")}};
+        for (const auto &[name, bytes] : files) {
+            QTest::addRow("New, %s", name) << bytes << false;
+            QTest::addRow("Game, %s", name) << bytes << true;
+        }
     }
     void unplayableLevelChangesNothing()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, gameButton);
         fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel));
         fixtures::writeBytes("level2.lev", bytes);
         frmquenchwick game;
@@ -229,10 +256,16 @@ private slots:
         const Snapshot before(game);
 
         harness.answerer.queue(Answer::Ok);
-        game.Toolbar1_ButtonMenuClick({QStringLiteral("New")});
+        const ClockWatch watch(game);
+        if (gameButton)
+            pressGameButton(game);
+        else
+            game.Toolbar1_ButtonMenuClick({QStringLiteral("New")});
         const tk::MessageBoxRequest shown = harness.answerer.takeShown();
         QVERIFY2(shown.text.contains("level2.lev"), qPrintable(shown.text));
         QCOMPARE(shown.title, QStringLiteral("quenchwick"));
+        // The clock is held while the message is up, and goes on afterwards.
+        QCOMPARE(watch.ticking, QList<bool>{false});
         QCOMPARE(Snapshot(game), before);
     }
 

@@ -8,6 +8,7 @@
 #include "game/toolkit/seams.h"
 #include "game/toolkit/window.h"
 #include "tests/support/levelfixtures.h"
+#include "tests/support/nofiles.h"
 #include "tests/support/testbench.h"
 
 #include <QApplication>
@@ -258,6 +259,47 @@ private slots:
         QCOMPARE(window->contents().text(), pageText);
         QTRY_COMPARE(QApplication::activeWindow(), window->widget());
         owner.close();
+    }
+
+    // A help window that the player minimised comes back, and to the front, on the next call.
+    void minimisedWindowComesBack()
+    {
+        fixtures::writeBytes(QStringLiteral("help.hlp"), pageMarkdown.toUtf8());
+        tk::Window owner = makeOwner(QStringLiteral("Quenchwick"));
+        owner.show();
+        help::openContents(owner, QStringLiteral("help.hlp"));
+        help::HelpWindow *window = help::helpWindow();
+        QVERIFY(window);
+        window->widget()->showMinimized();
+        QVERIFY(window->widget()->isMinimized());
+        owner.show();
+        QTRY_COMPARE(QApplication::activeWindow(), owner.widget());
+
+        help::openContents(owner, QStringLiteral("help.hlp"));
+        QCOMPARE(help::helpWindow(), window);
+        QVERIFY(!window->widget()->isMinimized());
+        QVERIFY(window->widget()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), window->widget());
+        owner.close();
+    }
+
+    // A pipe or a device named like the help file, or a link to one, is no help file: it is
+    // never opened, so nothing waits for a writer, and it is told as a missing file.
+    void pipeIsNoHelpFile_data()
+    {
+        QTest::addColumn<QString>("made");
+        for (const QString &kind : fixtures::noFileKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void pipeIsNoHelpFile()
+    {
+        QFETCH(QString, made);
+        fixtures::makeNoFile(QStringLiteral("help.hlp"), made);
+        tk::Window owner = makeOwner(QStringLiteral("Quenchwick"));
+        harness.answerer.queue(tk::Answer::Ok);
+        help::openContents(owner, QStringLiteral("help.hlp"));
+        QCOMPARE(harness.answerer.takeShown().text, QStringLiteral("The help file \"help.hlp\" could not be found."));
+        QVERIFY(!helpWindowShown());
     }
 
     // A help window that the player closed opens again, the same window, on the next call.

@@ -5,6 +5,7 @@
 #include "files/savedgame.h"
 #include "files/textlines.h"
 #include "tests/support/gamewindow.h"
+#include "tests/support/nofiles.h"
 #include "tests/support/testbench.h"
 
 #include <QDir>
@@ -172,6 +173,15 @@ private slots:
                                                       << gl3 << 0 << QStringLiteral(" ON");
         QTest::newRow("a leading blank in a colour line")
             << joined(withLine(lines, 4, " gl3")) << sample << yl2 << bl4 << earlierBack << -1 << QString();
+        // A byte-order mark is kept as a character, so what follows it is no exact value.
+        QTest::newRow("a byte-order mark before a caption")
+            << joined(withLine(lines, 5, "\xEF\xBB\xBF" "ON")) << a1Neutral << yl2 << bl4 << gl3 << 0
+            << QStringLiteral("\uFEFFON");
+        QTest::newRow("a byte-order mark beginning the file")
+            << "\xEF\xBB\xBF" + joined(lines) << sample << yl2 << bl4 << gl3 << -1 << QString();
+        QTest::newRow("a byte-order mark before a colour line")
+            << joined(withLine(lines, 2, "\xEF\xBB\xBF" "yl2")) << sample << earlierLite << bl4 << gl3 << -1
+            << QString();
         QTest::newRow("a megabyte of stray bytes after line 29")
             << joined(lines) + QByteArray(1 << 20, '\0') + "\xff\r\r\n" << sample << yl2 << bl4 << gl3 << -1
             << QString();
@@ -231,8 +241,11 @@ private slots:
         const Snapshot before(game);
 
         harness.answerer.queue(Answer::Ok);
+        const fixtures::ClockWatch watch(game);
         QVERIFY(!game.LoadLevel2("bad.lev"));
         checkRefusal("bad.lev", reason);
+        // No second passes behind the message.
+        QCOMPARE(watch.ticking, QList<bool>{false});
         QVERIFY(Snapshot(game) == before);
     }
 
@@ -345,8 +358,10 @@ private slots:
         const Snapshot before(game);
 
         harness.answerer.queue(Answer::Ok);
+        const fixtures::ClockWatch watch(game);
         QVERIFY(!game.loadgame("bad.sav"));
         checkRefusal("bad.sav", reason);
+        QCOMPARE(watch.ticking, QList<bool>{false});
         QVERIFY(Snapshot(game) == before);
     }
 
@@ -398,25 +413,48 @@ private slots:
             QCOMPARE(boardOf(game), sample);
     }
 
-    // A pipe named like a level or a saved game is no file: the game never opens it, so it waits
-    // for no writer, takes it as a missing file and lists it in no picker.
+    // A pipe or a device named like a level or a saved game, or a link to one, is no file: the
+    // game never opens it for reading, so it waits for no writer and reads no endless device,
+    // and lists it in no picker. Chosen by name, it is refused with a message and changes nothing.
     void pipeIsNotWaitedFor_data()
     {
         QTest::addColumn<bool>("savedGame");
-        QTest::newRow("level") << false;
-        QTest::newRow("saved game") << true;
+        QTest::addColumn<QString>("made");
+        for (const bool savedGame : {false, true}) {
+            for (const QString &made : fixtures::noFileKinds()) {
+                if (made != u"folder")
+                    QTest::addRow("%s, %s", savedGame ? "saved game" : "level", qPrintable(made)) << savedGame << made;
+            }
+        }
     }
     void pipeIsNotWaitedFor()
     {
         QFETCH(bool, savedGame);
-        const QString fileName = savedGame ? "pipe.sav" : "pipe.lev";
-        QCOMPARE(mkfifo(qPrintable(fileName), 0600), 0);
+        QFETCH(QString, made);
+        const QString fileName = savedGame ? "odd.sav" : "odd.lev";
+        fixtures::makeNoFile(fileName, made);
+        QCOMPARE(files::listWorkingFolder(savedGame ? "*.sav" : "*.lev"), std::optional(QStringList()));
+
+        frmquenchwick game;
+        startPlaying(game);
+        const Snapshot before(game);
+        harness.answerer.queue(Answer::Ok);
+        QVERIFY(!(savedGame ? game.loadgame(fileName) : game.LoadLevel2(fileName)));
+        checkRefusal(fileName, "not an ordinary file");
+        QVERIFY(Snapshot(game) == before);
+    }
+
+    // A numbered level that is a pipe is taken for a missing file, as a folder is: the board is
+    // all lit, and nothing waits for a writer.
+    void pipeAsNumberedLevelIsAllLit()
+    {
+        QCOMPARE(mkfifo("level1.lev", 0600), 0);
         frmquenchwick game;
         game.show();
-        QVERIFY(savedGame ? game.loadgame(fileName) : game.LoadLevel2(fileName));
+        pressGameButton(game);
         QCOMPARE(harness.answerer.shown().size(), 0);
         QCOMPARE(boardOf(game), allLit);
-        QCOMPARE(files::listWorkingFolder(savedGame ? "*.sav" : "*.lev"), std::optional(QStringList()));
+        QVERIFY(game.a1.enabled());
     }
 };
 

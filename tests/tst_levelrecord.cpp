@@ -4,6 +4,8 @@
 #include "files/levelrecord.h"
 #include "files/textlines.h"
 #include "tests/support/levelfixtures.h"
+#include "tests/support/nofiles.h"
+#include "tests/support/levelfixtures.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -149,6 +151,16 @@ private slots:
     // A typed name stands for a file in the working directory and nothing else.
     void plainNameProblem_data();
     void plainNameProblem();
+
+    // A save never writes through a link: over a link it is refused, naming the file, and
+    // nothing outside the folder is written or created.
+    void saveThroughALinkIsRefused_data();
+    void saveThroughALinkIsRefused();
+
+    // Only an ordinary file is opened for reading; a pipe, a device or a folder is refused
+    // at once, naming the file.
+    void onlyAnOrdinaryFileIsRead_data();
+    void onlyAnOrdinaryFileIsRead();
 };
 
 void tst_LevelRecord::writeGivesTheFileByteForByte()
@@ -190,6 +202,11 @@ void tst_LevelRecord::valuesAreKeptExactly_data()
     // 254 ASCII bytes and then a two-byte character, so a line crosses the reader's 255-byte chunk mid-character.
     QTest::newRow("long name across the read chunk")
         << 1 << QString(254, u'x') + u"ééé"_s + QString(300, u'y') + u"✓"_s;
+    // A byte-order mark is a character like any other: "ON" after one is no "ON".
+    QTest::newRow("byte-order mark before ON on line 5") << 5 << u"\uFEFFON"_s;
+    QTest::newRow("byte-order mark before a code on line 2") << 2 << u"\uFEFFyl2"_s;
+    QTest::newRow("byte-order mark beginning the name") << 1 << u"\uFEFFcross"_s;
+    QTest::newRow("byte-order mark beginning a long name") << 1 << u"\uFEFF"_s + QString(300, u'x');
 }
 
 void tst_LevelRecord::valuesAreKeptExactly()
@@ -442,7 +459,7 @@ void tst_LevelRecord::missingFileIsReported()
 
     QString error;
     QVERIFY(!files::readlevelfile(path, &error).has_value());
-    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY2(error.contains(u"\"level12.lev\""_s), qPrintable(error));
 }
 
 void tst_LevelRecord::shortFileIsReported()
@@ -454,7 +471,7 @@ void tst_LevelRecord::shortFileIsReported()
 
     QString error;
     QVERIFY(!files::readlevelfile(path, &error).has_value());
-    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY2(error.contains(u"\"short.lev\""_s), qPrintable(error));
     QVERIFY2(error.contains(QRegularExpression(u"\\b28\\b"_s)), qPrintable(error));
 }
 
@@ -520,8 +537,20 @@ void tst_LevelRecord::plainNameProblem_data()
     QTest::newRow("plain word") << u"abc"_s << false;
     QTest::newRow("name with a blank") << u"my level"_s << false;
     QTest::newRow("name with a dot inside") << u"my.level"_s << false;
-    QTest::newRow("three dots") << u"..."_s << false;
     QTest::newRow("non-ASCII name") << u"Kreuz über"_s << false;
+    // Qt would take the bare name for a resource; the programs never use it bare.
+    QTest::newRow("leading colon") << u":abc"_s << false;
+    QTest::newRow("dot at the end") << u"abc."_s << false;
+    // The pickers list no hidden file.
+    QTest::newRow("leading dot") << u".abc"_s << true;
+    QTest::newRow("three dots") << u"..."_s << true;
+    // A line break would split the file's name line; no control character is a name's.
+    QTest::newRow("LF inside") << u"nl\nname"_s << true;
+    QTest::newRow("CR at the end") << u"name\r"_s << true;
+    QTest::newRow("tab") << u"a\tb"_s << true;
+    QTest::newRow("NUL") << QString(u"a\0b"_s) << true;
+    QTest::newRow("DEL") << u"a\x7f"_s << true;
+    QTest::newRow("C1 next line") << u"a\u0085b"_s << true;
     QTest::newRow("slash inside") << u"a/b"_s << true;
     QTest::newRow("leading slash") << u"/abc"_s << true;
     QTest::newRow("parent folder path") << u"../abc"_s << true;
@@ -535,6 +564,49 @@ void tst_LevelRecord::plainNameProblem()
     QFETCH(bool, refused);
     const QString problem = files::plainNameProblem(name);
     QCOMPARE(!problem.isEmpty(), refused);
+}
+
+void tst_LevelRecord::saveThroughALinkIsRefused_data()
+{
+    fixtures::LinkOutside::addRows();
+}
+
+void tst_LevelRecord::saveThroughALinkIsRefused()
+{
+    QFETCH(bool, targetExists);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"x.lev"_s);
+    const fixtures::LinkOutside link(path, targetExists);
+
+    QString error;
+    QVERIFY(!files::writelevelfile(path, crossRecord(), &error));
+    QVERIFY2(error.contains(u"\"x.lev\""_s) && error.contains(u"link"_s), qPrintable(error));
+    QVERIFY(QFileInfo(path).isSymLink());
+    QVERIFY(link.outsideUnchanged());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{u"x.lev"_s});
+}
+
+void tst_LevelRecord::onlyAnOrdinaryFileIsRead_data()
+{
+    QTest::addColumn<QString>("made");
+    for (const QString &kind : fixtures::noFileKinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+void tst_LevelRecord::onlyAnOrdinaryFileIsRead()
+{
+    QFETCH(QString, made);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"odd.lev"_s);
+    fixtures::makeNoFile(path, made);
+
+    // A pipe without a writer would keep an opening for reading waiting for ever.
+    QString error;
+    QVERIFY(!files::readlevelfile(path, &error).has_value());
+    QVERIFY2(error.contains(u"\"odd.lev\""_s) && error.contains(u"not an ordinary file"_s), qPrintable(error));
 }
 
 QTEST_APPLESS_MAIN(tst_LevelRecord)

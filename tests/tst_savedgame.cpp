@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray levelBody()
@@ -77,6 +79,11 @@ private slots:
         QTest::newRow("minus zero") << numbers("1", "1", "1", "-0") << false << "line 33";
         QTest::newRow("exponent") << numbers("1e3", "1", "1", "1") << false << "line 30";
         QTest::newRow("words") << numbers("1", "1", "1", "abc") << false << "line 33";
+        // Only exact values are values: a byte-order mark is no part of plain decimal text.
+        QTest::newRow("byte-order mark before a number") << numbers("\xEF\xBB\xBF" "57", "3", "12", "4") << false
+                                                         << "line 30";
+        // Digits of another script are not decimal digits here.
+        QTest::newRow("Arabic-Indic digits") << numbers("1", "\xD9\xA3", "1", "1") << false << "line 31";
         QTest::newRow("empty") << numbers("1", "", "1", "1") << false << "line 31";
         QTest::newRow("32 lines") << QByteArray("1\r\n2\r\n3\r\n") << false << "32";
         QTest::newRow("29 lines") << QByteArray() << false << "29";
@@ -123,9 +130,36 @@ private slots:
             fixtures::writeBytes(name, "x");
         QVERIFY(QDir().mkdir("folder.lev"));
         QVERIFY(QFile::link("gone", "dangling.lev"));
+        // Links are listed by what they lead to: an ordinary file, and nothing else.
+        QVERIFY(QFile::link("b.lev", "linked.lev"));
+        QVERIFY(QFile::link("/dev/zero", "zero.lev"));
+        QVERIFY(QFile::link("/dev/null", "null.sav"));
+        QCOMPARE(mkfifo("pipe", 0600), 0);
+        QVERIFY(QFile::link("pipe", "pipe.sav"));
+        QVERIFY(QFile::link("folder.lev", "tofolder.lev"));
         QCOMPARE(files::listWorkingFolder("*.lev"),
-                 std::optional(QStringList{"b.lev", "Level1.lev", "level2.lev", "level10.lev", "X.LEV"}));
+                 std::optional(QStringList{"b.lev", "Level1.lev", "level2.lev", "level10.lev", "linked.lev", "X.LEV"}));
         QCOMPARE(files::listWorkingFolder("*.sav"), std::optional(QStringList{"a.sav"}));
+    }
+
+    // The order is one order, whatever the names and the order they are listed in: digits
+    // of other scripts are no numbers, so "a" < "٣" < "10" < "a" cannot come about.
+    void listingOrderIsConsistent_data()
+    {
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("Arabic-Indic three") << QStringList{"10.lev", "a.lev", "\u0663.lev"};
+        QTest::newRow("Devanagari digits") << QStringList{"2.lev", "12.lev", "b.lev", "\u0967\u0968.lev"};
+        QTest::newRow("full-width digits") << QStringList{"3.lev", "level3.lev", "level\uFF12.lev"};
+    }
+    void listingOrderIsConsistent()
+    {
+        QFETCH(QStringList, sorted);
+        QTemporaryDir folder;
+        QVERIFY(QDir::setCurrent(folder.path()));
+        for (const QString &name : sorted)
+            fixtures::writeBytes(name, "x");
+        QCOMPARE(files::listWorkingFolder("*.lev"), std::optional(sorted));
+        QVERIFY(QDir::setCurrent(QDir::tempPath()));
     }
 
     // A folder that is gone cannot be listed.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
+#include "files/folderlisting.h"
 #include "files/savedgame.h"
 #include "tests/support/fulldevice.h"
 #include "tests/support/gamewindow.h"
+#include "tests/support/nofiles.h"
 #include "tests/support/testbench.h"
 
 #include <QDir>
@@ -234,6 +236,57 @@ private slots:
         QVERIFY(game.savegame());
         QVERIFY(game.loadgame("other.sav"));
         QCOMPARE(boardOf(game), before.board);
+    }
+
+    // A save never writes outside the folder: over a name that is a link it is refused with a
+    // message naming the file, the file the link leads to is neither changed nor made, and the
+    // game goes on.
+    void saveOverALinkIsRefused_data() { fixtures::LinkOutside::addRows(); }
+    void saveOverALinkIsRefused()
+    {
+        QFETCH(bool, targetExists);
+        const fixtures::LinkOutside link("x.sav", targetExists);
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        game.c3_Click();
+        const fixtures::Snapshot before(game);
+
+        fixtures::chooseMenuEntry(game, "Save Game");
+        files::levelname *prompt = game.levelname.get();
+        prompt->Text1.setText("x");
+        harness.answerer.queue(Answer::Ok);
+        prompt->command1_Click();
+        const tk::MessageBoxRequest shown = harness.answerer.takeShown();
+        QVERIFY2(shown.text.contains("\"x.sav\"") && shown.text.contains("link"), qPrintable(shown.text));
+        QVERIFY(link.outsideUnchanged());
+        QVERIFY(QFileInfo("x.sav").isSymLink());
+        QVERIFY(fixtures::Snapshot(game) == before);
+        QVERIFY(game.enabled());
+    }
+
+    // A name that Qt alone would take for a resource is a file of the folder like any other:
+    // written there, listed, and loaded back.
+    void nameBeginningWithAColon()
+    {
+        fixtures::writeLevel("level1.lev", fixtures::level(sample));
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        game.c3_Click();
+        const QStringList board = boardOf(game);
+        game.savename = QStringLiteral(":colon");
+        QVERIFY(game.savegame());
+        QVERIFY(QFileInfo(QDir::current().absoluteFilePath("./:colon.sav")).isFile());
+        QCOMPARE(files::listWorkingFolder("*.sav"), std::optional(QStringList{":colon.sav"}));
+
+        QVERIFY(QFile::copy("level1.lev", "./:level.lev"));
+        pressGameButton(game);
+        QVERIFY(game.loadgame(":colon.sav"));
+        QCOMPARE(boardOf(game), board);
+        QVERIFY(game.LoadLevel2(":level.lev"));
+        QCOMPARE(boardOf(game), sample);
+        QCOMPARE(harness.answerer.shown().size(), 0);
     }
 
     // A saved game copied to a ".lev" name plays as a level.

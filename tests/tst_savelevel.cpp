@@ -7,6 +7,7 @@
 #include "tests/support/editorwindow.h"
 #include "tests/support/fulldevice.h"
 #include "tests/support/levelfixtures.h"
+#include "tests/support/nofiles.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -252,8 +253,10 @@ private slots:
                  linesOf(QStringList{"x", "wl1", "wl1", "wl1", "OFF"} + repeated("ON", 24)));
     }
 
-    // A name with a folder part, or "." or "..", is refused at Ok with the reason: the
-    // prompt stays open with the name, and nothing is written anywhere.
+    // A name with a folder part, one that begins with "." (a hidden file the game would never
+    // list), or one with a line break or another control character (it would split the file's
+    // name line) is refused at Ok with the reason: the prompt stays open with the name, and
+    // nothing is written anywhere.
     void refusedNames_data()
     {
         QTest::addColumn<QString>("name");
@@ -261,6 +264,10 @@ private slots:
         QTest::newRow("above the folder") << "../x";
         QTest::newRow("this folder") << ".";
         QTest::newRow("the folder above") << "..";
+        QTest::newRow("hidden") << ".x";
+        QTest::newRow("pasted with a line break") << "nl\nname";
+        QTest::newRow("CR LF at the end") << "name\r\n";
+        QTest::newRow("tab") << "a\tb";
     }
     void refusedNames()
     {
@@ -288,6 +295,40 @@ private slots:
         prompt.command1_Click();
         QVERIFY(QFile::exists(QStringLiteral("x.lev")));
         QVERIFY(editor.enabled());
+    }
+
+    // A save never writes through a link, which could lead out of the folder: over one it is
+    // refused with a message naming the file, and nothing is written or made outside.
+    void saveOverALinkIsRefused_data() { fixtures::LinkOutside::addRows(); }
+    void saveOverALinkIsRefused()
+    {
+        QFETCH(bool, targetExists);
+        const fixtures::LinkOutside link(QStringLiteral("x.lev"), targetExists);
+
+        frmtilewright editor;
+        editor.show();
+        harness.answerer.queue(tk::Answer::Ok);
+        saveThroughPrompt(editor, QStringLiteral("x"));
+        const tk::MessageBoxRequest shown = harness.answerer.takeShown();
+        QVERIFY2(shown.text.contains(QStringLiteral("\"x.lev\"")) && shown.text.contains(QStringLiteral("link")),
+                 qPrintable(shown.text));
+        QVERIFY(link.outsideUnchanged());
+        QVERIFY(editor.enabled());
+        tk::testing::Harness::discardClosedWindows();
+    }
+
+    // A name beginning with ":", which Qt alone would take for a resource, saves a level in
+    // the folder that reads back whole.
+    void nameBeginningWithAColon()
+    {
+        frmtilewright editor;
+        editor.show();
+        editor.c3_Click();
+        const auto level = saveAndRead(editor, QStringLiteral(":x"));
+        QVERIFY(level);
+        QCOMPARE(level->name, QStringLiteral(":x"));
+        QCOMPARE(level->captions[12], QStringLiteral("OFF"));
+        QVERIFY(QFileInfo(QDir::current().filePath(QStringLiteral("./:x.lev"))).isFile());
     }
 
     // When the file cannot be written, a message gives the reason, whatever held that name

@@ -84,6 +84,35 @@ private slots:
         timer.setEnabled(false);
     }
 
+    // With the real clock too, a timer enabled with interval 0 never ticks, however long it
+    // waits: the game's clock before the first level is one.
+    void realClockIntervalZeroNeverTicks_data()
+    {
+        QTest::addColumn<int>("firstInterval");
+        QTest::newRow("as created") << 0;
+        QTest::newRow("interval set back to 0") << 10;
+        QTest::newRow("negative interval") << -10;
+    }
+    void realClockIntervalZeroNeverTicks()
+    {
+        QFETCH(int, firstInterval);
+        tk::testing::setManualClock(false);
+        tk::Timer silent;
+        int silentTicks = 0;
+        silent.onTimer = [&] { ++silentTicks; };
+        if (firstInterval != 0)
+            silent.setInterval(firstInterval);
+        silent.setInterval(qMin(firstInterval, 0));
+        QVERIFY(silent.enabled());
+
+        tk::Timer reference; // ten of its ticks are ten turns of the event loop at least
+        int referenceTicks = 0;
+        reference.onTimer = [&] { ++referenceTicks; };
+        reference.setInterval(5);
+        QTRY_VERIFY(referenceTicks >= 10);
+        QCOMPARE(silentTicks, 0);
+    }
+
     // A disabled timer stops ticking with the real clock as well.
     void disablingStopsRealTicks()
     {

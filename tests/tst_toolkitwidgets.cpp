@@ -12,11 +12,17 @@
 #include "game/toolkit/window.h"
 #include "tests/support/testbench.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -153,6 +159,83 @@ private slots:
         QApplication::setPalette(original);
         QCOMPARE(painted, QColor(10, 200, 30));
         QCOMPARE(centreColour(window.cell.widget()), original.color(QPalette::Button));
+    }
+
+    // A marked button draws a frame over its edge in its caption's colour, black on a light
+    // face and white on a dark one, and says so to a screen reader; unmarked, it is as before.
+    void markedButtonShowsFrame_data()
+    {
+        QTest::addColumn<uint>("value");
+        QTest::addColumn<QColor>("frame");
+        QTest::newRow("light face") << 0x80FFFFu << QColor(Qt::black);
+        QTest::newRow("dark face") << 0x800000u << QColor(Qt::white);
+    }
+    void markedButtonShowsFrame()
+    {
+        QFETCH(uint, value);
+        QFETCH(QColor, frame);
+        ProbeWindow window;
+        window.cell.setBackColor(value);
+        const QImage plain = window.cell.widget()->grab().toImage();
+        window.cell.setMarked(true, QStringLiteral("Hint"));
+        QVERIFY(window.cell.marked());
+        const QImage marked = window.cell.widget()->grab().toImage();
+        // On the frame, over the edge a quarter of the way down its left side, outside
+        // where the focus ring goes.
+        QCOMPARE(marked.pixelColor(1, marked.height() / 4), frame);
+        QCOMPARE(marked.pixelColor(2, marked.height() / 4), frame);
+        QVERIFY(plain.pixelColor(2, plain.height() / 4) != frame);
+        QCOMPARE(centreColour(window.cell.widget()), plain.pixelColor(plain.width() / 2, plain.height() / 4));
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(window.cell.widget());
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("Hint"));
+
+        window.cell.setMarked(false);
+        QVERIFY(!window.cell.marked());
+        QCOMPARE(window.cell.widget()->grab().toImage(), plain);
+        QCOMPARE(reader->text(QAccessible::Description), QString());
+    }
+
+    // Every look of a graphical face is its own: two cells alike but for their caption, or for
+    // being enabled, paint different pixels, however many faces were drawn before. The palette
+    // is made the same for enabled and disabled controls, and the style one that etches the
+    // caption of a disabled button, so that only the enabled flag itself can tell the faces apart.
+    void graphicalFaceFollowsCaptionAndEnabled_data()
+    {
+        QTest::addColumn<QString>("otherCaption");
+        QTest::addColumn<bool>("otherEnabled");
+        QTest::newRow("another caption") << QStringLiteral("OFF") << true;
+        QTest::newRow("disabled") << QStringLiteral("ON") << false;
+    }
+    void graphicalFaceFollowsCaptionAndEnabled()
+    {
+        QFETCH(QString, otherCaption);
+        QFETCH(bool, otherEnabled);
+        const QPalette original = QApplication::palette();
+        QPalette same = original;
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colorRole = QPalette::ColorRole(role);
+            same.setColor(QPalette::Disabled, colorRole, same.color(QPalette::Active, colorRole));
+        }
+        QApplication::setPalette(same);
+        const std::unique_ptr<QStyle> etching(QStyleFactory::create(QStringLiteral("Windows")));
+        QVERIFY(etching && etching->styleHint(QStyle::SH_EtchDisabledText));
+
+        ProbeWindow window;
+        tk::CommandButton other(window, {960, 480, 735, 615}, otherCaption, tk::ButtonStyle::Graphical);
+        for (tk::CommandButton *cell : {&window.cell, &other}) {
+            cell->widget()->setStyle(etching.get());
+            cell->setBackColor(0x0080FFu);
+        }
+        window.cell.setCaption(QStringLiteral("ON"));
+        other.setEnabled(otherEnabled);
+        window.show();
+        const QImage first = window.cell.widget()->grab().toImage();
+        const QImage second = other.widget()->grab().toImage();
+        QApplication::setPalette(original);
+        window.close();
+        QCOMPARE(first.size(), second.size());
+        QVERIFY(first != second);
     }
 
     // A picture box fills itself with its background colour.
@@ -336,6 +419,9 @@ private slots:
         QVERIFY(view->viewport()->rect().intersects(view->visualItemRect(view->item(180))));
         list.setSelected(180, false);
         QCOMPARE(list.selCount(), 0);
+        QCOMPARE(list.text(), QString());
+        list.setSelected(42, true);
+        QCOMPARE(list.text(), QStringLiteral("line 42"));
         QVERIFY(clicks >= 3);
 
         list.clear();
@@ -344,6 +430,32 @@ private slots:
     }
 
     // A text box raises Change after every edit.
+    // A long line can be scrolled into view wherever it stands in the list: the scroll
+    // extent is that of the widest line.
+    void listBoxScrollsToTheWidestLine_data()
+    {
+        QTest::addColumn<int>("longAt");
+        QTest::newRow("first") << 0;
+        QTest::newRow("in the middle") << 2;
+        QTest::newRow("last") << 4;
+    }
+    void listBoxScrollsToTheWidestLine()
+    {
+        QFETCH(int, longAt);
+        ProbeWindow window;
+        tk::ListBox list(window, {120, 120, 2000, 2000});
+        const QString longLine = QStringLiteral("a level with a name far too long for the list box.lev");
+        for (int i = 0; i < 5; ++i)
+            list.addItem(i == longAt ? longLine : QStringLiteral("l%1.lev").arg(i));
+        window.show();
+        auto *view = static_cast<QListWidget *>(list.widget());
+        const int hidden = view->fontMetrics().horizontalAdvance(longLine) - view->viewport()->width();
+        QVERIFY(hidden > 0);
+        QTRY_VERIFY2(view->horizontalScrollBar()->maximum() >= hidden,
+                     qPrintable(QString::number(view->horizontalScrollBar()->maximum())));
+        window.close();
+    }
+
     void textBoxChange()
     {
         ProbeWindow window;

@@ -4,7 +4,6 @@
 
 #include "files/folderlisting.h"
 #include "game/toolkit/messagebox.h"
-#include "game/toolkit/timer.h"
 
 namespace files {
 
@@ -19,6 +18,7 @@ filepicker::filepicker(GameHost &game, const Texts &texts)
       Refresh(*this, {120, 3240, 1335, 495}, QStringLiteral("Refresh")),
       cancel(*this, {1560, 3240, 1455, 495}, QStringLiteral("Cancel")),
       m_game(game),
+      m_clockHold(game.clockhold()),
       m_texts(texts)
 {
     levels.onClick = [this] { levels_Click(); };
@@ -33,11 +33,7 @@ filepicker::filepicker(GameHost &game, const Texts &texts)
 
 void filepicker::Form_Load()
 {
-    tk::Timer &clock = m_game.clock();
-    if (clock.enabled()) {
-        clock.setEnabled(false);
-        paused = 1;
-    }
+    m_clockHold.hold(paused);
     levels.clear();
     if (const auto names = listWorkingFolder(m_texts.pattern))
         levels.addItems(*names);
@@ -64,21 +60,9 @@ void filepicker::Refresh_Click()
     Form_Load();
 }
 
-void filepicker::resumeClock()
-{
-    if (paused == 1) {
-        m_game.clock().setEnabled(true);
-        paused = 0;
-    }
-}
-
 QString filepicker::selectedEntry() const
 {
-    for (int i = 0; i < levels.listCount(); ++i) {
-        if (levels.selected(i))
-            return levels.list(i);
-    }
-    return {};
+    return levels.text();
 }
 
 } // namespace files

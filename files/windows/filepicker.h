@@ -42,13 +42,14 @@ public:
 protected:
     void Form_Load() override;
     // Switches the game clock back on if this opening switched it off.
-    void resumeClock();
+    void resumeClock() { m_clockHold.release(paused); }
     // The selected entry, or an empty text when none is.
     QString selectedEntry() const;
 
     GameHost &m_game;
 
 private:
+    tk::ClockHold m_clockHold;
     Texts m_texts;
 };
 

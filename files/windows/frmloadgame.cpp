@@ -30,9 +30,7 @@ void frmloadgame::Ok_Click()
 void frmloadgame::cancel_Click()
 {
     resumeClock();
-    m_game.mainWindow().setEnabled(true);
-    close();
-    m_game.mainWindow().setFocus();
+    tk::handBack(m_game.mainWindow(), *this);
 }
 
 } // namespace files

@@ -4,8 +4,9 @@
 
 #include <QString>
 
+#include "game/toolkit/clockhold.h"
+
 namespace tk {
-class Timer;
 class Window;
 } // namespace tk
 
@@ -16,8 +17,8 @@ namespace files {
 class GameHost {
 public:
     virtual tk::Window &mainWindow() = 0;
-    // The game clock: running while it is enabled.
-    virtual tk::Timer &clock() = 0;
+    // The game clock, held still while a window of the game waits for the player.
+    virtual tk::ClockHold clockhold() = 0;
 
     virtual bool LoadLevel2(const QString &level) = 0;
     virtual bool loadgame(const QString &level) = 0;

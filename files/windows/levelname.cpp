@@ -4,7 +4,6 @@
 
 #include "files/levelfile.h"
 #include "game/toolkit/messagebox.h"
-#include "game/toolkit/timer.h"
 
 namespace files {
 
@@ -13,7 +12,7 @@ constexpr tk::WindowStyle promptStyle{tk::Border::FixedSingle, false, false, fal
 }
 
 levelname::levelname(GameHost &game)
-    : Window(QStringLiteral("Save Game"), {7050, 465}, promptStyle), m_game(game)
+    : Window(QStringLiteral("Save Game"), {7050, 465}, promptStyle), m_game(game), m_clockHold(game.clockhold())
 {
     name.setBuddy(Text1);
     setDefaultButton(Command1);
@@ -27,11 +26,7 @@ void levelname::Form_Load()
 {
     setCaption(QStringLiteral("Save Game"));
     m_game.mainWindow().setEnabled(false);
-    tk::Timer &clock = m_game.clock();
-    if (clock.enabled()) {
-        clock.setEnabled(false);
-        paused = 1;
-    }
+    m_clockHold.hold(paused);
     Text1.setFocus();
 }
 
@@ -54,27 +49,16 @@ void levelname::command1_Click()
         return;
     }
     m_game.setsavename(Text1.text());
-    m_game.mainWindow().setEnabled(true);
-    close();
+    // The clock is still held while the game is written, so the time saved is the time asked.
+    tk::handBack(m_game.mainWindow(), *this);
     m_game.savegame();
-    m_game.mainWindow().setFocus();
-    resumeClock();
+    m_clockHold.release(paused);
 }
 
 void levelname::Command2_Click()
 {
-    resumeClock();
-    m_game.mainWindow().setEnabled(true);
-    close();
-    m_game.mainWindow().setFocus();
-}
-
-void levelname::resumeClock()
-{
-    if (paused == 1) {
-        m_game.clock().setEnabled(true);
-        paused = 0;
-    }
+    m_clockHold.release(paused);
+    tk::handBack(m_game.mainWindow(), *this);
 }
 
 } // namespace files

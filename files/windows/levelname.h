@@ -30,9 +30,8 @@ protected:
     void Form_Load() override;
 
 private:
-    void resumeClock();
-
     GameHost &m_game;
+    tk::ClockHold m_clockHold;
 };
 
 } // namespace files

@@ -4,10 +4,10 @@
 
 #include "game/about/licencetext.h"
 
-frmabout::frmabout(tk::Timer *gameClock)
+frmabout::frmabout(tk::ClockHold gameClock)
     : Window(QStringLiteral("About Quenchwick"), {7980, 3105},
              tk::WindowStyle{tk::Border::FixedSingle, false, false, false}),
-      m_gameClock(gameClock)
+      m_gameClock(std::move(gameClock))
 {
     bbb.onClick = [this] { bbb_Click(); };
     bb.onClick = [this] { bb_Click(); };
@@ -39,10 +39,7 @@ void frmabout::nameforspeech()
 
 void frmabout::Form_Load()
 {
-    if (m_gameClock && m_gameClock->enabled()) {
-        m_gameClock->setEnabled(false);
-        paused = 1;
-    }
+    m_gameClock.hold(paused);
     List1.addItems(about::licenceLines(QStringLiteral("gnu.txt")));
     List1.setSelected(1, true);
     Timer1.setInterval(1000);
@@ -57,10 +54,7 @@ void frmabout::command1_Click()
 
 void frmabout::Ok_Click()
 {
-    if (paused == 1) {
-        m_gameClock->setEnabled(true);
-        paused = 0;
-    }
+    m_gameClock.release(paused);
     // A closed box must not go on stepping while it waits to be discarded.
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);

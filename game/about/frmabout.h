@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
+#include "game/toolkit/clockhold.h"
 #include "game/toolkit/commandbutton.h"
 #include "game/toolkit/label.h"
 #include "game/toolkit/listbox.h"
@@ -14,7 +15,7 @@
 // hands in its clock, which the box holds still while it is open; the editor has none.
 class frmabout : public tk::Window {
 public:
-    explicit frmabout(tk::Timer *gameClock = nullptr);
+    explicit frmabout(tk::ClockHold gameClock = {});
 
     // 1 while the game clock stands still because this showing of the box stopped it.
     qint16 paused = 0;
@@ -53,5 +54,5 @@ private:
     int firstselected() const;
     void nameforspeech();
 
-    tk::Timer *m_gameClock;
+    tk::ClockHold m_gameClock;
 };

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/about/licencetext.h"
 
+#include "files/ordinaryfile.h"
 #include "files/textlines.h"
 
 #include <QFile>
@@ -10,8 +11,8 @@ namespace about {
 
 QStringList licenceLines(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!files::openOrdinaryFile(files::inWorkingFolder(fileName), file, nullptr))
         return {QStringLiteral("The licence text \"%1\" could not be found.").arg(fileName)};
 
     QStringList lines;

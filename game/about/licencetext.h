@@ -8,7 +8,7 @@
 namespace about {
 
 // The lines the About box lists for the licence text file: its lines in file order.
-// A file that cannot be opened is listed as one line saying so; a file of fewer than
+// A file that cannot be opened, or is no ordinary file, is listed as one line saying so; a file of fewer than
 // two lines, too short to scroll, is followed by a line saying it is incomplete.
 QStringList licenceLines(const QString &fileName);
 

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/help/helpfile.h"
 
+#include "files/ordinaryfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,22 +12,25 @@ namespace help {
 
 QString locateHelpFile(const QString &name)
 {
-    const QFileInfo wanted(name);
-    const QDir folder(wanted.path());
-    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
-    if (files.contains(wanted.fileName()))
-        return folder.filePath(wanted.fileName());
-    for (const QString &file : files) {
-        if (file.compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
-            return folder.filePath(file);
+    QStringList names;
+    for (const QFileInfo &entry : QDir::current().entryInfoList(QDir::Files | QDir::Hidden)) {
+        // Links to pipes and devices are listed among the files; isFile() follows a link.
+        if (entry.isFile())
+            names << entry.fileName();
+    }
+    if (names.contains(name))
+        return files::inWorkingFolder(name);
+    for (const QString &file : names) {
+        if (file.compare(name, Qt::CaseInsensitive) == 0)
+            return files::inWorkingFolder(file);
     }
     return {};
 }
 
 std::optional<QString> readHelpFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!files::openOrdinaryFile(path, file, nullptr))
         return std::nullopt;
     // One byte past the limit tells a file that is too long, whatever size it claims.
     const QByteArray bytes = file.read(maxHelpFileBytes + 1);

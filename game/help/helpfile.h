@@ -11,12 +11,13 @@ namespace help {
 // A help file longer than this is refused rather than laid out whole.
 inline constexpr qint64 maxHelpFileBytes = 256 * 1024;
 
-// The path of the file of that name, relative to the working directory, matched
+// The path of the ordinary file of that name in the working directory, matched
 // without regard to case as the original platform matches names; a file whose name
 // matches exactly wins. Empty when there is none.
 QString locateHelpFile(const QString &name);
 
-// The Markdown text of a help file, or nullopt when it cannot be read.
+// The Markdown text of a help file, or nullopt when it cannot be read or is no
+// ordinary file.
 std::optional<QString> readHelpFile(const QString &path);
 
 } // namespace help

@@ -4,6 +4,8 @@
 
 #include "game/toolkit/commandbutton.h"
 
+#include <QString>
+
 #include <array>
 #include <cstddef>
 #include <type_traits>
@@ -40,6 +42,16 @@ auto buttonsOf(Form &form, const ButtonTable<std::remove_const_t<Form>, N> &tabl
     for (std::size_t i = 0; i < N; ++i)
         buttons[i] = &(form.*table[i].button);
     return buttons;
+}
+
+// The captions of a row of buttons, in its order: a board's state, read in one go.
+template <std::size_t N>
+std::array<QString, N> captionsOf(const std::array<CommandButton *, N> &buttons)
+{
+    std::array<QString, N> captions;
+    for (std::size_t i = 0; i < N; ++i)
+        captions[i] = buttons[i]->caption();
+    return captions;
 }
 
 } // namespace tk

@@ -7,6 +7,7 @@
 #include <QHashFunctions>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -59,6 +60,15 @@ public:
     ButtonWidget(QWidget *parent, ButtonStyle style) : QPushButton(parent), m_style(style) {}
 
     ColorValue color() const { return m_color; }
+
+    bool marked() const { return m_marked; }
+    void setMarked(bool marked)
+    {
+        if (marked == m_marked)
+            return;
+        m_marked = marked;
+        update();
+    }
     void setColor(ColorValue color)
     {
         // A refresh pass sets every cell; only a changed face is worth repainting.
@@ -113,8 +123,19 @@ private:
         }
         QStylePainter painter(this);
         painter.drawImage(0, 0, drawn);
+        if (m_marked)
+            paintMark(painter, face);
         if (hasFocus())
             paintFocusRing(painter, face);
+    }
+
+    // Outside the focus ring, over the edge, so a marked cell shows it with the focus or without.
+    void paintMark(QPainter &painter, const QColor &face)
+    {
+        const int width = 3;
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(captionColour(face), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
     }
 
     // The style's dotted focus line vanishes on dark faces; a solid ring in the caption's
@@ -186,6 +207,7 @@ private:
     ButtonStyle m_style;
     ColorValue m_color = buttonFace;
     QString m_fontKey;
+    bool m_marked = false;
 };
 
 } // namespace detail
@@ -244,6 +266,22 @@ ColorValue CommandButton::backColor() const
 void CommandButton::setBackColor(ColorValue color)
 {
     button()->setColor(color);
+}
+
+void CommandButton::setFocus()
+{
+    button()->setFocus();
+}
+
+bool CommandButton::marked() const
+{
+    return button()->marked();
+}
+
+void CommandButton::setMarked(bool marked, const QString &description)
+{
+    button()->setMarked(marked);
+    button()->setAccessibleDescription(marked ? description : QString());
 }
 
 detail::ButtonWidget *CommandButton::button() const

@@ -41,6 +41,13 @@ public:
     // of the caption, for buttons whose caption is a state ("ON") rather than a name.
     void setSpokenName(std::function<QString(const QString &caption)> name);
 
+    void setFocus();
+
+    // A marked button draws a frame over its edge, in its caption's colour, and tells
+    // a screen reader so in its description.
+    bool marked() const;
+    void setMarked(bool marked, const QString &description = {});
+
     // Raised by a press of the enabled button, from the mouse or the keyboard.
     std::function<void()> onClick;
 

@@ -10,7 +10,6 @@ ListBox::ListBox(Container &parent, const Rect &twips)
     : Control(new QListWidget(parent.widget()), twips)
 {
     listWidget()->setSelectionMode(QAbstractItemView::SingleSelection);
-    listWidget()->setUniformItemSizes(true);
     QObject::connect(listWidget(), &QListWidget::itemSelectionChanged, listWidget(), [this] {
         if (onClick)
             onClick();
@@ -69,6 +68,12 @@ void ListBox::setSelected(int index, bool selected)
 int ListBox::selCount() const
 {
     return int(listWidget()->selectedItems().size());
+}
+
+QString ListBox::text() const
+{
+    const QList<QListWidgetItem *> chosen = listWidget()->selectedItems();
+    return chosen.isEmpty() ? QString() : chosen.first()->text();
 }
 
 void ListBox::setFocus()

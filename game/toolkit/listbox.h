@@ -28,6 +28,8 @@ public:
     // Selecting a line scrolls it into view.
     void setSelected(int index, bool selected);
     int selCount() const;
+    // The selected entry's text; empty when none is selected.
+    QString text() const;
 
     void setFocus();
 

@@ -2,10 +2,13 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/toolkit/messagebox.h"
 
+#include "game/toolkit/clockhold.h"
 #include "game/toolkit/seams.h"
 
 #include <QApplication>
 #include <QMessageBox>
+
+#include <utility>
 
 namespace tk {
 
@@ -15,6 +18,12 @@ QString &storedProgramTitle()
 {
     static QString title;
     return title;
+}
+
+ClockHold &storedClock()
+{
+    static ClockHold clock;
+    return clock;
 }
 
 Answer showModal(const MessageBoxRequest &request)
@@ -45,12 +54,21 @@ QString programTitle()
     return storedProgramTitle();
 }
 
+ClockHold setMessageBoxClock(ClockHold clock)
+{
+    return std::exchange(storedClock(), std::move(clock));
+}
+
 Answer MsgBox(const QString &text, Buttons buttons, Icon icon, const QString &title)
 {
     const MessageBoxRequest request{text, title.isEmpty() ? programTitle() : title, buttons, icon};
-    if (const auto &answerer = detail::messageBoxAnswerer())
-        return answerer(request);
-    return showModal(request);
+    ClockHold clock = storedClock();
+    qint16 paused = 0;
+    clock.hold(paused);
+    const auto &answerer = detail::messageBoxAnswerer();
+    const Answer answer = answerer ? answerer(request) : showModal(request);
+    clock.release(paused);
+    return answer;
 }
 
 } // namespace tk

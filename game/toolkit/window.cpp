@@ -114,6 +114,8 @@ void Window::show()
         if (!m_open) // the load itself closed the window
             return;
     }
+    // Coming to the front means coming back from the task bar too.
+    m_form->setWindowState(m_form->windowState() & ~Qt::WindowMinimized);
     m_form->show();
     m_form->raise();
     m_form->activateWindow();
@@ -187,6 +189,13 @@ void Window::closeRequested()
 QWidget *Window::widget() const
 {
     return m_form.get();
+}
+
+void handBack(Window &owner, Window &dialog)
+{
+    owner.setEnabled(true);
+    dialog.close();
+    owner.setFocus();
 }
 
 } // namespace tk

@@ -47,7 +47,7 @@ public:
 
     void setBackColor(ColorValue color);
 
-    // Shows without blocking; an open window comes to the front instead.
+    // Shows without blocking; an open window comes to the front instead, minimised or not.
     void show();
     // Hides the window and raises onClosed; the next show() loads it afresh.
     void close();
@@ -85,5 +85,9 @@ private:
     CommandButton *m_defaultButton = nullptr;
     CommandButton *m_closeButton = nullptr;
 };
+
+// Gives the input back to the window that a dialog disabled: enables it, closes the
+// dialog and gives the window the focus.
+void handBack(Window &owner, Window &dialog);
 
 } // namespace tk

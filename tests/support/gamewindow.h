@@ -3,7 +3,10 @@
 #pragma once
 
 #include "game/frmquenchwick.h"
+#include "game/toolkit/seams.h"
 #include "tests/support/levelfixtures.h"
+
+#include <QList>
 
 // For suites that drive the game's main window; header-only, so that only they link the game.
 namespace fixtures {
@@ -47,6 +50,26 @@ struct Snapshot {
     {
     }
     friend bool operator==(const Snapshot &, const Snapshot &) = default;
+};
+
+// For each message box shown while it lives, whether the game's clock would tick behind it.
+class ClockWatch {
+public:
+    explicit ClockWatch(const frmquenchwick &game)
+        : m_previous(tk::testing::setMessageBoxAnswerer([this, &game](const tk::MessageBoxRequest &request) {
+              ticking << (game.tmr.enabled() && game.tmr.interval() > 0);
+              return m_previous(request);
+          }))
+    {
+    }
+    ~ClockWatch() { tk::testing::setMessageBoxAnswerer(m_previous); }
+    ClockWatch(const ClockWatch &) = delete;
+    ClockWatch &operator=(const ClockWatch &) = delete;
+
+    QList<bool> ticking;
+
+private:
+    tk::testing::Answerer m_previous;
 };
 
 inline void setBoard(frmquenchwick &game, const QStringList &rows)

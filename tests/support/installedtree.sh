@@ -5,15 +5,16 @@
 component_ids="org.quenchwick.quenchwick org.quenchwick.quenchwick_editor"
 
 # check_installed_tree <root> <prefix> <launcher dir> <programs dir> <shipped dir> <source> <version>
-# The tree under <root>, installed for <prefix>, holds the launcher, both programs and the
-# seeding in the layout given (folders relative to the prefix), the shipped files, the
+# The tree under <root>, installed for <prefix>, holds the launcher, both programs, the level
+# checker and the seeding in the layout given (folders relative to the prefix), the shipped files, the
 # desktop entries, icons, full metainfo, manual page, copyright and changelog, each carrying
 # <version> where it names one; and its launcher starts each program in the player's seeded
-# data folder as the desktop entries' commands. The programs are left replaced by stand-ins.
+# data folder as the desktop entries' commands, and "quenchwick check" in the caller's own
+# folder. The programs are left replaced by stand-ins.
 check_installed_tree() {
     tree="$1$2" launcher_dir=$3 programs_dir=$4 shipped_dir=$5 source=$6 version=$7
     for file in "$launcher_dir/quenchwick" "$programs_dir/Quenchwick" "$programs_dir/QuenchwickEditor" \
-        "$programs_dir/seed-data-folder"; do
+        "$programs_dir/QuenchwickCheck" "$programs_dir/seed-data-folder"; do
         [ -f "$tree/$file" ] && [ -x "$tree/$file" ] || fail "$file is missing or cannot be run"
     done
     for shipped in "$source"/data/*; do
@@ -54,6 +55,15 @@ check_installed_tree() {
         fail "the copyright file is not in the machine-readable format"
     gzip -dc "$tree/share/doc/quenchwick/changelog.gz" | head -n 1 | grep -q "^quenchwick ($version) " ||
         fail "the changelog's newest entry is not $version"
+
+    # "quenchwick check" reads the files where it is called, and seeds no data folder.
+    pack="$scratch/pack$launcher_dir"
+    mkdir -p "$pack"
+    cp "$source/data/level1.lev" "$pack/"
+    checked=$(cd "$pack" && env -u XDG_DATA_HOME HOME="$scratch/checker-home" "$tree/$launcher_dir/quenchwick" check level1.lev) ||
+        fail "quenchwick check failed on a level that can be won"
+    [ "$checked" = "level1.lev: Can be won in 2 presses" ] || fail "quenchwick check printed: $checked"
+    [ ! -e "$scratch/checker-home" ] || fail "quenchwick check seeded a data folder"
 
     # The programs themselves need a display; stand-ins report where they were started.
     for program in Quenchwick QuenchwickEditor; do

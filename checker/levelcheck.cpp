@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "checker/levelcheck.h"
+
+#include "files/levelfile.h"
+#include "solver/verdict.h"
+
+namespace checker {
+
+Finding checkLevelFile(const QString &path)
+{
+    // Every line starts with the path as given, so files of the same name in two folders
+    // stay apart; the reader's own sentence, the game's message, names the file alone.
+    const QString named = path + QStringLiteral(": ");
+    QString error;
+    const auto level = files::readlevelfile(path, &error);
+    if (!level)
+        return {named + error, false};
+    const solver::Verdict verdict = solver::judge(level->captions);
+    return {named + solver::describe(verdict), verdict.presses.has_value()};
+}
+
+} // namespace checker

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "files/ordinaryfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace files {
+
+QString inWorkingFolder(const QString &name)
+{
+    return QDir::currentPath() + u'/' + name;
+}
+
+Found lookUp(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Found::Nothing : Found::Other;
+    return S_ISREG(status.st_mode) ? Found::OrdinaryFile : Found::Other;
+}
+
+bool openOrdinaryFile(const QString &path, QFile &file, QString *why)
+{
+    const auto fail = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    const QString notOrdinary = QStringLiteral("it is not an ordinary file");
+    if (lookUp(path) == Found::Other)
+        return fail(notOrdinary);
+    // Not waiting, in case a pipe took the file's place since the look.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return fail(qt_error_string(errno));
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return fail(notOrdinary);
+    }
+    // Reading an ordinary file never waits; the flag was for the opening only.
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return fail(file.errorString());
+    }
+    return true;
+}
+
+bool readWholeFile(const QString &path, const FileKind &kind,
+                   const std::function<bool(QIODevice &, QString *reason)> &read, QString *error)
+{
+    const QString name = QFileInfo(path).fileName();
+    QFile file;
+    QString reason;
+    if (!openOrdinaryFile(path, file, &reason)) {
+        if (error)
+            *error = QStringLiteral("%1 \"%2\" cannot be opened: %3.").arg(kind.noun, name, reason);
+        return false;
+    }
+    if (read(file, &reason))
+        return true;
+    if (error)
+        *error = QStringLiteral("%1 \"%2\" %3: %4.").arg(kind.noun, name, kind.unusable, reason);
+    return false;
+}
+
+} // namespace files

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+class QFile;
+class QIODevice;
+
+namespace files {
+
+// The path of `name` in the working folder. Qt takes a bare name that begins with ":" for
+// one of the program's own resources; a path is always the file.
+QString inWorkingFolder(const QString &name);
+
+enum class Found { Nothing, OrdinaryFile, Other };
+
+// What `path` names once links are followed: nothing (a link to nothing too), an ordinary
+// file, or something else, such as a folder, a pipe or a device.
+Found lookUp(const QString &path);
+
+// Opens `path` for reading only when it is an ordinary file or a link to one. A pipe or a
+// device is never opened, so reading never waits for a writer or runs on without end; what
+// takes the file's place between the look and the opening is refused too. On failure `why`
+// completes a sentence such as "… cannot be opened: <why>".
+bool openOrdinaryFile(const QString &path, QFile &file, QString *why);
+
+// A kind of file as its messages name it: "The level file" that "cannot be played".
+struct FileKind {
+    QString noun;
+    QString unusable;
+};
+
+// Opens the ordinary file `path` and reads it with `read`, which says why the content is no
+// good when it is not. On failure `error` holds a sentence that names the file.
+bool readWholeFile(const QString &path, const FileKind &kind,
+                   const std::function<bool(QIODevice &, QString *reason)> &read, QString *error);
+
+// The same for a reader that gives its content as an optional: the content, or nullopt.
+template <typename Read>
+auto readFileContent(const QString &path, const FileKind &kind, Read read, QString *error)
+    -> decltype(read(std::declval<QIODevice &>(), error))
+{
+    decltype(read(std::declval<QIODevice &>(), error)) content;
+    readWholeFile(
+        path, kind,
+        [&](QIODevice &in, QString *reason) {
+            content = read(in, reason);
+            return content.has_value();
+        },
+        error);
+    return content;
+}
+
+} // namespace files

@@ -1,0 +1,310 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+// The editor's verdict line, and opening an existing level to change it.
+#include "editor/frmopenlevel.h"
+#include "editor/frmtilewright.h"
+#include "editor/levelname.h"
+#include "tests/support/editorwindow.h"
+#include "tests/support/levelfixtures.h"
+#include "tests/support/testbench.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTest>
+
+using editor::frmopenlevel;
+using editor::frmtilewright;
+using namespace fixtures;
+
+namespace {
+
+// Presses, through the real buttons, every cell whose state differs from the picture.
+void pressInto(frmtilewright &editor, const QStringList &rows)
+{
+    const auto wanted = fixtures::captionsFromRows(rows);
+    const auto cells = cellsOf(editor);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (cells[i]->caption() != wanted[i])
+            QTest::mouseClick(cells[i]->widget(), Qt::LeftButton);
+}
+
+QString accessibleName(const tk::Control &control)
+{
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(control.widget());
+    return reader ? reader->text(QAccessible::Name) : QString();
+}
+
+frmopenlevel &openPicker(frmtilewright &editor)
+{
+    QTest::mouseClick(editor.Open.widget(), Qt::LeftButton);
+    frmopenlevel *picker = editor.frmopenlevel.get();
+    if (!picker)
+        qFatal("Open opened no level picker");
+    return *picker;
+}
+
+QStringList entriesOf(const frmopenlevel &picker)
+{
+    QStringList entries;
+    for (int i = 0; i < picker.levels.listCount(); ++i)
+        entries << picker.levels.list(i);
+    return entries;
+}
+
+// Opens the level file as the designer does: Open, the entry, OK.
+void openLevel(frmtilewright &editor, const QString &file)
+{
+    frmopenlevel &picker = openPicker(editor);
+    const int entry = int(entriesOf(picker).indexOf(file));
+    QVERIFY2(entry >= 0, qPrintable(file + QStringLiteral(" is not listed")));
+    picker.levels.setSelected(entry, true);
+    QTest::mouseClick(picker.OK.widget(), Qt::LeftButton);
+}
+
+const QStringList allLit{"OOOOO", "OOOOO", "OOOOO", "OOOOO", "OOOOO"};
+const QStringList oneFromDark{".....", "..O..", ".OOO.", "..O..", "....."};
+const QStringList loneCorner{"O....", ".....", ".....", ".....", "....."};
+const QStringList allDark{".....", ".....", ".....", ".....", "....."};
+
+} // namespace
+
+class tst_EditorOpenLevel : public QObject {
+    Q_OBJECT
+
+    fixtures::TestBench harness{QStringLiteral("Quenchwick Editor")};
+
+private slots:
+    void init() { harness.enterNewFolder(); }
+    void cleanup() { harness.checkLeftClean(); }
+
+    // From start-up on, the line below the board says whether the board as it stands can
+    // be won and in how few presses; every press brings it up to date.
+    void verdictFollowsPresses_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("start board") << allLit << "Can be won in 15 presses";
+        QTest::newRow("one press from dark") << oneFromDark << "Can be won in 1 press";
+        QTest::newRow("unwinnable") << loneCorner << "Cannot be won: no set of presses turns every cell dark";
+        QTest::newRow("all dark") << allDark << "Won as soon as it starts: every cell is already dark";
+    }
+    void verdictFollowsPresses()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, verdict);
+        frmtilewright editor;
+        editor.show();
+        QCOMPARE(editor.verdict.caption(), QStringLiteral("Can be won in 15 presses"));
+        pressInto(editor, rows);
+        QCOMPARE(boardOf(editor), rows);
+        QCOMPARE(editor.verdict.caption(), verdict);
+        // What a screen reader reads of the line is the line itself.
+        QCOMPARE(accessibleName(editor.verdict), verdict);
+        QVERIFY(editor.verdict.widget()->isVisible());
+    }
+
+    // The picker lists the level files of the editor's folder in the game's order:
+    // ordinary files only, names ignoring case, numbers in their natural order.
+    void pickerListsLevelFiles()
+    {
+        for (const char *name : {"level10.lev", "level2.lev", "Alpha.LEV", "notes.txt", "level1.sav", ".hidden.lev"})
+            fixtures::writeLevel(QString::fromLatin1(name), fixtures::level(oneFromDark));
+        QVERIFY(QDir().mkdir(QStringLiteral("folder.lev")));
+        frmtilewright editor;
+        editor.show();
+        frmopenlevel &picker = openPicker(editor);
+        QCOMPARE(entriesOf(picker), (QStringList{"Alpha.LEV", "level2.lev", "level10.lev"}));
+        QCOMPARE(picker.caption(), QStringLiteral("Open Level"));
+        // The editor waits while the picker is open.
+        QVERIFY(!editor.enabled());
+        picker.levels.setSelected(1, true);
+        QCOMPARE(picker.caption(), QStringLiteral("Open Level: level2.lev"));
+        QTest::mouseClick(picker.cancel.widget(), Qt::LeftButton);
+        QVERIFY(editor.enabled());
+        QVERIFY(!picker.isOpen());
+        QCOMPARE(boardOf(editor), allLit);
+    }
+
+    // Opening a level puts its captions on the board and its codes into the slots as
+    // the chooser's OK would: a code outside the table is kept, its colour stays.
+    void openPutsLevelOnBoard()
+    {
+        fixtures::writeLevel(QStringLiteral("moon.lev"), fixtures::level(oneFromDark, "yl2", "zz9", "bl4"));
+        frmtilewright editor;
+        editor.show();
+        choose(editor, &frmtilewright::colordark_Click, u"rl2");
+        openLevel(editor, QStringLiteral("moon.lev"));
+
+        QVERIFY(!editor.frmopenlevel.get() || !editor.frmopenlevel.get()->isOpen());
+        QVERIFY(editor.enabled());
+        QCOMPARE(boardOf(editor), oneFromDark);
+        QCOMPARE(editor.testlite.backColor(), tk::ColorValue(0x00FFFF));
+        QCOMPARE(editor.testdark.backColor(), tk::ColorValue(0x0000FF)); // still rl2's red
+        QCOMPARE(editor.Picture1.backColor(), tk::ColorValue(0x800000));
+        QCOMPARE(editor.a1.backColor(), tk::ColorValue(0x0000FF));
+        QCOMPARE(editor.c3.backColor(), tk::ColorValue(0x00FFFF));
+        QCOMPARE(editor.verdict.caption(), QStringLiteral("Can be won in 1 press"));
+        const auto saved = saveAndRead(editor, QStringLiteral("copy"));
+        QVERIFY(saved);
+        QCOMPARE(saved->litestr, QStringLiteral("yl2"));
+        QCOMPARE(saved->darkstr, QStringLiteral("zz9"));
+        QCOMPARE(saved->backstr, QStringLiteral("bl4"));
+    }
+
+    // A caption other than "ON" or "OFF" shows as it is, and the verdict names its cell.
+    void openNeutralCaption()
+    {
+        fixtures::writeLevel(QStringLiteral("odd.lev"), fixtures::level({"OOOOO", "OOOOO", "OOOOO", "OOOOO", "OOOOx"}));
+        frmtilewright editor;
+        editor.show();
+        openLevel(editor, QStringLiteral("odd.lev"));
+        QCOMPARE(editor.e5.caption(), QStringLiteral("x"));
+        QCOMPARE(editor.verdict.caption(),
+                 QStringLiteral("Cannot be won: cell e5 is neither ON nor OFF, so it never turns dark"));
+        // The neutral cell stays as it is; pressing the others still updates the verdict.
+        editor.e5_Click();
+        QCOMPARE(editor.e5.caption(), QStringLiteral("x"));
+        editor.a1_Click();
+        QCOMPARE(editor.verdict.caption(),
+                 QStringLiteral("Cannot be won: cell e5 is neither ON nor OFF, so it never turns dark"));
+    }
+
+    // Opening a level and saving it under its own name gives the same bytes, and the
+    // save prompt still opens empty.
+    void openAndSaveKeepsBytes()
+    {
+        QByteArray bytes = "Night Owl\r\nyl2\r\nzz9\r\n\r\n";
+        for (const char *caption : {"ON", "OFF", "on", "OFF", "ON", " ", "OFF", "ON", "OFF", "ON", "OFF", "ON", "OFF",
+                                    "ON", "OFF", "ON", "OFF", "ON", "OFF", "ON", "OFF", "ON", "OFF", "ON", "OFF"})
+            bytes += QByteArray(caption) + "\r\n";
+        fixtures::writeBytes(QStringLiteral("Night Owl.lev"), bytes);
+        frmtilewright editor;
+        editor.show();
+        openLevel(editor, QStringLiteral("Night Owl.lev"));
+
+        editor.save_Click();
+        editor::levelname *prompt = editor.levelname.get();
+        QVERIFY(prompt);
+        QCOMPARE(prompt->Text1.text(), QString());
+        prompt->Text1.setText(QStringLiteral("Night Owl"));
+        prompt->command1_Click();
+        QCOMPARE(fixtures::readBytes(QStringLiteral("Night Owl.lev")), bytes);
+    }
+
+    // A file that cannot be read is reported by name and reason; the board, the slots
+    // and the verdict stay as they were, and the picker stays for another choice.
+    void openUnreadableFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("short") << QByteArray("Short\r\nyl2\r\nbl4\r\n")
+                               << "The level file \"bad.lev\" cannot be played: the file ends after line 3, and it "
+                                  "should have 29 lines.";
+        QTest::newRow("empty") << QByteArray()
+                               << "The level file \"bad.lev\" cannot be played: the file is empty, and it should "
+                                  "have 29 lines.";
+    }
+    void openUnreadableFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        fixtures::writeBytes(QStringLiteral("bad.lev"), bytes);
+        frmtilewright editor;
+        editor.show();
+        editor.c3_Click();
+        choose(editor, &frmtilewright::colourlite_Click, u"gl2");
+        const QString verdictBefore = editor.verdict.caption();
+
+        harness.answerer.queue(tk::Answer::Ok);
+        openLevel(editor, QStringLiteral("bad.lev"));
+        const tk::MessageBoxRequest shown = harness.answerer.takeShown();
+        QCOMPARE(shown.text, message);
+        QCOMPARE(shown.title, QStringLiteral("Quenchwick Editor"));
+        QCOMPARE(boardOf(editor), (QStringList{"OOOOO", "OOOOO", "OO.OO", "OOOOO", "OOOOO"}));
+        QCOMPARE(editor.testlite.backColor(), tk::ColorValue(0x00FF00));
+        QCOMPARE(editor.verdict.caption(), verdictBefore);
+        frmopenlevel *picker = editor.frmopenlevel.get();
+        QVERIFY(picker && picker->isOpen());
+        QVERIFY(!editor.enabled());
+        picker->cancel_Click();
+        QVERIFY(editor.enabled());
+        const auto saved = saveAndRead(editor, QStringLiteral("after"));
+        QVERIFY(saved);
+        QCOMPARE(saved->litestr, QStringLiteral("gl2"));
+        QCOMPARE(saved->darkstr, QStringLiteral("wl1"));
+    }
+
+    // A file that has become a folder since the list was read is refused, not opened.
+    void listedFileBecameFolder()
+    {
+        fixtures::writeLevel(QStringLiteral("gone.lev"), fixtures::level(oneFromDark));
+        frmtilewright editor;
+        editor.show();
+        frmopenlevel &picker = openPicker(editor);
+        QVERIFY(QFile::remove(QStringLiteral("gone.lev")));
+        QVERIFY(QDir().mkdir(QStringLiteral("gone.lev")));
+        picker.levels.setSelected(0, true);
+        harness.answerer.queue(tk::Answer::Ok);
+        picker.Ok_Click();
+        QCOMPARE(harness.answerer.takeShown().text,
+                 QStringLiteral("The level file \"gone.lev\" cannot be opened: it is not an ordinary file."));
+        QCOMPARE(boardOf(editor), allLit);
+        picker.cancel_Click();
+    }
+
+    // As in the game's pickers, Return and a double-click on an entry do what OK does, and
+    // Escape what Cancel does.
+    void pickerKeys_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("Return") << "Return" << true;
+        QTest::newRow("double-click") << "double-click" << true;
+        QTest::newRow("Escape") << "Escape" << false;
+    }
+    void pickerKeys()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, opens);
+        fixtures::writeLevel(QStringLiteral("one.lev"), fixtures::level(oneFromDark));
+        frmtilewright editor;
+        editor.show();
+        frmopenlevel &picker = openPicker(editor);
+        picker.widget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(picker.widget()));
+        auto *list = static_cast<QListWidget *>(picker.levels.widget());
+        const QPoint entry = list->visualItemRect(list->item(0)).center();
+        if (way == u"double-click") {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, entry);
+        } else {
+            picker.levels.setSelected(0, true);
+            list->setFocus();
+            QTest::keyClick(list, way == u"Return" ? Qt::Key_Return : Qt::Key_Escape);
+        }
+        QVERIFY(!picker.isOpen());
+        QVERIFY(editor.enabled());
+        QCOMPARE(boardOf(editor), opens ? oneFromDark : allLit);
+    }
+
+    // Refresh reads the folder afresh; OK with nothing chosen does nothing.
+    void refreshAndEmptyChoice()
+    {
+        frmtilewright editor;
+        editor.show();
+        frmopenlevel &picker = openPicker(editor);
+        QCOMPARE(picker.levels.listCount(), 0);
+        picker.Ok_Click();
+        QVERIFY(picker.isOpen());
+        fixtures::writeLevel(QStringLiteral("new.lev"), fixtures::level(oneFromDark));
+        QTest::mouseClick(picker.Refresh.widget(), Qt::LeftButton);
+        QCOMPARE(entriesOf(picker), QStringList{"new.lev"});
+        picker.cancel_Click();
+    }
+};
+
+QTEST_MAIN(tst_EditorOpenLevel)
+
+#include "tst_editoropenlevel.moc"
