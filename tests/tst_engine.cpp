@@ -10,7 +10,6 @@
 #include <limits>
 #include <set>
 
-
 class tst_Engine : public QObject {
     Q_OBJECT
 

@@ -2,7 +2,6 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/windows/frmloadlevel.h"
 
-
 namespace files {
 
 frmLoadLevel::frmLoadLevel(GameHost &game)

@@ -13,7 +13,6 @@
 #include <QStylePainter>
 #include <qdrawutil.h>
 
-
 namespace tk {
 
 namespace detail {
