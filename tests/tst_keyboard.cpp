@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
@@ -40,6 +42,13 @@ void typeKey(tk::Window &window, Qt::Key key, Qt::KeyboardModifiers modifiers = 
 {
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window.widget();
     QTest::keyClick(target, key, modifiers);
+}
+
+// The text of the line shown at the top of the help window.
+QString topLine(const help::HelpWindow &window)
+{
+    const auto *browser = qobject_cast<const QTextBrowser *>(window.contents().widget());
+    return browser ? browser->cursorForPosition(QPoint(0, 0)).block().text() : QString();
 }
 
 // What the window manager sends when the player presses a window's close button.
@@ -440,7 +449,7 @@ private slots:
         typeKey(editorWindow, Qt::Key_F1);
         help::HelpWindow *window = help::helpWindow();
         QVERIFY(window && window->isOpen());
-        QTRY_COMPARE(window->contents().topLine(), QStringLiteral("The level editor"));
+        QTRY_COMPARE(topLine(*window), QStringLiteral("The level editor"));
         QVERIFY(activate(*window));
         typeKey(*window, Qt::Key_Escape);
         QVERIFY(!window->isOpen());

@@ -36,11 +36,6 @@ void RichTextBox::scrollToHeading(const QString &heading)
     }
 }
 
-QString RichTextBox::topLine() const
-{
-    return browser()->cursorForPosition(QPoint(0, 0)).block().text();
-}
-
 QTextBrowser *RichTextBox::browser() const
 {
     return static_cast<QTextBrowser *>(widget());

@@ -22,8 +22,6 @@ public:
     // Scrolls so that the first heading of that text stands at the top; without one
     // the page stays where it is.
     void scrollToHeading(const QString &heading);
-    // The text of the first line shown at the top.
-    QString topLine() const;
 
 private:
     QTextBrowser *browser() const;
