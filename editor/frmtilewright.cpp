@@ -2,9 +2,9 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "editor/frmtilewright.h"
 
-#include "colours/boardwords.h"
+#include "files/boardwords.h"
 #include "colours/colourcodes.h"
-#include "colours/cellspeech.h"
+#include "files/cellspeech.h"
 #include "colours/colournames.h"
 #include "editor/frmopenlevel.h"
 #include "editor/levelname.h"

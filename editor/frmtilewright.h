@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
-#include "colours/boardwords.h"
+#include "files/boardwords.h"
 #include "editor/module1.h"
 #include "game/toolkit/buttontable.h"
 #include "game/toolkit/commandbutton.h"

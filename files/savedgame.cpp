@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/savedgame.h"
 
-#include "colours/boardwords.h"
+#include "files/boardwords.h"
 #include "files/levelfile.h"
 #include "files/ordinaryfile.h"
 #include "files/textlines.h"

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "fuzz/headlessgame.h"
 
-#include "colours/boardwords.h"
+#include "files/boardwords.h"
 #include "colours/colourcodes.h"
 #include "engine/counters.h"
 #include "files/savedgame.h"

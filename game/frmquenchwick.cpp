@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/frmquenchwick.h"
 
-#include "colours/boardwords.h"
+#include "files/boardwords.h"
 #include "engine/counters.h"
 #include "game/help/helpcontents.h"
 #include "game/toolkit/focusgrid.h"

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
-#include "colours/boardwords.h"
+#include "files/boardwords.h"
 #include "files/levelrecord.h"
 #include "files/windows/frmloadgame.h"
 #include "files/windows/frmloadlevel.h"

@@ -3,7 +3,7 @@
 // Saved games, and the windows that choose and name files.
 #include "game/frmquenchwick.h"
 
-#include "colours/boardwords.h"
+#include "files/boardwords.h"
 #include "files/ordinaryfile.h"
 #include "files/savedgame.h"
 #include "game/toolkit/messagebox.h"

@@ -2,8 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/frmquenchwick.h"
 
-#include "colours/boardwords.h"
-#include "colours/cellspeech.h"
+#include "files/boardwords.h"
+#include "files/cellspeech.h"
 
 // The desktops' keys for a game's commands: each chooses its menu entry, so it goes
 // through the same handler and the same tests as a click.

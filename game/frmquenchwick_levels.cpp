@@ -3,7 +3,7 @@
 // The life of a level: its start from a file, its colours, and its win.
 #include "game/frmquenchwick.h"
 
-#include "colours/boardwords.h"
+#include "files/boardwords.h"
 #include "colours/colourcodes.h"
 #include "engine/counters.h"
 #include "files/levelfile.h"

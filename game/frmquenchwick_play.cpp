@@ -3,7 +3,7 @@
 // Play on the board: presses, the refresh pass, the score and the clock.
 #include "game/frmquenchwick.h"
 
-#include "colours/boardwords.h"
+#include "files/boardwords.h"
 #include "engine/board.h"
 #include "engine/counters.h"
 

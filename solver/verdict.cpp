@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "solver/verdict.h"
 
-#include "colours/boardwords.h"
+#include "files/boardwords.h"
 #include "solver/boardbits.h"
 
 #include <bit>

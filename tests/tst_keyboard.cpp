@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
-#include "colours/boardwords.h"
 #include "colours/colourcodes.h"
 #include "editor/frmtilewright.h"
 #include "editor/levelname.h"
+#include "files/boardwords.h"
 #include "game/help/helpwindow.h"
 #include "game/help/winhelp.h"
 #include "tests/support/editorwindow.h"

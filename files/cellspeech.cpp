@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
-#include "colours/cellspeech.h"
+#include "files/cellspeech.h"
 
-#include "colours/boardwords.h"
+#include "files/boardwords.h"
 
 namespace board {
 
