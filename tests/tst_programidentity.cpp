@@ -3,7 +3,6 @@
 #include "editor/levelname.h"
 #include "editor/starteditor.h"
 #include "game/startquenchwick.h"
-#include "game/toolkit/program.h"
 #include "tests/support/editorwindow.h"
 #include "tests/support/gamewindow.h"
 #include "tests/support/testbench.h"
@@ -113,15 +112,18 @@ private slots:
         const QStringList installed = QFontDatabase::families();
         if (!installed.contains(QStringLiteral("Liberation Sans")))
             QSKIP("no narrow sans installed; the system's font is kept");
-        QVERIFY(QApplication::font().family().startsWith(QStringLiteral("Liberation Sans")));
-        QCOMPARE(tk::dialogFontFamily(), QApplication::font().family());
+        // The narrower face first, where both are installed.
+        const QString narrowest = installed.contains(QStringLiteral("Liberation Sans Narrow"))
+            ? QStringLiteral("Liberation Sans Narrow")
+            : QStringLiteral("Liberation Sans");
+        QCOMPARE(QApplication::font().family(), narrowest);
     }
 
     // No caption of any window is cut off by its control or by a neighbour laid over it.
     void noCaptionIsClipped()
     {
         startQuenchwick();
-        if (!tk::dialogFontFamily().startsWith(QStringLiteral("Liberation Sans")))
+        if (!QApplication::font().family().startsWith(QStringLiteral("Liberation Sans")))
             QSKIP("the layouts fit a narrow sans, which is not installed");
         frmquenchwick game;
         game.show();

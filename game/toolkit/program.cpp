@@ -18,8 +18,7 @@ namespace {
 // Narrow sans faces that fit the classic dialog font's widths, the narrowest first.
 constexpr const char16_t *narrowFamilies[] = {u"Liberation Sans Narrow", u"Liberation Sans"};
 
-} // namespace
-
+// The family of the dialog font: a narrow sans when one is installed, else the system's.
 QString dialogFontFamily()
 {
     const QStringList installed = QFontDatabase::families();
@@ -29,6 +28,8 @@ QString dialogFontFamily()
     }
     return QApplication::font().family();
 }
+
+} // namespace
 
 void startProgram(const QString &title)
 {

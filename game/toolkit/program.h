@@ -7,15 +7,13 @@
 namespace tk {
 
 // Sets up a program of windows laid out in twips: its title for message boxes, and
-// the dialog font that the layouts were measured for.
+// the dialog font that the layouts were measured for, in a narrow sans when one is
+// installed (Liberation Sans Narrow, else Liberation Sans), else in the system's family.
 void startProgram(const QString &title);
 
 // Tells the desktop which desktop entry the program is, so docks and task switchers
 // group and label its windows, and gives every window the program's icon.
 void identifyProgram(const QString &desktopFileName, const QString &iconFile);
-
-// The family of the dialog font: a narrow sans when one is installed, else the system's.
-QString dialogFontFamily();
 
 // Ends the program at once: every window goes and no further handler runs.
 void endProgram();
