@@ -19,11 +19,8 @@ void frmopenlevel::Form_Load()
     listpicker::Form_Load();
 }
 
-void frmopenlevel::Ok_Click()
+void frmopenlevel::choose(const QString &entry)
 {
-    const QString entry = selectedEntry();
-    if (entry.isEmpty())
-        return;
     // A file that cannot be read was reported; the picker stays for another choice.
     if (m_editor.loadlevel(entry))
         tk::handBack(m_editor, *this);

@@ -14,11 +14,11 @@ class frmopenlevel : public files::listpicker {
 public:
     explicit frmopenlevel(frmtilewright &editor);
 
-    void Ok_Click() override;
     void cancel_Click() override;
 
 protected:
     void Form_Load() override;
+    void choose(const QString &entry) override;
 
 private:
     frmtilewright &m_editor;

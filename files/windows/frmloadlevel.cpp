@@ -2,7 +2,6 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/windows/frmloadlevel.h"
 
-
 namespace files {
 
 frmLoadLevel::frmLoadLevel(GameHost &game)
@@ -11,11 +10,8 @@ frmLoadLevel::frmLoadLevel(GameHost &game)
 {
 }
 
-void frmLoadLevel::Ok_Click()
+void frmLoadLevel::choose(const QString &entry)
 {
-    const QString entry = selectedEntry();
-    if (entry.isEmpty())
-        return;
     // A file that cannot be played was reported; the picker stays for another choice.
     if (!m_game.LoadLevel2(entry))
         return;

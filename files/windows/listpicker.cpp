@@ -52,6 +52,12 @@ void listpicker::levels_DblClick()
     Ok_Click();
 }
 
+void listpicker::Ok_Click()
+{
+    if (const QString entry = selectedEntry(); !entry.isEmpty())
+        choose(entry);
+}
+
 void listpicker::Refresh_Click()
 {
     Form_Load();

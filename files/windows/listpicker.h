@@ -31,17 +31,21 @@ public:
     void levels_Click();
     // A double-click on an entry does what OK does.
     void levels_DblClick();
-    virtual void Ok_Click() = 0;
+    // With no entry selected nothing happens; else the entry goes to `choose`.
+    void Ok_Click();
     virtual void cancel_Click() = 0;
     void Refresh_Click();
 
 protected:
     // Reads the list afresh; an override does its own part of an opening and then this.
     void Form_Load() override;
+    // What OK does with the selected entry.
+    virtual void choose(const QString &entry) = 0;
+
+private:
     // The selected entry, or an empty text when none is.
     QString selectedEntry() const;
 
-private:
     Texts m_texts;
 };
 
