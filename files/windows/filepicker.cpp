@@ -2,67 +2,17 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/windows/filepicker.h"
 
-#include "files/folderlisting.h"
-#include "game/toolkit/messagebox.h"
-
 namespace files {
 
-namespace {
-constexpr tk::WindowStyle pickerStyle{tk::Border::Sizeable, false, false, false};
-}
-
 filepicker::filepicker(GameHost &game, const Texts &texts)
-    : Window(texts.design, {4680, 3840}, pickerStyle),
-      levels(*this, {120, 120, 4455, 2985}),
-      OK(*this, {3120, 3240, 1455, 495}, QStringLiteral("OK")),
-      Refresh(*this, {120, 3240, 1335, 495}, QStringLiteral("Refresh")),
-      cancel(*this, {1560, 3240, 1455, 495}, QStringLiteral("Cancel")),
-      m_game(game),
-      m_clockHold(game.clockhold()),
-      m_texts(texts)
+    : listpicker(texts), m_game(game), m_clockHold(game.clockhold())
 {
-    levels.onClick = [this] { levels_Click(); };
-    levels.onDblClick = [this] { levels_DblClick(); };
-    levels.setAccessibleName(texts.spoken);
-    setDefaultButton(OK);
-    setCancelButton(cancel);
-    OK.onClick = [this] { Ok_Click(); };
-    Refresh.onClick = [this] { Refresh_Click(); };
-    cancel.onClick = [this] { cancel_Click(); };
 }
 
 void filepicker::Form_Load()
 {
     m_clockHold.hold(paused);
-    levels.clear();
-    if (const auto names = listWorkingFolder(m_texts.pattern))
-        levels.addItems(*names);
-    else
-        tk::MsgBox(QStringLiteral("The files of this folder cannot be listed."));
-    setCaption(m_texts.listed);
-    levels.setFocus();
-}
-
-void filepicker::levels_Click()
-{
-    const QString entry = selectedEntry();
-    if (!entry.isEmpty())
-        setCaption(m_texts.selected + entry);
-}
-
-void filepicker::levels_DblClick()
-{
-    Ok_Click();
-}
-
-void filepicker::Refresh_Click()
-{
-    Form_Load();
-}
-
-QString filepicker::selectedEntry() const
-{
-    return levels.text();
+    listpicker::Form_Load();
 }
 
 } // namespace files

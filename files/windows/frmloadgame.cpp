@@ -13,11 +13,8 @@ frmloadgame::frmloadgame(GameHost &game)
 {
 }
 
-void frmloadgame::Ok_Click()
+void frmloadgame::choose(const QString &entry)
 {
-    const QString entry = selectedEntry();
-    if (entry.isEmpty())
-        return;
     if (!m_game.loadgame(entry))
         return;
     // Only an opening that held the clock closes here; otherwise the picker stays open.

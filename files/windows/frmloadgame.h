@@ -11,8 +11,10 @@ class frmloadgame : public filepicker {
 public:
     explicit frmloadgame(GameHost &game);
 
-    void Ok_Click() override;
     void cancel_Click() override;
+
+protected:
+    void choose(const QString &entry) override;
 };
 
 } // namespace files

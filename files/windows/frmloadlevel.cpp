@@ -10,11 +10,8 @@ frmLoadLevel::frmLoadLevel(GameHost &game)
 {
 }
 
-void frmLoadLevel::Ok_Click()
+void frmLoadLevel::choose(const QString &entry)
 {
-    const QString entry = selectedEntry();
-    if (entry.isEmpty())
-        return;
     // A file that cannot be played was reported; the picker stays for another choice.
     if (!m_game.LoadLevel2(entry))
         return;

@@ -11,8 +11,10 @@ class frmLoadLevel : public filepicker {
 public:
     explicit frmLoadLevel(GameHost &game);
 
-    void Ok_Click() override;
     void cancel_Click() override;
+
+protected:
+    void choose(const QString &entry) override;
 };
 
 } // namespace files

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "files/windows/listpicker.h"
+
+#include "files/folderlisting.h"
+#include "game/toolkit/messagebox.h"
+
+namespace files {
+
+namespace {
+constexpr tk::WindowStyle pickerStyle{tk::Border::Sizeable, false, false, false};
+}
+
+listpicker::listpicker(const Texts &texts)
+    : Window(texts.design, {4680, 3840}, pickerStyle),
+      levels(*this, {120, 120, 4455, 2985}),
+      OK(*this, {3120, 3240, 1455, 495}, QStringLiteral("OK")),
+      Refresh(*this, {120, 3240, 1335, 495}, QStringLiteral("Refresh")),
+      cancel(*this, {1560, 3240, 1455, 495}, QStringLiteral("Cancel")),
+      m_texts(texts)
+{
+    levels.onClick = [this] { levels_Click(); };
+    levels.onDblClick = [this] { levels_DblClick(); };
+    levels.setAccessibleName(texts.spoken);
+    setDefaultButton(OK);
+    setCancelButton(cancel);
+    OK.onClick = [this] { Ok_Click(); };
+    Refresh.onClick = [this] { Refresh_Click(); };
+    cancel.onClick = [this] { cancel_Click(); };
+}
+
+void listpicker::Form_Load()
+{
+    levels.clear();
+    if (const auto names = listWorkingFolder(m_texts.pattern))
+        levels.addItems(*names);
+    else
+        tk::MsgBox(QStringLiteral("The files of this folder cannot be listed."));
+    setCaption(m_texts.listed);
+    levels.setFocus();
+}
+
+void listpicker::levels_Click()
+{
+    const QString entry = selectedEntry();
+    if (!entry.isEmpty())
+        setCaption(m_texts.selected + entry);
+}
+
+void listpicker::levels_DblClick()
+{
+    Ok_Click();
+}
+
+void listpicker::Ok_Click()
+{
+    if (const QString entry = selectedEntry(); !entry.isEmpty())
+        choose(entry);
+}
+
+void listpicker::Refresh_Click()
+{
+    Form_Load();
+}
+
+QString listpicker::selectedEntry() const
+{
+    return levels.text();
+}
+
+} // namespace files
