@@ -371,8 +371,9 @@ private slots:
         QVERIFY(game.enabled());
     }
 
-    // Ten thousand files fill the list in well under a second. The processor time is what
-    // counts: the wall clock of a loaded test machine says more of its neighbours than of us.
+    // Ten thousand files fill the list within a second of processor time, in a checked build
+    // too (a tenth of that in a plain one): nothing that grows faster than the list. The
+    // wall clock of a loaded test machine says more of its neighbours than of us.
     void manyFiles()
     {
         for (int i = 0; i < 10000; ++i)
@@ -388,7 +389,7 @@ private slots:
         QCOMPARE(picker->levels.list(2), QStringLiteral("many1.lev"));
         QCOMPARE(picker->levels.list(11), QStringLiteral("many10.lev"));
         qInfo("listed %d files in %lld ms", picker->levels.listCount(), elapsed);
-        QVERIFY2(elapsed < 500, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
         picker->cancel_Click();
     }
 
