@@ -6,17 +6,25 @@
 
 namespace solver {
 
-std::optional<Cells> litCells(std::span<const QString, board::cellCount> captions)
+CellStates cellStates(std::span<const QString, board::cellCount> captions)
 {
-    Cells lit = 0;
+    CellStates states;
     for (int cell = 0; cell < board::cellCount; ++cell) {
         const QString &caption = captions[std::size_t(cell)];
         if (caption == board::lit)
-            lit |= Cells(1) << cell;
+            states.lit |= Cells(1) << cell;
         else if (caption != board::dark)
-            return std::nullopt;
+            states.neutral |= Cells(1) << cell;
     }
-    return lit;
+    return states;
+}
+
+std::optional<Cells> litCells(std::span<const QString, board::cellCount> captions)
+{
+    const CellStates states = cellStates(captions);
+    if (states.neutral != 0)
+        return std::nullopt;
+    return states.lit;
 }
 
 std::array<QString, board::cellCount> captionsOf(Cells lit)

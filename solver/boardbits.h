@@ -13,8 +13,15 @@
 
 namespace solver {
 
-// The lit cells of a board given as its captions in cell order. A caption that is
-// neither "ON" nor "OFF" is a neutral cell, which never turns dark: such a board has none.
+// A board given as its captions in cell order, cell by cell: "ON" is lit, "OFF" dark, and
+// any other caption a neutral cell, which never turns dark.
+struct CellStates {
+    Cells lit = 0;
+    Cells neutral = 0;
+};
+CellStates cellStates(std::span<const QString, board::cellCount> captions);
+
+// The lit cells of a board given as its captions in cell order; none when it has a neutral cell.
 std::optional<Cells> litCells(std::span<const QString, board::cellCount> captions);
 
 // The captions of a board whose `lit` cells are "ON" and all others "OFF".

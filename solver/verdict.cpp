@@ -2,7 +2,6 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "solver/verdict.h"
 
-#include "files/boardwords.h"
 #include "solver/boardbits.h"
 
 #include <bit>
@@ -11,17 +10,11 @@ namespace solver {
 
 Verdict judge(std::span<const QString, board::cellCount> captions)
 {
+    const CellStates states = cellStates(captions);
     Verdict verdict;
-    Cells lit = 0;
-    for (int cell = 0; cell < board::cellCount; ++cell) {
-        const QString &caption = captions[std::size_t(cell)];
-        if (caption == board::lit)
-            lit |= Cells(1) << cell;
-        else if (caption != board::dark)
-            verdict.neutral |= Cells(1) << cell;
-    }
+    verdict.neutral = states.neutral;
     if (verdict.neutral == 0)
-        verdict.presses = shortestSolution(lit);
+        verdict.presses = shortestSolution(states.lit);
     return verdict;
 }
 
