@@ -8,13 +8,7 @@
 # starts each program in the player's seeded data folder.
 set -eu
 cpack=$1 build=$2 source=$3 version=$4
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/support/shellsuite.sh"
 . "$(dirname "$0")/support/installedtree.sh"
 
 if ! "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/package" >"$scratch/cpack.log" 2>&1; then

@@ -5,13 +5,7 @@
 # nothing of the Debian package's layout comes with them.
 set -eu
 cmake=$1 build=$2 source=$3 version=$4
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/support/shellsuite.sh"
 . "$(dirname "$0")/support/installedtree.sh"
 
 root="$scratch/root"

@@ -4,13 +4,7 @@
 # The player's data folder gets each shipped file it lacks, and nothing a player has there is replaced.
 set -eu
 seed=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/support/shellsuite.sh"
 
 shipped="$scratch/shipped"
 mkdir "$shipped"

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the install and package tests, which define fail() and $scratch.
+# Sourced by the install and package tests after shellsuite.sh, whose fail() and $scratch it uses.
 
 # The programs' AppStream components, which name their desktop entries, icons and metainfo.
 component_ids="org.quenchwick.quenchwick org.quenchwick.quenchwick_editor"
