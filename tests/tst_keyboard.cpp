@@ -58,6 +58,22 @@ void requestClose(tk::Window &window)
     QApplication::sendEvent(window.widget(), &request);
 }
 
+// How the player leaves a dialog without its buttons.
+enum class Way { Return, Escape, CloseRequest };
+
+// Leaves the window that way; false when it cannot be made active to take the key.
+bool leave(tk::Window &window, Way way)
+{
+    if (way == Way::CloseRequest) {
+        requestClose(window);
+        return true;
+    }
+    if (!activate(window))
+        return false;
+    typeKey(window, way == Way::Return ? Qt::Key_Return : Qt::Key_Escape);
+    return true;
+}
+
 } // namespace
 
 class tst_Keyboard : public QObject {
@@ -208,16 +224,16 @@ private slots:
     void pickerEscapeAndCloseRequest_data()
     {
         QTest::addColumn<bool>("savedGames");
-        QTest::addColumn<bool>("byCloseRequest");
-        QTest::newRow("level picker, Escape") << false << false;
-        QTest::newRow("level picker, close request") << false << true;
-        QTest::newRow("saved-game picker, Escape") << true << false;
-        QTest::newRow("saved-game picker, close request") << true << true;
+        QTest::addColumn<int>("way");
+        QTest::newRow("level picker, Escape") << false << int(Way::Escape);
+        QTest::newRow("level picker, close request") << false << int(Way::CloseRequest);
+        QTest::newRow("saved-game picker, Escape") << true << int(Way::Escape);
+        QTest::newRow("saved-game picker, close request") << true << int(Way::CloseRequest);
     }
     void pickerEscapeAndCloseRequest()
     {
         QFETCH(bool, savedGames);
-        QFETCH(bool, byCloseRequest);
+        QFETCH(int, way);
         frmquenchwick game;
         game.show();
         pressGameButton(game);
@@ -226,47 +242,27 @@ private slots:
                                                : game.frmLoadLevel.get();
         QVERIFY(picker);
         QVERIFY(!game.tmr.enabled());
-        if (byCloseRequest) {
-            requestClose(*picker);
-        } else {
-            QVERIFY(activate(*picker));
-            typeKey(*picker, Qt::Key_Escape);
-        }
+        QVERIFY(leave(*picker, Way(way)));
         QVERIFY(!picker->isOpen());
         QVERIFY(game.enabled());
         QVERIFY(game.tmr.enabled());
         QCOMPARE(int(picker->paused), 0);
     }
 
-    // In the game's name prompt Return does what Ok does, and writes the saved game.
-    void gamePromptReturn()
+    // In the game's name prompt Return does what Ok does, and writes the saved game; Escape
+    // and a close request what Cancel does, and write none.
+    void gamePromptKeys_data()
     {
-        frmquenchwick game;
-        game.show();
-        pressGameButton(game);
-        chooseMenuEntry(game, "Save Game");
-        files::levelname *prompt = game.levelname.get();
-        QVERIFY(prompt);
-        QVERIFY(activate(*prompt));
-        prompt->Text1.setFocus();
-        QTest::keyClicks(prompt->Text1.widget(), "abc");
-        typeKey(*prompt, Qt::Key_Return);
-        QVERIFY(!prompt->isOpen());
-        QVERIFY(QFile::exists("abc.sav"));
-        QVERIFY(game.enabled());
-        QVERIFY(game.tmr.enabled());
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QStringList>("saved");
+        QTest::newRow("Return") << int(Way::Return) << QStringList{"abc.sav"};
+        QTest::newRow("Escape") << int(Way::Escape) << QStringList();
+        QTest::newRow("close request") << int(Way::CloseRequest) << QStringList();
     }
-
-    // Escape in the game's name prompt, and a close request to it, do what Cancel does.
-    void gamePromptEscapeAndCloseRequest_data()
+    void gamePromptKeys()
     {
-        QTest::addColumn<bool>("byCloseRequest");
-        QTest::newRow("Escape") << false;
-        QTest::newRow("close request") << true;
-    }
-    void gamePromptEscapeAndCloseRequest()
-    {
-        QFETCH(bool, byCloseRequest);
+        QFETCH(int, way);
+        QFETCH(QStringList, saved);
         frmquenchwick game;
         game.show();
         pressGameButton(game);
@@ -274,16 +270,14 @@ private slots:
         files::levelname *prompt = game.levelname.get();
         QVERIFY(prompt);
         QVERIFY(!game.enabled());
-        if (byCloseRequest) {
-            requestClose(*prompt);
-        } else {
-            QVERIFY(activate(*prompt));
-            typeKey(*prompt, Qt::Key_Escape);
-        }
+        QVERIFY(activate(*prompt));
+        prompt->Text1.setFocus();
+        QTest::keyClicks(prompt->Text1.widget(), "abc");
+        QVERIFY(leave(*prompt, Way(way)));
         QVERIFY(!prompt->isOpen());
         QVERIFY(game.enabled());
         QVERIFY(game.tmr.enabled());
-        QVERIFY(QDir().entryList({"*.sav"}).isEmpty());
+        QCOMPARE(QDir().entryList({"*.sav"}), saved);
     }
 
     // In the editor's name prompt Return does what Ok does; Escape and a close request what Cancel does.
@@ -291,9 +285,9 @@ private slots:
     {
         QTest::addColumn<int>("way");
         QTest::addColumn<bool>("saves");
-        QTest::newRow("Return") << 0 << true;
-        QTest::newRow("Escape") << 1 << false;
-        QTest::newRow("close request") << 2 << false;
+        QTest::newRow("Return") << int(Way::Return) << true;
+        QTest::newRow("Escape") << int(Way::Escape) << false;
+        QTest::newRow("close request") << int(Way::CloseRequest) << false;
     }
     void editorPromptKeys()
     {
@@ -308,12 +302,7 @@ private slots:
         QVERIFY(activate(*prompt));
         prompt->Text1.setFocus();
         QTest::keyClicks(prompt->Text1.widget(), "mine");
-        if (way == 0)
-            typeKey(*prompt, Qt::Key_Return);
-        else if (way == 1)
-            typeKey(*prompt, Qt::Key_Escape);
-        else
-            requestClose(*prompt);
+        QVERIFY(leave(*prompt, Way(way)));
         QVERIFY(!prompt->isOpen());
         QVERIFY(editorWindow.enabled());
         QCOMPARE(QFile::exists("mine.lev"), saves);
@@ -322,13 +311,13 @@ private slots:
     // Escape closes the About box as its Ok does, and so does a close request: the clock goes on.
     void aboutEscapeAndCloseRequest_data()
     {
-        QTest::addColumn<bool>("byCloseRequest");
-        QTest::newRow("Escape") << false;
-        QTest::newRow("close request") << true;
+        QTest::addColumn<int>("way");
+        QTest::newRow("Escape") << int(Way::Escape);
+        QTest::newRow("close request") << int(Way::CloseRequest);
     }
     void aboutEscapeAndCloseRequest()
     {
-        QFETCH(bool, byCloseRequest);
+        QFETCH(int, way);
         frmquenchwick game;
         game.show();
         pressGameButton(game);
@@ -336,12 +325,7 @@ private slots:
         frmabout *box = game.about.get();
         QVERIFY(box);
         QVERIFY(!game.tmr.enabled());
-        if (byCloseRequest) {
-            requestClose(*box);
-        } else {
-            QVERIFY(activate(*box));
-            typeKey(*box, Qt::Key_Escape);
-        }
+        QVERIFY(leave(*box, Way(way)));
         QVERIFY(!box->isOpen());
         QVERIFY(game.tmr.enabled());
     }
@@ -450,8 +434,7 @@ private slots:
         help::HelpWindow *window = help::helpWindow();
         QVERIFY(window && window->isOpen());
         QTRY_COMPARE(topLine(*window), QStringLiteral("The level editor"));
-        QVERIFY(activate(*window));
-        typeKey(*window, Qt::Key_Escape);
+        QVERIFY(leave(*window, Way::Escape));
         QVERIFY(!window->isOpen());
     }
 };
