@@ -14,10 +14,9 @@ using fixtures::choose;
 using fixtures::frmtilewright;
 using fixtures::chooseMenuEntry;
 using fixtures::pressGameButton;
+using fixtures::sample;
 
 namespace {
-
-const QStringList sample{"O.O.O", ".O.O.", "OO..O", "O...O", "..OO."};
 
 // What a screen reader reads as the control's name.
 QString spoken(const tk::Control &control)

@@ -13,12 +13,12 @@
 using fixtures::boardOf;
 using fixtures::chooseMenuEntry;
 using fixtures::pressGameButton;
+using fixtures::sample;
 using tk::Answer;
 using tk::testing::fireTimer;
 
 namespace {
 
-const QStringList sample{"O.O.O", ".O.O.", "OO..O", "O...O", "..OO."};
 const QStringList oneMoveLevel{"OO...", "O....", ".....", ".....", "....."};
 
 QStringList entries(const tk::ListBox &list)

@@ -18,12 +18,12 @@ using fixtures::boardOf;
 using fixtures::cellsOf;
 using fixtures::pressGameButton;
 using fixtures::Snapshot;
+using fixtures::sample;
 using tk::Answer;
 using tk::testing::fireTimer;
 
 namespace {
 
-const QStringList sample{"O.O.O", ".O.O.", "OO..O", "O...O", "..OO."};
 const QStringList allLit(5, "OOOOO");
 
 // The colours of the sample level, yl2, bl4 and gl3, and the ones a game holds before it.

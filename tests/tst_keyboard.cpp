@@ -26,10 +26,9 @@
 
 using fixtures::chooseMenuEntry;
 using fixtures::pressGameButton;
+using fixtures::sample;
 
 namespace {
-
-const QStringList sample{"O.O.O", ".O.O.", "OO..O", "O...O", "..OO."};
 
 // Keys reach a window's shortcuts only while it is the active window.
 bool activate(tk::Window &window)

@@ -17,10 +17,9 @@
 using fixtures::frmtilewright;
 using fixtures::chooseMenuEntry;
 using fixtures::pressGameButton;
+using fixtures::sample;
 
 namespace {
-
-const QStringList sample{"O.O.O", ".O.O.", "OO..O", "O...O", "..OO."};
 
 // The room a caption has: its control's width, cut short by any sibling laid over the
 // caption's band of the control, as the text box covers the end of "Name:".

@@ -13,12 +13,11 @@
 
 using fixtures::boardOf;
 using fixtures::pressGameButton;
+using fixtures::sample;
 using tk::Answer;
 using tk::testing::fireTimer;
 
 namespace {
-
-const QStringList sample{"O.O.O", ".O.O.", "OO..O", "O...O", "..OO."};
 
 QByteArray bytesOf(const QString &path)
 {

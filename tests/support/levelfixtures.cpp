@@ -9,6 +9,8 @@
 
 namespace fixtures {
 
+const QStringList sample{"O.O.O", ".O.O.", "OO..O", "O...O", "..OO."};
+
 std::array<QString, board::cellCount> captionsFromRows(const QStringList &rows)
 {
     std::array<QString, board::cellCount> captions;

@@ -15,6 +15,9 @@ std::array<QString, board::cellCount> captionsFromRows(const QStringList &rows);
 // The board as rows, in the same picture language; other captions show as '?'.
 QStringList rowsFromCaptions(const std::array<QString, board::cellCount> &captions);
 
+// A board the suites play and write as their levels, with lit and dark cells in every row.
+extern const QStringList sample;
+
 files::levelrecord level(const QStringList &rows, const QString &lite = QStringLiteral("yl2"),
                          const QString &dark = QStringLiteral("bl4"), const QString &back = QStringLiteral("wl1"));
 
