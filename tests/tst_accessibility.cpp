@@ -86,8 +86,7 @@ class tst_Accessibility : public QObject {
 private slots:
     void init()
     {
-        harness.enterNewFolder();
-        fixtures::writeLevel("level1.lev", fixtures::level(sample));
+        fixtures::enterFolderWithFirstLevel(harness);
         fixtures::writeBytes("gnu.txt", "GNU GENERAL PUBLIC LICENSE\r\nVersion 3\r\n");
     }
 

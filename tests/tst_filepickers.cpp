@@ -44,8 +44,7 @@ class tst_FilePickers : public QObject {
 private slots:
     void init()
     {
-        harness.enterNewFolder();
-        fixtures::writeLevel("level1.lev", fixtures::level(sample));
+        fixtures::enterFolderWithFirstLevel(harness);
         fixtures::writeLevel("other.lev", fixtures::level(oneMoveLevel, "rl2"));
     }
 

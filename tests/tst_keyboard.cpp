@@ -83,8 +83,7 @@ class tst_Keyboard : public QObject {
 private slots:
     void init()
     {
-        harness.enterNewFolder();
-        fixtures::writeLevel("level1.lev", fixtures::level(sample));
+        fixtures::enterFolderWithFirstLevel(harness);
         // Longer than the help window, so that the editor's part has to be scrolled to.
         fixtures::writeBytes("help.hlp", "# Quenchwick\n\n" + QByteArray("The game.\n\n").repeated(80)
                                              + "# The level editor\n\n" + QByteArray("The editor.\n\n").repeated(80));

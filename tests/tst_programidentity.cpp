@@ -17,7 +17,6 @@
 using fixtures::frmtilewright;
 using fixtures::chooseMenuEntry;
 using fixtures::pressGameButton;
-using fixtures::sample;
 
 namespace {
 
@@ -72,8 +71,7 @@ class tst_ProgramIdentity : public QObject {
 private slots:
     void init()
     {
-        harness.enterNewFolder();
-        fixtures::writeLevel("level1.lev", fixtures::level(sample));
+        fixtures::enterFolderWithFirstLevel(harness);
         fixtures::writeBytes("gnu.txt", "GNU GENERAL PUBLIC LICENSE\r\nVersion 3\r\n");
     }
 

@@ -5,6 +5,7 @@
 #include "game/frmquenchwick.h"
 #include "game/toolkit/seams.h"
 #include "tests/support/levelfixtures.h"
+#include "tests/support/testbench.h"
 
 #include <QList>
 
@@ -78,6 +79,13 @@ inline void setBoard(frmquenchwick &game, const QStringList &rows)
     const auto cells = cellsOf(game);
     for (std::size_t i = 0; i < captions.size(); ++i)
         cells[i]->setCaption(captions[i]);
+}
+
+// A new empty working folder holding level1.lev, the level a new game starts on, with the sample board.
+inline void enterFolderWithFirstLevel(TestBench &bench)
+{
+    bench.enterNewFolder();
+    writeLevel(QStringLiteral("level1.lev"), level(sample));
 }
 
 inline void pressGameButton(frmquenchwick &game)
