@@ -63,10 +63,6 @@ void openLevel(frmtilewright &editor, const QString &file)
     QTest::mouseClick(picker.OK.widget(), Qt::LeftButton);
 }
 
-const QStringList allLit{"OOOOO", "OOOOO", "OOOOO", "OOOOO", "OOOOO"};
-const QStringList oneFromDark{".....", "..O..", ".OOO.", "..O..", "....."};
-const QStringList loneCorner{"O....", ".....", ".....", ".....", "....."};
-const QStringList allDark{".....", ".....", ".....", ".....", "....."};
 
 } // namespace
 

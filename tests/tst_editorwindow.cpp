@@ -48,7 +48,6 @@ QPoint centreInWindow(const frmtilewright &w, const tk::Control &control)
     return placeInWindow(w, control).center();
 }
 
-const QStringList allLit{"OOOOO", "OOOOO", "OOOOO", "OOOOO", "OOOOO"};
 
 } // namespace
 

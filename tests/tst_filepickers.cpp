@@ -12,14 +12,13 @@
 
 using fixtures::boardOf;
 using fixtures::chooseMenuEntry;
+using fixtures::oneMoveLevel;
 using fixtures::pressGameButton;
 using fixtures::sample;
 using tk::Answer;
 using tk::testing::fireTimer;
 
 namespace {
-
-const QStringList oneMoveLevel{"OO...", "O....", ".....", ".....", "....."};
 
 QStringList entries(const tk::ListBox &list)
 {

@@ -14,9 +14,8 @@
 
 namespace {
 
+using fixtures::allLit;
 using fixtures::boardOf;
-
-const QStringList allLit{"OOOOO", "OOOOO", "OOOOO", "OOOOO", "OOOOO"};
 
 // Starts level 1 with the Game button, as the player does.
 void startLevel(frmquenchwick &game, const QStringList &rows)

@@ -13,15 +13,15 @@ using tk::testing::fireTimer;
 
 namespace {
 
+using fixtures::allDark;
 using fixtures::boardOf;
 using fixtures::ClockWatch;
+using fixtures::oneMoveLevel;
 using fixtures::pressGameButton;
 using fixtures::Snapshot;
 
 // One press on a1 wins it.
 const QStringList oneMoveFromWin{"..OOO", ".OOOO", "OOOOO", "OOOOO", "OOOOO"};
-const QStringList oneMoveLevel{"OO...", "O....", ".....", ".....", "....."};
-const QStringList allDark(5, ".....");
 
 } // namespace
 

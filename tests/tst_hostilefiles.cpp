@@ -14,17 +14,16 @@
 
 #include <sys/stat.h>
 
+using fixtures::allLit;
 using fixtures::boardOf;
 using fixtures::cellsOf;
 using fixtures::pressGameButton;
-using fixtures::Snapshot;
 using fixtures::sample;
+using fixtures::Snapshot;
 using tk::Answer;
 using tk::testing::fireTimer;
 
 namespace {
-
-const QStringList allLit(5, "OOOOO");
 
 // The colours of the sample level, yl2, bl4 and gl3, and the ones a game holds before it.
 constexpr tk::ColorValue yl2 = 0x00FFFF, bl4 = 0x800000, gl3 = 0x00C000;

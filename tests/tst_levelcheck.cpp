@@ -10,6 +10,10 @@
 
 #include <sys/stat.h>
 
+using fixtures::allDark;
+using fixtures::loneCorner;
+using fixtures::oneFromDark;
+
 namespace {
 
 struct Run {
@@ -30,9 +34,6 @@ Run check(const QString &folder, const QStringList &files)
     return {output.split(u'\n'), checker.exitCode()};
 }
 
-const QStringList oneFromDark{".....", "..O..", ".OOO.", "..O..", "....."};
-const QStringList loneCorner{"O....", ".....", ".....", ".....", "....."};
-const QStringList allDark{".....", ".....", ".....", ".....", "....."};
 
 } // namespace
 

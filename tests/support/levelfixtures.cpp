@@ -10,6 +10,11 @@
 namespace fixtures {
 
 const QStringList sample{"O.O.O", ".O.O.", "OO..O", "O...O", "..OO."};
+const QStringList allLit{"OOOOO", "OOOOO", "OOOOO", "OOOOO", "OOOOO"};
+const QStringList allDark{".....", ".....", ".....", ".....", "....."};
+const QStringList oneFromDark{".....", "..O..", ".OOO.", "..O..", "....."};
+const QStringList loneCorner{"O....", ".....", ".....", ".....", "....."};
+const QStringList oneMoveLevel{"OO...", "O....", ".....", ".....", "....."};
 
 std::array<QString, board::cellCount> captionsFromRows(const QStringList &rows)
 {
