@@ -15,17 +15,13 @@ std::array<QString, board::cellCount> captionsFromRows(const QStringList &rows);
 // The board as rows, in the same picture language; other captions show as '?'.
 QStringList rowsFromCaptions(const std::array<QString, board::cellCount> &captions);
 
-// Boards the suites play and write as their levels.
-// Lit and dark cells in every row.
-extern const QStringList sample;
+// Boards the suites play and write as their levels, in the picture language above.
+extern const QStringList sample;       // lit and dark cells in every row
 extern const QStringList allLit;
 extern const QStringList allDark;
-// A press of c3 turns it dark.
-extern const QStringList oneFromDark;
-// a1 lit alone, which no set of presses turns dark.
-extern const QStringList loneCorner;
-// A press of a1 turns it dark.
-extern const QStringList oneMoveLevel;
+extern const QStringList oneFromDark;  // a press of c3 turns it dark
+extern const QStringList loneCorner;   // a1 lit alone, which no set of presses turns dark
+extern const QStringList oneMoveLevel; // a press of a1 turns it dark
 
 files::levelrecord level(const QStringList &rows, const QString &lite = QStringLiteral("yl2"),
                          const QString &dark = QStringLiteral("bl4"), const QString &back = QStringLiteral("wl1"));
