@@ -72,7 +72,6 @@ private slots:
     void init()
     {
         fixtures::enterFolderWithFirstLevel(harness);
-        fixtures::writeBytes("gnu.txt", "GNU GENERAL PUBLIC LICENSE\r\nVersion 3\r\n");
     }
 
     void cleanup() { harness.checkLeftClean(); }
