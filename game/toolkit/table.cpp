@@ -20,6 +20,9 @@ Table::Table(Container &parent, const Rect &twips, const QStringList &columns)
     table->setTabKeyNavigation(false);
     table->setWordWrap(false);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    // A line of text a row, as in a list.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     QObject::connect(table, &QTableWidget::cellDoubleClicked, table, [this] {
         if (onDblClick)
             onDblClick();
