@@ -51,45 +51,43 @@ bool writeFile(const QString &path, const Records &records, QString *error)
 
 Records ResultsStore::read(QStringList &reports)
 {
-    Records records;
-    withLock(reports, [&] {
-        auto found = current(reports);
-        if (found)
-            records = std::move(found->records);
-        return found.has_value();
-    });
-    return records;
+    // Files are replaced whole by a rename, so the records can be read without the lock;
+    // only beginning a file needs it.
+    QLockFile lock(files::inWorkingFolder(resultsLockName));
+    auto found = current(reports, takeLock(lock, reports));
+    return found ? std::move(found->records) : Records{};
 }
 
 bool ResultsStore::record(const QString &board, const BestRecord &won, QStringList &reports)
 {
-    return withLock(reports, [&] {
-        auto found = current(reports);
-        if (!found)
-            return false;
-        addWin(found->records, board, won);
-        QString error;
-        if (writeFile(found->path, found->records, &error))
-            return true;
-        reports << error;
-        return false;
-    });
-}
-
-bool ResultsStore::withLock(QStringList &reports, const std::function<bool()> &work)
-{
     QLockFile lock(files::inWorkingFolder(resultsLockName));
-    if (!lock.tryLock(lockWaitMs)) {
-        reports << QStringLiteral("The best results cannot be read or kept now: \"%1\" could not be taken (%2).")
-                       .arg(resultsLockName,
-                            lock.error() == QLockFile::LockFailedError ? QStringLiteral("another game holds it")
-                                                                       : QStringLiteral("the folder refuses it"));
+    if (!takeLock(lock, reports))
         return false;
-    }
-    return work();
+    auto found = current(reports, true);
+    if (!found)
+        return false;
+    addWin(found->records, board, won);
+    QString error;
+    if (writeFile(found->path, found->records, &error))
+        return true;
+    reports << error;
+    return false;
 }
 
-std::optional<ResultsStore::Current> ResultsStore::current(QStringList &reports)
+bool ResultsStore::takeLock(QLockFile &lock, QStringList &reports)
+{
+    if (lock.tryLock(lockWaitMs))
+        return true;
+    if (!m_lockReported)
+        reports << QStringLiteral("The best results cannot be kept in this folder now: \"%1\" cannot be made (%2).")
+                       .arg(resultsLockName, lock.error() == QLockFile::LockFailedError
+                                                 ? QStringLiteral("another game holds it")
+                                                 : QStringLiteral("the folder refuses it"));
+    m_lockReported = true;
+    return false;
+}
+
+std::optional<ResultsStore::Current> ResultsStore::current(QStringList &reports, bool mayBegin)
 {
     for (int number = 1; number <= mostFiles; ++number) {
         const QString path = files::inWorkingFolder(fileName(number));
@@ -105,7 +103,9 @@ std::optional<ResultsStore::Current> ResultsStore::current(QStringList &reports)
         m_reported.insert(path);
         // Begun now, so that the damage is reported once and not again in every later game.
         QString unbegun;
-        if (number < mostFiles && writeFile(next, {}, &unbegun))
+        if (!mayBegin)
+            reports << error + QStringLiteral(" It is kept as it is.");
+        else if (number < mostFiles && writeFile(next, {}, &unbegun))
             reports << error + QStringLiteral(" It is kept as it is; the best results are kept in \"%1\" from now on.")
                                    .arg(fileName(number + 1));
         else

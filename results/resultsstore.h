@@ -8,8 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
+
+class QLockFile;
 
 namespace results {
 
@@ -36,12 +37,15 @@ private:
         QString path;
         Records records;
     };
-    // Under the lock: the file the records are in now, with what it holds.
-    std::optional<Current> current(QStringList &reports);
-    bool withLock(QStringList &reports, const std::function<bool()> &work);
+    // The file the records are in now, with what it holds. Only under the lock may the file
+    // after a damaged one be begun.
+    std::optional<Current> current(QStringList &reports, bool mayBegin);
+    // Waits a little for another game to finish; a failure is reported once a run.
+    bool takeLock(QLockFile &lock, QStringList &reports);
 
     // Damaged files reported in this run, in case the file after one could not be begun.
     QSet<QString> m_reported;
+    bool m_lockReported = false;
 };
 
 } // namespace results
