@@ -163,6 +163,9 @@ void frmquenchwick::resetcounters()
 
 void frmquenchwick::beginload()
 {
+    // Only a board that putonboard puts in place, from a file or the all-lit fallback, is
+    // recorded; a board made up on the spot has no file to show its record under.
+    m_recordboard.reset();
     enable();
     resetcounters();
     setEnabled(true);
