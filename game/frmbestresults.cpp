@@ -51,8 +51,14 @@ void frmbestresults::Form_Load()
     for (const results::ResultsRow &row : results::resultsRows(files.value_or(QStringList()), records))
         levels.addRow({row.level, row.name, row.par, row.fewest, row.score, row.fastest,
                        row.atPar ? QStringLiteral("Yes") : QString()});
+    // The level the walk has come to, where there is one, so that Return goes on with it.
+    int current = 0;
+    for (int row = 0; row < levels.rowCount(); ++row) {
+        if (levels.cell(row, 0) == m_game.walklevel())
+            current = row;
+    }
     if (levels.rowCount() > 0)
-        levels.setCurrentRow(0);
+        levels.setCurrentRow(current);
     levels.setFocus();
 }
 

@@ -18,6 +18,8 @@ public:
     // Starts the level file `level`, a numbered one as the walk's own; false, after a
     // report, when it cannot be played.
     virtual bool playlevel(const QString &level) = 0;
+    // The file of the numbered level the game has come to.
+    virtual QString walklevel() const = 0;
 
 protected:
     ~ResultsHost() = default;

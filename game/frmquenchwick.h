@@ -116,6 +116,7 @@ public:
     // the walk goes on from there; any other starts as Load Level starts it.
     bool playlevel(const QString &level) override;
     results::Records bestrecords() override;
+    QString walklevel() const override;
     void openhelp();
     // While a level is in play: focuses and marks one cell of a shortest set of presses
     // that wins the board as it stands, or says that nothing wins it. Changes no counter.

@@ -36,6 +36,11 @@ bool frmquenchwick::playlevel(const QString &level)
     return LoadLevel2(level);
 }
 
+QString frmquenchwick::walklevel() const
+{
+    return engine::levelFileName(loads);
+}
+
 results::Records frmquenchwick::bestrecords()
 {
     QStringList reports;

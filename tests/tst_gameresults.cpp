@@ -171,7 +171,8 @@ private slots:
     }
 
     // "Best Results", above a separator and "Exit" in the Game menu, opens with Ctrl+H a
-    // window of the level files in the picker's order, that holds the clock until Escape.
+    // window of the level files in the picker's order, on the level the walk has come to,
+    // that holds the clock until Escape.
     void windowListsLevelsAndHoldsClock()
     {
         fixtures::writeLevel(QStringLiteral("level10.lev"), fixtures::level(fixtures::loneCorner));
@@ -184,8 +185,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(game.widget()));
         fixtures::pressGameButton(game);
         harness.answerer.queue(Answer::Ok);
-        harness.answerer.queue(Answer::No); // "load level2.lev?"
-        harness.answerer.queue(Answer::Yes); // "Play again?"
+        harness.answerer.queue(Answer::Yes); // "load level2.lev?"
         press(game, QStringLiteral("a1"));
         const qint32 score = shownScore(harness);
         harness.answerer.reset();
@@ -220,6 +220,8 @@ private slots:
         }
         QCOMPARE(rows, (QStringList{"level1.lev|Corner cut|1|1|" + QString::number(score) + "|0|Yes",
                                     "level2.lev|fixture|15||||", "level10.lev|fixture|cannot be won||||"}));
+        // The walk has come to level 2, so Return would go on with it.
+        QCOMPARE(window->levels.currentRow(), 1);
         // A screen reader reads it as a table, cell by cell, under its column's header.
         QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(table);
         QVERIFY(reader && reader->tableInterface());
