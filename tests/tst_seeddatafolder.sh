@@ -70,7 +70,7 @@ seed_for "$home" >/dev/null
 # replaces a player's copy of it.
 for file in "$(dirname "$seed")"/../data/*; do
     line="$(sha256sum <"$file" | cut -d ' ' -f 1)  $(basename "$file")"
-    grep -qxF "$line" "$(dirname "$seed")/shipped-checksums" || fail "$(basename "$file") as shipped now is not among the shipped versions"
+    grep -qxF "$line" "$(dirname "$seed")/shipped-checksums" || fail "$(basename "$file") as shipped now is not among the shipped versions: (cd data && sha256sum $(basename "$file")) >>scripts/shipped-checksums"
 done
 
 # A seeding whose list of shipped versions holds the older help and level below.
