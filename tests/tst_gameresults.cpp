@@ -230,8 +230,11 @@ private slots:
         QAccessibleInterface *parCell = reader->tableInterface()->cellAt(2, 2);
         QVERIFY(parCell);
         QCOMPARE(parCell->text(QAccessible::Name), QStringLiteral("cannot be won"));
-        QCOMPARE(parCell->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
-                 QStringLiteral("Par"));
+        QAccessibleInterface *parHeader = parCell->tableCellInterface()->columnHeaderCells().value(0);
+        QVERIFY(parHeader);
+        // Qt hands the header cell over without keeping it; its cache keeps it from here on.
+        QAccessible::registerAccessibleInterface(parHeader);
+        QCOMPARE(parHeader->text(QAccessible::Name), QStringLiteral("Par"));
 
         QTest::keyClick(table, Qt::Key_Escape);
         QVERIFY(!window->isOpen());
