@@ -139,6 +139,70 @@ QList<QWidget *> widgetsOf(const std::array<tk::CommandButton *, n> &buttons)
     return widgets;
 }
 
+// A window opened as the player opens it, from a game in play or from the editor.
+struct Opening {
+    // `beforeOpening` is what the player does in the game before opening the window.
+    explicit Opening(Opened place, const std::function<void(frmquenchwick &)> &beforeOpening = {});
+
+    std::optional<frmquenchwick> game;
+    std::optional<editor::frmtilewright> editorWindow;
+    tk::Window *window = nullptr;
+    // The cells of the window's board, or the colours of its palette.
+    QList<QWidget *> board;
+};
+
+Opening::Opening(Opened place, const std::function<void(frmquenchwick &)> &beforeOpening)
+{
+    if (place < Opened::Editor) {
+        game.emplace();
+        game->show();
+        if (place != Opened::GameBeforePlay)
+            pressGameButton(*game);
+        if (beforeOpening)
+            beforeOpening(*game);
+        window = &*game;
+        board = widgetsOf(fixtures::cellsOf(*game));
+    } else {
+        editorWindow.emplace();
+        editorWindow->show();
+        window = &*editorWindow;
+        board = widgetsOf(fixtures::cellsOf(*editorWindow));
+    }
+    switch (place) {
+    case Opened::LevelPicker:
+        chooseMenuEntry(*game, "Load Level");
+        window = game->frmLoadLevel.get();
+        break;
+    case Opened::SavedGamePicker:
+        chooseMenuEntry(*game, "Load Game");
+        window = game->frmloadgame.get();
+        break;
+    case Opened::GamePrompt:
+        chooseMenuEntry(*game, "Save Game");
+        window = game->levelname.get();
+        break;
+    case Opened::AboutBox:
+        chooseMenuEntry(*game, "About");
+        window = game->about.get();
+        break;
+    case Opened::Chooser:
+        editorWindow->colourlite_Click();
+        window = editorWindow->module1.chooser.get();
+        board = widgetsOf(tk::buttonsOf(*editorWindow->module1.chooser.get(), editor::frmcolor::paletteTable));
+        break;
+    case Opened::EditorLevelPicker:
+        editorWindow->Open_Click();
+        window = editorWindow->frmopenlevel.get();
+        break;
+    case Opened::EditorPrompt:
+        editorWindow->save_Click();
+        window = editorWindow->levelname.get();
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 class tst_Keyboard : public QObject {
@@ -513,64 +577,14 @@ private slots:
     {
         QFETCH(int, opened);
         QFETCH(QStringList, stops);
-        const auto place = Opened(opened);
-        std::optional<frmquenchwick> game;
-        std::optional<editor::frmtilewright> editorWindow;
-        tk::Window *window = nullptr;
-        QList<QWidget *> board;
-        if (place < Opened::Editor) {
-            game.emplace();
-            game->show();
-            if (place != Opened::GameBeforePlay)
-                pressGameButton(*game);
-            window = &*game;
-            board = widgetsOf(fixtures::cellsOf(*game));
-        } else {
-            editorWindow.emplace();
-            editorWindow->show();
-            window = &*editorWindow;
-            board = widgetsOf(fixtures::cellsOf(*editorWindow));
-        }
-        switch (place) {
-        case Opened::LevelPicker:
-            chooseMenuEntry(*game, "Load Level");
-            window = game->frmLoadLevel.get();
-            break;
-        case Opened::SavedGamePicker:
-            chooseMenuEntry(*game, "Load Game");
-            window = game->frmloadgame.get();
-            break;
-        case Opened::GamePrompt:
-            chooseMenuEntry(*game, "Save Game");
-            window = game->levelname.get();
-            break;
-        case Opened::AboutBox:
-            chooseMenuEntry(*game, "About");
-            window = game->about.get();
-            break;
-        case Opened::Chooser:
-            editorWindow->colourlite_Click();
-            window = editorWindow->module1.chooser.get();
-            board = widgetsOf(tk::buttonsOf(*editorWindow->module1.chooser.get(), editor::frmcolor::paletteTable));
-            break;
-        case Opened::EditorLevelPicker:
-            editorWindow->Open_Click();
-            window = editorWindow->frmopenlevel.get();
-            break;
-        case Opened::EditorPrompt:
-            editorWindow->save_Click();
-            window = editorWindow->levelname.get();
-            break;
-        default:
-            break;
-        }
-        QVERIFY(window);
-        QVERIFY(activate(*window));
-        QCOMPARE(walkStops(board, false), stops);
+        const Opening opening{Opened(opened)};
+        QVERIFY(opening.window);
+        QVERIFY(activate(*opening.window));
+        QCOMPARE(walkStops(opening.board, false), stops);
         QStringList backwards{stops.first()};
         for (qsizetype stop = stops.size() - 1; stop > 0; --stop)
             backwards << stops.at(stop);
-        QCOMPARE(walkStops(board, true), backwards);
+        QCOMPARE(walkStops(opening.board, true), backwards);
     }
 
     // Tab and Shift+Tab come back into a board on the cell that had the focus last, moved
@@ -585,31 +599,12 @@ private slots:
     void boardReentersOnLastCell()
     {
         QFETCH(int, opened);
-        std::optional<frmquenchwick> game;
-        std::optional<editor::frmtilewright> editorWindow;
-        tk::Window *window = nullptr;
-        QList<QWidget *> board;
-        if (Opened(opened) == Opened::GameInPlay) {
-            game.emplace();
-            game->show();
-            pressGameButton(*game);
-            window = &*game;
-            board = widgetsOf(fixtures::cellsOf(*game));
-        } else {
-            editorWindow.emplace();
-            editorWindow->show();
-            window = &*editorWindow;
-            board = widgetsOf(fixtures::cellsOf(*editorWindow));
-            if (Opened(opened) == Opened::Chooser) {
-                editor::frmcolor &chooser = fixtures::openChooser(*editorWindow, &editor::frmtilewright::colordark_Click);
-                window = &chooser;
-                board = widgetsOf(tk::buttonsOf(chooser, editor::frmcolor::paletteTable));
-            }
-        }
-        QVERIFY(activate(*window));
+        const Opening opening{Opened(opened)};
+        const QList<QWidget *> &board = opening.board;
+        QVERIFY(activate(*opening.window));
         board.first()->setFocus();
-        typeKey(*window, Qt::Key_Right);
-        typeKey(*window, Qt::Key_Down);
+        typeKey(*opening.window, Qt::Key_Right);
+        typeKey(*opening.window, Qt::Key_Down);
         QWidget *const reached = QApplication::focusWidget();
         QVERIFY(board.contains(reached) && reached != board.first());
         for (const bool backwards : {false, true}) {
@@ -676,58 +671,40 @@ private slots:
     void pickerReturnOnOpen_data()
     {
         QTest::addColumn<int>("opened");
-        QTest::newRow("level picker") << int(Opened::LevelPicker);
-        QTest::newRow("saved-game picker") << int(Opened::SavedGamePicker);
-        QTest::newRow("editor's level picker") << int(Opened::EditorLevelPicker);
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("level picker") << int(Opened::LevelPicker) << "Load Level" << "level1.lev";
+        QTest::newRow("saved-game picker") << int(Opened::SavedGamePicker) << "Load Saved Game" << "kept.sav";
+        QTest::newRow("editor's level picker") << int(Opened::EditorLevelPicker) << "Open Level" << "level1.lev";
     }
     void pickerReturnOnOpen()
     {
         QFETCH(int, opened);
+        QFETCH(QString, listed);
+        QFETCH(QString, first);
         fixtures::writeLevel("other.lev", fixtures::level(fixtures::oneMoveLevel));
-        std::optional<frmquenchwick> game;
-        std::optional<editor::frmtilewright> editorWindow;
-        files::listpicker *picker = nullptr;
-        QString listed;
-        if (Opened(opened) == Opened::EditorLevelPicker) {
-            editorWindow.emplace();
-            editorWindow->show();
-            editorWindow->Open_Click();
-            picker = editorWindow->frmopenlevel.get();
-            listed = QStringLiteral("Open Level");
-        } else {
-            game.emplace();
-            game->show();
-            pressGameButton(*game);
-            if (Opened(opened) == Opened::SavedGamePicker) {
-                game->savename = QStringLiteral("kept");
-                QVERIFY(game->savegame());
-                game->c3.press();
-                chooseMenuEntry(*game, "Load Game");
-                picker = game->frmloadgame.get();
-                listed = QStringLiteral("Load Saved Game");
-            } else {
-                chooseMenuEntry(*game, "Load Level");
-                picker = game->frmLoadLevel.get();
-                listed = QStringLiteral("Load Level");
-            }
-        }
+        // Saved with the sample board of level1.lev, which a press then changes.
+        Opening opening{Opened(opened), [](frmquenchwick &game) {
+                            game.savename = QStringLiteral("kept");
+                            QVERIFY(game.savegame());
+                            game.c3.press();
+                        }};
+        auto *picker = dynamic_cast<files::listpicker *>(opening.window);
         QVERIFY(picker);
         QVERIFY(activate(*picker));
         auto *list = static_cast<QListWidget *>(picker->levels.widget());
         QCOMPARE(QApplication::focusWidget(), list);
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(picker->levels.selCount(), 1);
-        QVERIFY(picker->levels.selected(0));
+        QCOMPARE(picker->levels.text(), first);
         QCOMPARE(picker->caption(), listed);
-        // level1.lev, kept.sav and level1.lev: each the sample board.
-        QCOMPARE(picker->levels.list(0), (Opened(opened) == Opened::SavedGamePicker ? "kept.sav" : "level1.lev"));
 
         typeKey(*picker, Qt::Key_Return);
         QVERIFY(!picker->isOpen());
-        if (editorWindow)
-            QCOMPARE(fixtures::boardOf(*editorWindow), sample);
+        if (opening.editorWindow)
+            QCOMPARE(fixtures::boardOf(*opening.editorWindow), sample);
         else
-            QCOMPARE(fixtures::boardOf(*game), sample);
+            QCOMPARE(fixtures::boardOf(*opening.game), sample);
     }
 
     // Alt with the underlined letter presses each of the editor's commands and no other;
