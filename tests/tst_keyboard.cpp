@@ -12,6 +12,7 @@
 #include "tests/support/testbench.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -708,7 +709,7 @@ private slots:
     }
 
     // Alt with the underlined letter presses each of the editor's commands and no other;
-    // the captions stay as they are.
+    // the captions, and the names a screen reader says, stay as they are.
     void editorMnemonics_data()
     {
         QTest::addColumn<QString>("button");
@@ -749,6 +750,9 @@ private slots:
         tk::CommandButton &command = *commands.at(button);
         QCOMPARE(command.caption(), caption);
         QCOMPARE(static_cast<QAbstractButton *>(command.widget())->text(), shown);
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(command.widget());
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), caption);
         typeKey(editorWindow, Qt::Key(key), Qt::AltModifier);
         // A mnemonic shows the button pressed a moment before it clicks.
         QTRY_COMPARE(pressed, QStringList{button});
