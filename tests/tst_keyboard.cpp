@@ -87,6 +87,7 @@ enum class Opened {
     SavedGamePicker,
     GamePrompt,
     AboutBox,
+    BestResults,
     Editor,
     Chooser,
     EditorLevelPicker,
@@ -105,6 +106,8 @@ QString stopName(QWidget *widget, const QList<QWidget *> &board)
         return QString(button->text()).remove(u'&');
     if (qobject_cast<QListWidget *>(widget))
         return QStringLiteral("list");
+    if (qobject_cast<QAbstractItemView *>(widget))
+        return QStringLiteral("table");
     if (qobject_cast<QLineEdit *>(widget))
         return QStringLiteral("text box");
     return QString::fromLatin1(widget->metaObject()->className());
@@ -185,6 +188,10 @@ Opening::Opening(Opened place, const std::function<void(frmquenchwick &)> &befor
     case Opened::AboutBox:
         chooseMenuEntry(*game, "About");
         window = game->about.get();
+        break;
+    case Opened::BestResults:
+        chooseMenuEntry(*game, "Best Results");
+        window = game->bestresults.get();
         break;
     case Opened::Chooser:
         editorWindow->colourlite_Click();
@@ -566,6 +573,7 @@ private slots:
         QTest::newRow("game's name prompt") << int(Opened::GamePrompt) << prompt;
         QTest::newRow("About box") << int(Opened::AboutBox)
                                    << QStringList{"list", "<<<", "<<", "<", "[]", ">", ">>", ">>>", "Ok"};
+        QTest::newRow("Best Results") << int(Opened::BestResults) << QStringList{"table", "Play", "Close"};
         QTest::newRow("editor") << int(Opened::Editor)
                                 << QStringList{"board", "test", "test", "colour lite", "Reset Light", "colour Dark",
                                                "Reset Dark", "Background Color", "Reset Back Ground", "Save",
