@@ -2,7 +2,6 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/ordinaryfile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,7 +15,15 @@ namespace files {
 
 QString inWorkingFolder(const QString &name)
 {
-    return QDir::currentPath() + u'/' + name;
+    // Relative, not the folder's path: a removed folder has none, and the path it had may
+    // name another folder by now.
+    return QStringLiteral("./") + name;
+}
+
+bool workingFolderGone()
+{
+    struct stat status {};
+    return ::stat(".", &status) == 0 && status.st_nlink == 0;
 }
 
 Found lookUp(const QString &path)

@@ -12,9 +12,15 @@ class QIODevice;
 
 namespace files {
 
-// The path of `name` in the working folder. Qt takes a bare name that begins with ":" for
-// one of the program's own resources; a path is always the file.
+// The path of `name` in the working folder: the folder the program was started in, as
+// the process holds it, so that it is still that folder, and nothing else, when it has
+// been removed or renamed meanwhile. Qt takes a bare name that begins with ":" for one of
+// the program's own resources; a path is always the file.
 QString inWorkingFolder(const QString &name);
+
+// Whether the working folder has been removed since the program started: nothing can be
+// made in it any more, and nothing is left to read.
+bool workingFolderGone();
 
 enum class Found { Nothing, OrdinaryFile, Other };
 
