@@ -3,6 +3,7 @@
 #include "files/levelfile.h"
 
 #include "files/ordinaryfile.h"
+#include "files/visibletext.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -144,6 +145,9 @@ QString plainNameProblem(const QString &name)
     // A line break would split the name line of the file in two.
     if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
         return QStringLiteral("A name cannot contain a line break or another control character.");
+    if (std::any_of(name.cbegin(), name.cend(), misleadsDisplay))
+        return QStringLiteral("A name cannot contain a line or paragraph separator or a character that changes the "
+                              "direction of text: it would show as another name.");
     return {};
 }
 

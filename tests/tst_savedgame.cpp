@@ -193,7 +193,7 @@ private slots:
         std::thread swapper([&] {
             while (!done) {
                 ::unlink("x.sav");
-                ::symlink(target.constData(), "x.sav");
+                [[maybe_unused]] const int linked = ::symlink(target.constData(), "x.sav");
                 ::unlink("x.sav");
                 ::close(::open("x.sav", O_WRONLY | O_CREAT, 0644));
             }
