@@ -332,6 +332,31 @@ private slots:
         QVERIFY(game.tmr.enabled());
     }
 
+    // Ok writes the game before it gives the main window the focus: a save that fails is
+    // told while the focus is still to come, and the main window has it afterwards.
+    void namePromptSavesBeforeFocus()
+    {
+        QVERIFY(QDir().mkdir("taken.sav"));
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        chooseMenuEntry(game, "Save Game");
+        QTRY_VERIFY(game.levelname.get()->widget()->isActiveWindow());
+        bool activeAtMessage = true;
+        const tk::testing::Answerer previous = tk::testing::setMessageBoxAnswerer([&](const tk::MessageBoxRequest &) {
+            QCoreApplication::processEvents();
+            activeAtMessage = game.widget()->isActiveWindow();
+            return Answer::Ok;
+        });
+        game.levelname.get()->Text1.setText("taken");
+        game.levelname.get()->command1_Click();
+        tk::testing::setMessageBoxAnswerer(previous);
+        QVERIFY(!activeAtMessage);
+        QTRY_VERIFY(game.widget()->isActiveWindow());
+        QVERIFY(game.enabled());
+        QVERIFY(game.tmr.enabled());
+    }
+
     // An empty name, or one that is not a plain file name, is refused: the prompt stays open
     // and a file that name points to is left as it was.
     void namePromptRefusals_data()
