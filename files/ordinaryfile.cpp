@@ -34,7 +34,7 @@ Found lookUp(const QString &path)
     return S_ISREG(status.st_mode) ? Found::OrdinaryFile : Found::Other;
 }
 
-bool openOrdinaryFile(const QString &path, QFile &file, QString *why)
+bool openOrdinaryFile(const QString &path, QFile &file, QString *why, Links links)
 {
     const auto fail = [why](const QString &reason) {
         if (why)
@@ -45,9 +45,10 @@ bool openOrdinaryFile(const QString &path, QFile &file, QString *why)
     if (lookUp(path) == Found::Other)
         return fail(notOrdinary);
     // Not waiting, in case a pipe took the file's place since the look.
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int noLinks = links == Links::Refuse ? O_NOFOLLOW : 0;
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noLinks);
     if (descriptor < 0)
-        return fail(qt_error_string(errno));
+        return fail(errno == ELOOP && noLinks ? QStringLiteral("it is a link to another file") : qt_error_string(errno));
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);

@@ -28,11 +28,13 @@ enum class Found { Nothing, OrdinaryFile, Other };
 // file, or something else, such as a folder, a pipe or a device.
 Found lookUp(const QString &path);
 
-// Opens `path` for reading only when it is an ordinary file or a link to one. A pipe or a
-// device is never opened, so reading never waits for a writer or runs on without end; what
-// takes the file's place between the look and the opening is refused too. On failure `why`
-// completes a sentence such as "… cannot be opened: <why>".
-bool openOrdinaryFile(const QString &path, QFile &file, QString *why);
+enum class Links { Follow, Refuse };
+
+// Opens `path` for reading only when it is an ordinary file, or a link to one unless links
+// are refused. A pipe or a device is never opened, so reading never waits for a writer or
+// runs on without end; what takes the file's place between the look and the opening is
+// refused too. On failure `why` completes a sentence such as "… cannot be opened: <why>".
+bool openOrdinaryFile(const QString &path, QFile &file, QString *why, Links links = Links::Follow);
 
 // A kind of file as its messages name it: "The level file" that "cannot be played".
 struct FileKind {
