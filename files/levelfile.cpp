@@ -19,7 +19,7 @@
 
 namespace files {
 
-std::optional<levelrecord> readlevelfile(const QString &path, QString *error)
+std::optional<levelrecord> readlevelfile(const FilePath &path, QString *error)
 {
     return readFileContent(
         path, {QStringLiteral("The level file"), QStringLiteral("cannot be played")},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/levelrecord.h"
+#include "files/ordinaryfile.h"
 
 #include <QString>
 
@@ -14,7 +15,7 @@ class QIODevice;
 namespace files {
 
 // Reads a whole level file. On failure `error` holds a sentence naming the file.
-std::optional<levelrecord> readlevelfile(const QString &path, QString *error);
+std::optional<levelrecord> readlevelfile(const FilePath &path, QString *error);
 
 // Writes a new file beside `path` and renames it over `path` only once everything is
 // written, so a failed write leaves any earlier file of that name as it was. A link is

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/ordinaryfile.h"
 
+#include "files/visibletext.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,6 +28,13 @@ bool workingFolderGone()
     return ::stat(".", &status) == 0 && status.st_nlink == 0;
 }
 
+FilePath::FilePath(const QString &path) : native(QFile::encodeName(path)), name(QFileInfo(path).fileName()) {}
+
+FilePath FilePath::fromNative(const QByteArray &native)
+{
+    return {native, visibleBytes(QByteArrayView(native).sliced(native.lastIndexOf('/') + 1))};
+}
+
 Found lookUp(const QString &path)
 {
     struct stat status {};
@@ -34,7 +43,7 @@ Found lookUp(const QString &path)
     return S_ISREG(status.st_mode) ? Found::OrdinaryFile : Found::Other;
 }
 
-bool openOrdinaryFile(const QString &path, QFile &file, QString *why, Links links)
+bool openOrdinaryFile(const FilePath &path, QFile &file, QString *why, Links links)
 {
     const auto fail = [why](const QString &reason) {
         if (why)
@@ -42,11 +51,15 @@ bool openOrdinaryFile(const QString &path, QFile &file, QString *why, Links link
         return false;
     };
     const QString notOrdinary = QStringLiteral("it is not an ordinary file");
-    if (lookUp(path) == Found::Other)
+    // A folder on the way that cannot be entered says so, as does a file that is not there.
+    struct stat found {};
+    if (::stat(path.native.constData(), &found) != 0)
+        return fail(qt_error_string(errno));
+    if (!S_ISREG(found.st_mode))
         return fail(notOrdinary);
     // Not waiting, in case a pipe took the file's place since the look.
     const int noLinks = links == Links::Refuse ? O_NOFOLLOW : 0;
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noLinks);
+    const int descriptor = ::open(path.native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noLinks);
     if (descriptor < 0)
         return fail(errno == ELOOP && noLinks ? QStringLiteral("it is a link to another file") : qt_error_string(errno));
     struct stat status {};
@@ -63,10 +76,10 @@ bool openOrdinaryFile(const QString &path, QFile &file, QString *why, Links link
     return true;
 }
 
-bool readWholeFile(const QString &path, const FileKind &kind,
+bool readWholeFile(const FilePath &path, const FileKind &kind,
                    const std::function<bool(QIODevice &, QString *reason)> &read, QString *error)
 {
-    const QString name = QFileInfo(path).fileName();
+    const QString &name = path.name;
     QFile file;
     QString reason;
     if (!openOrdinaryFile(path, file, &reason)) {

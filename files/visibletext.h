@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 #include <QStringView>
@@ -17,5 +18,9 @@ bool misleadsDisplay(QChar c);
 // or paragraph separator and direction control as \u and its four hex digits, a backslash as
 // \\, everything else as it stands.
 QString visibleText(QStringView text);
+
+// The same for bytes that should be UTF-8, such as a path as the system gives it: each byte
+// that is no part of UTF-8 is shown as \x and its two hex digits.
+QString visibleBytes(QByteArrayView bytes);
 
 } // namespace files
