@@ -28,7 +28,10 @@ bool workingFolderGone()
     return ::stat(".", &status) == 0 && status.st_nlink == 0;
 }
 
-FilePath::FilePath(const QString &path) : native(QFile::encodeName(path)), name(QFileInfo(path).fileName()) {}
+// Shown visibly, so that a name made elsewhere with a direction control shows as what it is.
+FilePath::FilePath(const QString &path) : native(QFile::encodeName(path)), name(visibleText(QFileInfo(path).fileName()))
+{
+}
 
 FilePath FilePath::fromNative(const QByteArray &native)
 {
