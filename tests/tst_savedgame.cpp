@@ -177,6 +177,17 @@ private slots:
         QCOMPARE(files::listWorkingFolder("*.lev"), std::nullopt);
     }
 
+    // A message names a file with its direction controls and separators shown, not obeyed.
+    void messageShowsNameVisibly()
+    {
+        fixtures::TestBench bench;
+        bench.enterNewFolder();
+        fixtures::writeBytes("evil\u202Eabc.sav", "short\r\n");
+        QString error;
+        QVERIFY(!files::readsavedgamefile(files::inWorkingFolder("evil\u202Eabc.sav"), &error));
+        QVERIFY2(error.startsWith("The saved game \"evil\\u202Eabc.sav\" cannot be loaded: "), qPrintable(error));
+    }
+
     // A save never follows a link, not even one put in the file's place while the save runs:
     // the file the link leads to, outside the folder, is never written.
     void linkSwappedInIsNotFollowed()
