@@ -10,6 +10,7 @@
 #include "solver/verdict.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -101,7 +102,7 @@ void checkPack(benchmark::State &state)
         return;
     for (auto _ : state)
         for (const QString &file : packFiles())
-            benchmark::DoNotOptimize(checker::checkLevelFile(file));
+            benchmark::DoNotOptimize(checker::checkLevelFile(QFile::encodeName(file)));
 }
 BENCHMARK(checkPack)->Unit(benchmark::kMillisecond);
 
