@@ -67,7 +67,7 @@ std::optional<QStringList> listWorkingFolder(const QString &pattern)
     // The folder the program was started in, as the process holds it: a removed one lists as
     // empty, which would pass for a folder without files.
     const QFileInfo folder(QStringLiteral("."));
-    if (!folder.isDir() || !folder.isReadable() || workingFolderGone())
+    if (!folder.isDir() || !folder.isReadable() || folderRemoved(folder.filePath()))
         return std::nullopt;
     QStringList names;
     const QFileInfoList entries =

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -42,7 +43,11 @@ public:
             if (m_descriptor < 0 && errno != EEXIST)
                 break;
         }
-        m_reason = m_descriptor < 0 ? qt_error_string(errno) : QString();
+        if (m_descriptor < 0) {
+            m_reason = qt_error_string(errno);
+            // Not ours: whatever stands there is left alone.
+            m_path.clear();
+        }
     }
     ~ReplacementFile()
     {
@@ -56,12 +61,13 @@ public:
 
     // Writes the lines, makes them durable and renames the file over `target`. A rename
     // replaces whatever has the name, a link too, and never writes through it.
-    bool replace(const QByteArray &target, const std::function<bool(QIODevice &)> &writeLines, mode_t keep)
+    bool replace(const QByteArray &target, const std::function<bool(QIODevice &)> &writeLines,
+                 std::optional<mode_t> keep)
     {
         if (m_descriptor < 0)
             return false;
         // The earlier file's permissions; a new one has what the umask left of 0666.
-        if (keep != 0 && ::fchmod(m_descriptor, keep) != 0)
+        if (keep && ::fchmod(m_descriptor, *keep) != 0)
             return failed(qt_error_string(errno));
         QFile file;
         // Unbuffered, each write says how much of it reached the file, so a write that a
@@ -121,10 +127,10 @@ bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &w
     // A file the player protected stays as it is, although the folder would let it be replaced.
     if (replacing && ::access(target.constData(), W_OK) != 0)
         return fail(QStringLiteral("the file is write-protected"));
-    if (workingFolderGone())
+    if (folderRemoved(QFileInfo(path).path()))
         return fail(QStringLiteral("the folder it belongs in has been removed"));
     ReplacementFile replacement(target, replacing ? 0600 : 0666);
-    if (!replacement.replace(target, writeLines, replacing ? earlier.st_mode & 0777 : 0))
+    if (!replacement.replace(target, writeLines, replacing ? std::optional<mode_t>(earlier.st_mode & 0777) : std::nullopt))
         return fail(replacement.reason());
     return true;
 }

@@ -22,10 +22,11 @@ QString inWorkingFolder(const QString &name)
     return QStringLiteral("./") + name;
 }
 
-bool workingFolderGone()
+bool folderRemoved(const QString &folder)
 {
+    // A removed folder that is still in use has no links left.
     struct stat status {};
-    return ::stat(".", &status) == 0 && status.st_nlink == 0;
+    return ::stat(QFile::encodeName(folder).constData(), &status) == 0 && status.st_nlink == 0;
 }
 
 // Shown visibly, so that a name made elsewhere with a direction control shows as what it is.

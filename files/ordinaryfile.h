@@ -19,9 +19,9 @@ namespace files {
 // the program's own resources; a path is always the file.
 QString inWorkingFolder(const QString &name);
 
-// Whether the working folder has been removed since the program started: nothing can be
-// made in it any more, and nothing is left to read.
-bool workingFolderGone();
+// Whether the folder `folder` names, "." the working folder, has been removed while it was
+// in use: nothing can be made in it any more, and nothing is left to read.
+bool folderRemoved(const QString &folder);
 
 enum class Found { Nothing, OrdinaryFile, Other };
 
