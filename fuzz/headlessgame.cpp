@@ -18,8 +18,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include <algorithm>
-
 namespace fuzzing {
 
 namespace {
@@ -46,11 +44,7 @@ tk::Answer nextAnswer(const tk::MessageBoxRequest &request)
 
 std::array<QString, board::cellCount> captionsOf(const frmquenchwick &game)
 {
-    std::array<QString, board::cellCount> captions;
-    const auto cells = tk::buttonsOf(game, frmquenchwick::cellTable);
-    std::transform(cells.begin(), cells.end(), captions.begin(),
-                   [](const tk::CommandButton *cell) { return cell->caption(); });
-    return captions;
+    return tk::captionsOf(tk::buttonsOf(game, frmquenchwick::cellTable));
 }
 
 [[noreturn]] void fail(const char *what)
