@@ -73,7 +73,7 @@ void frmquenchwick::Toolbar1_ButtonClick(const tk::ToolbarButton &Button)
         // A level file that cannot be played leaves the game as it was, counters and all.
         std::optional<files::levelrecord> level;
         if (readlevel(engine::levelFileName(loads), Entry::Numbered, level)) {
-            resetcounters();
+            resetcounters(engine::Start::NewGame);
             startlevel(level);
             Toolbar1.refresh();
         }
