@@ -5,6 +5,7 @@
 #include "files/boardwords.h"
 #include "colours/colourcodes.h"
 #include "engine/counters.h"
+#include "engine/refresh.h"
 #include "files/savedgame.h"
 #include "fuzz/arguments.h"
 #include "game/frmquenchwick.h"
@@ -152,7 +153,7 @@ void checkSaveLoadsBack(frmquenchwick &game)
     if (!game.loadgame(QStringLiteral("again.sav")))
         fail("the game refused a saved game that it wrote itself");
     // A board of 25 dark cells is won during the load, and the win moves on from it.
-    if (saved->darkcount == board::cellCount)
+    if (engine::isWon(saved->darkcount))
         return;
     if (captionsOf(game) != saved->level.captions || game.seconds != saved->seconds
         || game.moves != engine::countOne(saved->moves) || game.loads != saved->loads
