@@ -128,9 +128,7 @@ private slots:
     // and row n % 5 and stands there, 840 twips apart across and 720 down from a1 at 240, 240.
     void cellsStandInCellOrder_data()
     {
-        QTest::addColumn<int>("cell");
-        for (int cell = 0; cell < board::cellCount; ++cell)
-            QTest::newRow(qPrintable(board::cellName(cell))) << cell;
+        fixtures::addEveryCell();
     }
     void cellsStandInCellOrder()
     {

@@ -24,9 +24,7 @@ private slots:
     // A press flips the pressed cell first, then exactly its orthogonal neighbours on the board.
     void pressFlipsCellAndNeighbours_data()
     {
-        QTest::addColumn<int>("cell");
-        for (int cell = 0; cell < board::cellCount; ++cell)
-            QTest::newRow(qPrintable(board::cellName(cell))) << cell;
+        fixtures::addEveryCell();
     }
     void pressFlipsCellAndNeighbours()
     {

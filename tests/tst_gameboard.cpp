@@ -76,9 +76,7 @@ private slots:
     // row n % 5, 840 twips apart across and 720 down from a1 at 120, 480, each 735 × 615.
     void cellsStandInCellOrder_data()
     {
-        QTest::addColumn<int>("cell");
-        for (int cell = 0; cell < board::cellCount; ++cell)
-            QTest::newRow(qPrintable(board::cellName(cell))) << cell;
+        fixtures::addEveryCell();
     }
     void cellsStandInCellOrder()
     {
