@@ -35,7 +35,8 @@ frmquenchwick::frmquenchwick()
 {
     Toolbar1.addButton(QStringLiteral("Game"),
                        {QStringLiteral("New"), QStringLiteral("Load Level"), QStringLiteral("Save Game"),
-                        QStringLiteral("Load Game"), QStringLiteral("Exit")});
+                        QStringLiteral("Load Game"), QStringLiteral("Best Results"), QString(),
+                        QStringLiteral("Exit")});
     Toolbar1.addButton(QStringLiteral("Help"),
                        {QStringLiteral("Contents"), QStringLiteral("About"), QStringLiteral("Hint")});
     Toolbar1.onButtonClick = [this](const tk::ToolbarButton &button) { Toolbar1_ButtonClick(button); };
@@ -69,15 +70,8 @@ tk::CommandButton frmquenchwick::makeCell(int cell)
 
 void frmquenchwick::Toolbar1_ButtonClick(const tk::ToolbarButton &Button)
 {
-    if (Button.caption() == u"Game") {
-        // A level file that cannot be played leaves the game as it was, counters and all.
-        std::optional<files::levelrecord> level;
-        if (readlevel(engine::levelFileName(loads), Entry::Numbered, level)) {
-            resetcounters(engine::Start::NewGame);
-            startlevel(level);
-            Toolbar1.refresh();
-        }
-    }
+    if (Button.caption() == u"Game")
+        startnumbered(loads);
     if (Button.caption() == u"Help")
         openhelp();
 }
@@ -100,6 +94,8 @@ void frmquenchwick::Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu)
         openhelp();
     if (ButtonMenu.text == u"Hint")
         hint();
+    if (ButtonMenu.text == u"Best Results")
+        bestresults.show();
 }
 
 void frmquenchwick::openhelp()

@@ -45,6 +45,8 @@ void frmquenchwick::putonboard(const files::levelrecord *level)
         applylevel(*level);
     else
         setAllCaptions(board::lit);
+    m_recordboard = results::boardKey(tk::captionsOf(m_cells));
+    m_presses = 0;
 }
 
 tk::ClockHold frmquenchwick::clockhold()
@@ -57,6 +59,19 @@ void frmquenchwick::startlevel()
     std::optional<files::levelrecord> level;
     if (readlevel(engine::levelFileName(loads), Entry::Numbered, level))
         startlevel(level);
+}
+
+bool frmquenchwick::startnumbered(qint16 level)
+{
+    // A level file that cannot be played leaves the game as it was, counters and all.
+    std::optional<files::levelrecord> record;
+    if (!readlevel(engine::levelFileName(level), Entry::Numbered, record))
+        return false;
+    loads = level;
+    resetcounters(engine::Start::NewGame);
+    startlevel(record);
+    Toolbar1.refresh();
+    return true;
 }
 
 void frmquenchwick::startlevel(const std::optional<files::levelrecord> &level)
@@ -76,6 +91,7 @@ void frmquenchwick::win()
     loads = engine::nextLevel(loads);
     tmr.setEnabled(false);
     getscore();
+    recordwin();
     tk::MsgBox(engine::winMessage(score));
 
     const auto levelThere = [](const QString &file) {
@@ -155,6 +171,9 @@ void frmquenchwick::resetcounters(engine::Start start)
 
 void frmquenchwick::beginload()
 {
+    // Only a board that putonboard puts in place, from a file or the all-lit fallback, is
+    // recorded; a board made up on the spot has no file to show its record under.
+    m_recordboard.reset();
     enable();
     resetcounters(engine::Start::Load);
     setEnabled(true);

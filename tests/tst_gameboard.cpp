@@ -52,10 +52,11 @@ private slots:
         auto entries = [&](int button) {
             QStringList texts;
             for (const QAction *entry : game.Toolbar1.button(button).widget()->menu()->actions())
-                texts << entry->text();
+                texts << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
             return texts;
         };
-        QCOMPARE(entries(0), (QStringList{"New", "Load Level", "Save Game", "Load Game", "Exit"}));
+        // "Best Results" and a separator are additions before "Exit".
+        QCOMPARE(entries(0), (QStringList{"New", "Load Level", "Save Game", "Load Game", "Best Results", "-", "Exit"}));
         // "Hint" is an addition at the end.
         QCOMPARE(entries(1), (QStringList{"Contents", "About", "Hint"}));
 
