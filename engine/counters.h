@@ -13,7 +13,6 @@ struct Counters {
     qint32 seconds = 0;
     qint16 darkcount = 0;
     qint32 moves = 0;
-    friend bool operator==(const Counters &, const Counters &) = default;
 };
 
 // The ways play starts, each with its own share of the counters to reset.

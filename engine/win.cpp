@@ -15,8 +15,8 @@ WinEnd afterWin(qint16 won, const std::function<bool(const QString &file)> &leve
                 const std::function<bool(const QString &question)> &ask)
 {
     const qint16 next = nextLevel(won);
-    // At the highest level number no level comes after the one won.
     const QString nextFile = levelFileName(next);
+    // At the highest level number no level comes after the one won.
     if (next != won && levelThere(nextFile) && ask(QStringLiteral("load ") + nextFile + QStringLiteral("?")))
         return {next, true};
     // The level won, not one less than the next: a replay restarts it even where the

@@ -17,7 +17,6 @@ QString winMessage(qint32 score);
 struct WinEnd {
     qint16 loads = 0;
     bool starts = false;
-    friend bool operator==(const WinEnd &, const WinEnd &) = default;
 };
 
 // What follows the score of the won level `won`. The next level is offered first
