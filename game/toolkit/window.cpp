@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QWindow>
 
 namespace tk {
 
@@ -104,6 +105,14 @@ void Window::setEnabled(bool enabled)
 void Window::setBackColor(ColorValue color)
 {
     m_form->setBackColor(color);
+}
+
+void Window::setOwner(Window &owner)
+{
+    // Not a Qt parent: each window's widget belongs to its own Window, which deletes it.
+    m_form->winId();
+    owner.m_form->winId();
+    m_form->windowHandle()->setTransientParent(owner.m_form->windowHandle());
 }
 
 void Window::show()

@@ -47,6 +47,9 @@ public:
 
     void setBackColor(ColorValue color);
 
+    // Keeps the window above `owner` and with it, as a dialog of that window is.
+    void setOwner(Window &owner);
+
     // Shows without blocking; an open window comes to the front instead, minimised or not.
     void show();
     // Hides the window and raises onClosed; the next show() loads it afresh.
