@@ -60,8 +60,9 @@ void shortestSolution(benchmark::State &state)
 }
 BENCHMARK(shortestSolution)->Unit(benchmark::kMicrosecond);
 
-// One board of each difficulty at a time, each timed alone, so that the worst of many
-// boards shows beside their median: the hardest boards are drawn the longest.
+// Boards of one difficulty, each timed alone, so that the slowest of many shows beside their
+// median: the hardest boards take the most draws. The very slowest of 100,000 also holds
+// whatever else the machine did in that microsecond, so the 99.9th percentile is given too.
 void makeBoard(benchmark::State &state)
 {
     const int presses = int(state.range(0));
@@ -73,11 +74,11 @@ void makeBoard(benchmark::State &state)
         times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(times);
-    state.counters["boards"] = double(times.size());
     state.counters["median_us"] = times[times.size() / 2];
+    state.counters["p999_us"] = times[times.size() * 999 / 1000];
     state.counters["worst_us"] = times.back();
 }
-BENCHMARK(makeBoard)->DenseRange(1, solver::hardestPresses)->Unit(benchmark::kMicrosecond);
+BENCHMARK(makeBoard)->DenseRange(1, solver::hardestPresses)->Iterations(100'000)->Unit(benchmark::kMicrosecond);
 
 // A pack of 10,000 level files, each with a board of its own, named as the game names them.
 const QString &packFolder()

@@ -20,6 +20,8 @@ constexpr int columnPitch = 840;
 constexpr int rowPitch = 720;
 constexpr int cellWidth = 735;
 constexpr int cellHeight = 615;
+constexpr int boardWidth = 4095;
+constexpr int boardHeight = 3495;
 
 } // namespace
 
@@ -47,11 +49,14 @@ frmquenchwick::frmquenchwick()
           {QStringLiteral("score"), 1440},
           {QStringLiteral("Time:"), 480},
           {QStringLiteral("Time"), 1440}}),
+      pausecover(*this, {boardLeft, boardTop, boardWidth, boardHeight},
+                 QStringLiteral("The game is paused. Press P to go on.")),
       m_cells(tk::buttonsOf(*this, cellTable))
 {
     Toolbar1.addButton(QStringLiteral("Game"),
                        {QStringLiteral("New"), QStringLiteral("Load Level"), QStringLiteral("Save Game"),
-                        QStringLiteral("Load Game"), QStringLiteral("Exit")});
+                        QStringLiteral("Load Game"), QStringLiteral("Pause"), QStringLiteral("Random Board"),
+                        QStringLiteral("Exit")});
     Toolbar1.addButton(QStringLiteral("Help"),
                        {QStringLiteral("Contents"), QStringLiteral("About"), QStringLiteral("Hint")});
     Toolbar1.onButtonClick = [this](const tk::ToolbarButton &button) { Toolbar1_ButtonClick(button); };
@@ -62,6 +67,9 @@ frmquenchwick::frmquenchwick()
     tk::arrangeFocusGrid(m_cells, board::rows);
 
     tmr.onTimer = [this] { tmr_Timer(); };
+    pausecover.setPanelStyle();
+    pausecover.setVisible(false);
+    onMinimisedChange = [this](bool minimised) { Form_WindowStateChange(minimised); };
     bindkeys();
     namecells();
 
@@ -117,6 +125,10 @@ void frmquenchwick::Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu)
         openhelp();
     if (ButtonMenu.text == u"Hint")
         hint();
+    if (ButtonMenu.text == u"Pause")
+        pausegame();
+    if (ButtonMenu.text == u"Random Board")
+        boardorder.ask();
 }
 
 void frmquenchwick::openhelp()

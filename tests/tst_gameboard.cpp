@@ -55,7 +55,9 @@ private slots:
                 texts << entry->text();
             return texts;
         };
-        QCOMPARE(entries(0), (QStringList{"New", "Load Level", "Save Game", "Load Game", "Exit"}));
+        // "Pause" and "Random Board" are additions before "Exit".
+        QCOMPARE(entries(0),
+                 (QStringList{"New", "Load Level", "Save Game", "Load Game", "Pause", "Random Board", "Exit"}));
         // "Hint" is an addition at the end.
         QCOMPARE(entries(1), (QStringList{"Contents", "About", "Hint"}));
 

@@ -6,13 +6,13 @@
 #include "files/boardwords.h"
 #include "game/help/helpwindow.h"
 #include "game/help/winhelp.h"
+#include "tests/support/dialogkeys.h"
 #include "tests/support/editorwindow.h"
 #include "tests/support/gamewindow.h"
 #include "tests/support/testbench.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
@@ -24,53 +24,22 @@
 
 #include <functional>
 
+using fixtures::activate;
 using fixtures::chooseMenuEntry;
+using fixtures::leave;
 using fixtures::pressGameButton;
+using fixtures::requestClose;
 using fixtures::sample;
+using fixtures::typeKey;
+using fixtures::Way;
 
 namespace {
-
-// Keys reach a window's shortcuts only while it is the active window.
-bool activate(tk::Window &window)
-{
-    window.widget()->activateWindow();
-    return QTest::qWaitForWindowActive(window.widget());
-}
-
-void typeKey(tk::Window &window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window.widget();
-    QTest::keyClick(target, key, modifiers);
-}
 
 // The text of the line shown at the top of the help window.
 QString topLine(const help::HelpWindow &window)
 {
     const auto *browser = qobject_cast<const QTextBrowser *>(window.contents().widget());
     return browser ? browser->cursorForPosition(QPoint(0, 0)).block().text() : QString();
-}
-
-// What the window manager sends when the player presses a window's close button.
-void requestClose(tk::Window &window)
-{
-    QCloseEvent request;
-    QApplication::sendEvent(window.widget(), &request);
-}
-
-// How the player leaves a dialog without its buttons.
-enum class Way { Return, Escape, CloseRequest };
-
-// Leaves the window that way; false when it cannot be made active to take the key.
-bool leave(tk::Window &window, Way way)
-{
-    if (way == Way::CloseRequest) {
-        requestClose(window);
-        return true;
-    }
-    if (!activate(window))
-        return false;
-    typeKey(window, way == Way::Return ? Qt::Key_Return : Qt::Key_Escape);
-    return true;
 }
 
 } // namespace

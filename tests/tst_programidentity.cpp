@@ -134,6 +134,12 @@ private slots:
         chooseMenuEntry(game, "Save Game");
         QCOMPARE(clippedCaptions(*game.levelname.get()), QStringList());
         game.levelname.get()->Command2_Click();
+        chooseMenuEntry(game, "Random Board");
+        QCOMPARE(clippedCaptions(*game.boardorder.prompt()), QStringList());
+        game.boardorder.prompt()->Cancel_Click();
+        chooseMenuEntry(game, "Pause");
+        QCOMPARE(clippedCaptions(game), QStringList());
+        chooseMenuEntry(game, "Pause");
 
         frmtilewright editor;
         editor.show();

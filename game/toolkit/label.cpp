@@ -22,6 +22,14 @@ void Label::setCaption(const QString &caption)
     label()->setText(caption);
 }
 
+void Label::setPanelStyle()
+{
+    label()->setAlignment(Qt::AlignCenter);
+    label()->setWordWrap(true);
+    label()->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label()->setAutoFillBackground(true);
+}
+
 void Label::setBuddy(const Control &control)
 {
     label()->setBuddy(control.widget());

@@ -37,6 +37,17 @@ protected:
         painter.fillRect(rect(), resolveColor(*m_backColor));
     }
 
+    void changeEvent(QEvent *event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() != QEvent::WindowStateChange || !m_owner.onMinimisedChange)
+            return;
+        const bool was = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
+        const bool is = windowState() & Qt::WindowMinimized;
+        if (was != is)
+            m_owner.onMinimisedChange(is);
+    }
+
     void closeEvent(QCloseEvent *event) override
     {
         // The window decides for itself; the window manager only asks.

@@ -73,6 +73,8 @@ public:
 
     // Raised when the window closes, by the program or by the player's close box.
     std::function<void()> onClosed;
+    // Raised when the window is minimised (true) and when it comes back (false).
+    std::function<void(bool minimised)> onMinimisedChange;
 
 protected:
     virtual void Form_Load() {}

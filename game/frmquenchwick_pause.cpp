@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+// The player's pause, and the clock held while the window is minimised: neither counts
+// time the player is away.
+#include "game/frmquenchwick.h"
+
+#include <QApplication>
+
+void frmquenchwick::pausegame()
+{
+    if (gamepaused()) {
+        coverboard(false);
+        m_clockstand.end(tk::ClockStand::Pause);
+        return;
+    }
+    // Cells are enabled exactly while a level is in play.
+    if (!a1.enabled())
+        return;
+    m_clockstand.begin(tk::ClockStand::Pause);
+    coverboard(true);
+}
+
+void frmquenchwick::endpause()
+{
+    if (!gamepaused())
+        return;
+    m_clockstand.endPauseForNewBoard();
+    coverboard(false);
+}
+
+void frmquenchwick::coverboard(bool covered)
+{
+    if (covered) {
+        m_focusedcell = -1;
+        for (std::size_t cell = 0; cell < m_cells.size(); ++cell)
+            if (m_cells[cell]->widget() == QApplication::focusWidget())
+                m_focusedcell = int(cell);
+    }
+    // Hidden, the cells take neither a click nor a key, and their states are not shown;
+    // their captions stay as they are.
+    for (tk::CommandButton *cell : m_cells)
+        cell->setVisible(!covered);
+    pausecover.setVisible(covered);
+    if (!covered && m_focusedcell >= 0)
+        m_cells[std::size_t(m_focusedcell)]->setFocus();
+}
+
+void frmquenchwick::Form_WindowStateChange(bool minimised)
+{
+    if (minimised)
+        m_clockstand.begin(tk::ClockStand::Minimised);
+    else
+        m_clockstand.end(tk::ClockStand::Minimised);
+}
