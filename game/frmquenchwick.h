@@ -20,6 +20,7 @@
 #include "game/toolkit/window.h"
 #include "solver/windows/boardorder.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -182,5 +183,5 @@ private:
     tk::ClockStand m_clockstand{tmr, [this] { return a1.enabled(); }};
     // Whether a level file or saved game has put its colours on the board yet.
     bool m_coloursread = false;
-    int m_focusedcell = -1;
+    QPointer<QWidget> m_focusbeforepause;
 };

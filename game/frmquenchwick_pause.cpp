@@ -4,7 +4,6 @@
 // time the player is away.
 #include "game/frmquenchwick.h"
 
-#include <QApplication>
 
 void frmquenchwick::pausegame()
 {
@@ -30,19 +29,19 @@ void frmquenchwick::endpause()
 
 void frmquenchwick::coverboard(bool covered)
 {
-    if (covered) {
-        m_focusedcell = -1;
-        for (std::size_t cell = 0; cell < m_cells.size(); ++cell)
-            if (m_cells[cell]->widget() == QApplication::focusWidget())
-                m_focusedcell = int(cell);
-    }
+    if (covered)
+        m_focusbeforepause = widget()->focusWidget();
     // Hidden, the cells take neither a click nor a key, and their states are not shown;
     // their captions stay as they are.
     for (tk::CommandButton *cell : m_cells)
         cell->setVisible(!covered);
     pausecover.setVisible(covered);
-    if (!covered && m_focusedcell >= 0)
-        m_cells[std::size_t(m_focusedcell)]->setFocus();
+    // The focus rests on the cover, where Space presses nothing, not on the next button;
+    // going on gives it back where it was.
+    if (covered)
+        pausecover.setFocus();
+    else if (m_focusbeforepause)
+        m_focusbeforepause->setFocus();
 }
 
 void frmquenchwick::Form_WindowStateChange(bool minimised)

@@ -28,6 +28,12 @@ void Label::setPanelStyle()
     label()->setWordWrap(true);
     label()->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label()->setAutoFillBackground(true);
+    label()->setFocusPolicy(Qt::StrongFocus);
+}
+
+void Label::setFocus()
+{
+    label()->setFocus();
 }
 
 void Label::setBuddy(const Control &control)
