@@ -77,6 +77,8 @@ private slots:
         QTest::newRow("Load Level, Ctrl+L") << "Load Level" << int(Qt::Key_L) << int(Qt::ControlModifier) << true;
         QTest::newRow("Save Game, Ctrl+S") << "Save Game" << int(Qt::Key_S) << int(Qt::ControlModifier) << true;
         QTest::newRow("Load Game, Ctrl+O") << "Load Game" << int(Qt::Key_O) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Pause, P") << "Pause" << int(Qt::Key_P) << int(Qt::NoModifier) << true;
+        QTest::newRow("Random Board, Ctrl+R") << "Random Board" << int(Qt::Key_R) << int(Qt::ControlModifier) << true;
         QTest::newRow("Exit, Ctrl+Q") << "Exit" << int(Qt::Key_Q) << int(Qt::ControlModifier) << true;
         QTest::newRow("Contents, F1") << "Contents" << int(Qt::Key_F1) << int(Qt::NoModifier) << true;
     }
@@ -96,10 +98,11 @@ private slots:
         QVERIFY(action);
         QVERIFY(action->shortcuts().contains(sequence));
         QCOMPARE(action->shortcut() == sequence, shown);
-        if (entry == u"Save Game") {
-            // Nothing to save before a level is played.
+        if (entry == u"Save Game" || entry == u"Pause") {
+            // Nothing to save or pause before a level is played.
             typeKey(game, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QVERIFY(!game.levelname.get());
+            QVERIFY(!game.gamepaused());
             pressGameButton(game);
             QVERIFY(activate(game));
         }
@@ -117,6 +120,13 @@ private slots:
         } else if (entry == u"Load Game") {
             QVERIFY(game.frmloadgame.get());
             game.frmloadgame.get()->cancel_Click();
+        } else if (entry == u"Pause") {
+            QVERIFY(game.gamepaused());
+            typeKey(game, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QVERIFY(!game.gamepaused());
+        } else if (entry == u"Random Board") {
+            QVERIFY(game.boardorder.prompt());
+            game.boardorder.prompt()->Cancel_Click();
         } else if (entry == u"Exit") {
             QVERIFY(harness.end.ended());
         } else if (entry == u"Contents") {
