@@ -107,6 +107,23 @@ frmtilewright::frmtilewright()
     Open.onClick = [this] { Open_Click(); };
     Make.onClick = [this] { Make_Click(); };
     addShortcut({QKeySequence(Qt::Key_F1)}, [this] { help.press(); });
+    bindkeys();
+}
+
+// Alt with a command's underlined letter presses it; each letter is one of its caption's.
+void frmtilewright::bindkeys()
+{
+    colourlite.setMnemonic(u'l');
+    resetlite.setMnemonic(u'r');
+    colordark.setMnemonic(u'd');
+    resetdark.setMnemonic(u'k');
+    bgc.setMnemonic(u'b');
+    rbg.setMnemonic(u'g');
+    save.setMnemonic(u's');
+    exit.setMnemonic(u'x');
+    help.setMnemonic(u'h');
+    About.setMnemonic(u'a');
+    Open.setMnemonic(u'o');
 }
 
 frmtilewright::~frmtilewright() = default;

@@ -56,7 +56,7 @@ frmquenchwick::frmquenchwick()
     Toolbar1.addButton(QStringLiteral("Game"),
                        {QStringLiteral("New"), QStringLiteral("Load Level"), QStringLiteral("Save Game"),
                         QStringLiteral("Load Game"), QStringLiteral("Pause"), QStringLiteral("Random Board"),
-                        QStringLiteral("Exit")});
+                        QStringLiteral("Best Results"), QString(), QStringLiteral("Exit")});
     Toolbar1.addButton(QStringLiteral("Help"),
                        {QStringLiteral("Contents"), QStringLiteral("About"), QStringLiteral("Hint")});
     Toolbar1.onButtonClick = [this](const tk::ToolbarButton &button) { Toolbar1_ButtonClick(button); };
@@ -94,15 +94,8 @@ tk::CommandButton frmquenchwick::makeCell(int cell)
 
 void frmquenchwick::Toolbar1_ButtonClick(const tk::ToolbarButton &Button)
 {
-    if (Button.caption() == u"Game") {
-        // A level file that cannot be played leaves the game as it was, counters and all.
-        std::optional<files::levelrecord> level;
-        if (readlevel(engine::levelFileName(loads), Entry::Numbered, level)) {
-            resetcounters();
-            startlevel(level);
-            Toolbar1.refresh();
-        }
-    }
+    if (Button.caption() == u"Game")
+        startnumbered(loads);
     if (Button.caption() == u"Help")
         openhelp();
 }
@@ -129,6 +122,8 @@ void frmquenchwick::Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu)
         pausegame();
     if (ButtonMenu.text == u"Random Board")
         boardorder.ask();
+    if (ButtonMenu.text == u"Best Results")
+        bestresults.show();
 }
 
 void frmquenchwick::openhelp()

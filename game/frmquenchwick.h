@@ -9,6 +9,7 @@
 #include "files/windows/gamehost.h"
 #include "files/windows/levelname.h"
 #include "game/about/frmabout.h"
+#include "game/frmbestresults.h"
 #include "game/toolkit/buttontable.h"
 #include "game/toolkit/clockstand.h"
 #include "game/toolkit/formslot.h"
@@ -18,6 +19,7 @@
 #include "game/toolkit/timer.h"
 #include "game/toolkit/toolbar.h"
 #include "game/toolkit/window.h"
+#include "results/resultsstore.h"
 #include "solver/windows/boardorder.h"
 
 #include <QPointer>
@@ -29,7 +31,7 @@
 #include <span>
 
 // The game's main window. The board's state is the captions of the 25 cells.
-class frmquenchwick : public tk::Window, public files::GameHost {
+class frmquenchwick : public tk::Window, public files::GameHost, public ResultsHost {
 public:
     frmquenchwick();
     ~frmquenchwick() override;
@@ -68,6 +70,7 @@ public:
     // Random Board: the prompt for the presses, and the boards made to it.
     solver::BoardOrder boardorder{*this, [this] { return clockhold(); },
                                   [this](solver::Cells lit, int) { playboard(lit); }};
+    tk::FormSlot<frmbestresults> bestresults{[this] { return std::make_unique<frmbestresults>(*this); }};
 
     // The cells in cell order, a1 … a5, b1 … e5, each with its handler.
     static const tk::ButtonTable<frmquenchwick, board::cellCount> cellTable;
@@ -119,6 +122,11 @@ public:
     bool loadgame(const QString &level) override;
     void loadlevel();
     void cancelload() override;
+    // A numbered level file starts as the Game button starts it, at its number, so that
+    // the walk goes on from there; any other starts as Load Level starts it.
+    bool playlevel(const QString &level) override;
+    results::Records bestrecords() override;
+    QString walklevel() const override;
     void openhelp();
     // While a level is in play: focuses and marks one cell of a shortest set of presses
     // that wins the board as it stands, or says that nothing wins it. Changes no counter.
@@ -168,6 +176,15 @@ private:
     void endload();
     void startlevel();
     void startlevel(const std::optional<files::levelrecord> &level);
+    // What the Game button does, for the level numbered `level`; false, after a report,
+    // when its file cannot be played, and then nothing has changed.
+    bool startnumbered(qint16 level);
+    // Keeps the win of the board in play among the player's best results.
+    void recordwin();
+    void showreports(const QStringList &reports);
+    // A saved game of the walk continues the numbered level `loads`: its win counts for that
+    // level's board, when presses lead from it to the saved one, but with no presses.
+    void continuerecord(const std::array<QString, board::cellCount> &saved);
     void press(int cell);
     void setAllCaptions(const QString &caption);
     // The three colour codes, lit, dark and background, each through converstr.
@@ -184,4 +201,10 @@ private:
     // Whether a level file or saved game has put its colours on the board yet.
     bool m_coloursread = false;
     QPointer<QWidget> m_focusbeforepause;
+
+    results::ResultsStore m_results;
+    // The board whose win is recorded, as it started; none for a board that is not.
+    std::optional<QString> m_recordboard;
+    // Cell presses since the level started; none when it was continued from a saved game.
+    std::optional<qint32> m_presses;
 };

@@ -44,6 +44,8 @@ void frmquenchwick::putonboard(const files::levelrecord *level)
         applylevel(*level);
     else
         setAllCaptions(board::lit);
+    m_recordboard = results::boardKey(tk::captionsOf(m_cells));
+    m_presses = 0;
 }
 
 tk::ClockHold frmquenchwick::clockhold()
@@ -56,6 +58,19 @@ void frmquenchwick::startlevel()
     std::optional<files::levelrecord> level;
     if (readlevel(engine::levelFileName(loads), Entry::Numbered, level))
         startlevel(level);
+}
+
+bool frmquenchwick::startnumbered(qint16 level)
+{
+    // A level file that cannot be played leaves the game as it was, counters and all.
+    std::optional<files::levelrecord> record;
+    if (!readlevel(engine::levelFileName(level), Entry::Numbered, record))
+        return false;
+    loads = level;
+    resetcounters();
+    startlevel(record);
+    Toolbar1.refresh();
+    return true;
 }
 
 void frmquenchwick::startlevel(const std::optional<files::levelrecord> &level)
@@ -77,6 +92,7 @@ void frmquenchwick::win()
     loads = engine::nextLevel(loads);
     tmr.setEnabled(false);
     getscore();
+    recordwin();
     tk::MsgBox(QStringLiteral("You win!! Your score was ") + QString::number(score));
 
     // At the highest level number no level comes after the one just won.
@@ -159,6 +175,9 @@ void frmquenchwick::resetcounters()
 void frmquenchwick::beginload()
 {
     endpause();
+    // Only a board that putonboard puts in place, from a file or the all-lit fallback, is
+    // recorded; a board made up on the spot has no file to show its record under.
+    m_recordboard.reset();
     enable();
     resetcounters();
     setEnabled(true);

@@ -13,6 +13,8 @@ void frmquenchwick::press(int cell)
         tk::CommandButton &button = *m_cells[std::size_t(flippedCell)];
         button.setCaption(engine::flipped(button.caption()));
     }
+    if (m_presses)
+        m_presses = engine::countOne(*m_presses);
     colorize();
 }
 

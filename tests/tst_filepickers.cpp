@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QTest>
 
 #include <ctime>
@@ -48,6 +49,21 @@ private slots:
     }
 
     void cleanup() { harness.checkLeftClean(); }
+
+    // The entry that comes selected when the list opens shows in the caption once clicked.
+    void clickOnTheEntrySelectedAtOpening()
+    {
+        frmquenchwick game;
+        game.show();
+        chooseMenuEntry(game, "Load Level");
+        files::frmLoadLevel *picker = game.frmLoadLevel.get();
+        QVERIFY(picker->levels.selected(0));
+        QCOMPARE(picker->caption(), QStringLiteral("Load Level"));
+        auto *view = static_cast<QListWidget *>(picker->levels.widget());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(0)).center());
+        QCOMPARE(picker->caption(), QStringLiteral("Level: level1.lev"));
+        picker->cancel_Click();
+    }
 
     // The level picker: its layout, the list of level files, and its captions.
     void levelPickerLayoutAndCaptions()
@@ -118,6 +134,8 @@ private slots:
         pressGameButton(game);
         chooseMenuEntry(game, "Load Level");
         files::frmLoadLevel *picker = game.frmLoadLevel.get();
+        picker->levels.setSelected(0, false);
+        QCOMPARE(picker->levels.selCount(), 0);
         QTest::mouseClick(picker->OK.widget(), Qt::LeftButton);
         QCOMPARE(game.frmLoadLevel.get(), picker);
         QVERIFY(!game.tmr.enabled());

@@ -52,12 +52,12 @@ private slots:
         auto entries = [&](int button) {
             QStringList texts;
             for (const QAction *entry : game.Toolbar1.button(button).widget()->menu()->actions())
-                texts << entry->text();
+                texts << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
             return texts;
         };
-        // "Pause" and "Random Board" are additions before "Exit".
-        QCOMPARE(entries(0),
-                 (QStringList{"New", "Load Level", "Save Game", "Load Game", "Pause", "Random Board", "Exit"}));
+        // "Pause", "Random Board", "Best Results" and a separator are additions before "Exit".
+        QCOMPARE(entries(0), (QStringList{"New", "Load Level", "Save Game", "Load Game", "Pause", "Random Board",
+                                          "Best Results", "-", "Exit"}));
         // "Hint" is an addition at the end.
         QCOMPARE(entries(1), (QStringList{"Contents", "About", "Hint"}));
 
@@ -217,7 +217,8 @@ private slots:
         QCOMPARE(game.backcolor, tk::ColorValue(0));
     }
 
-    // Tab walks the cells row by row; the arrow keys move between neighbours; Space presses.
+    // The arrow keys move between neighbours; Space presses. Tab leaves the board, and
+    // Shift+Tab comes back to the cell left.
     void keyboard()
     {
         frmquenchwick game;
@@ -225,7 +226,7 @@ private slots:
         pressGameButton(game);
         QApplication::setActiveWindow(game.widget());
         game.a1.widget()->setFocus();
-        QTest::keyClick(game.a1.widget(), Qt::Key_Tab);
+        QTest::keyClick(game.a1.widget(), Qt::Key_Right);
         QVERIFY(game.b1.widget()->hasFocus());
         QTest::keyClick(game.b1.widget(), Qt::Key_Down);
         QVERIFY(game.b2.widget()->hasFocus());
@@ -234,9 +235,10 @@ private slots:
         QTest::keyClick(game.c2.widget(), Qt::Key_Up);
         QTest::keyClick(game.c1.widget(), Qt::Key_Up); // stays at the edge
         QVERIFY(game.c1.widget()->hasFocus());
-        game.e5.widget()->setFocus();
-        QTest::keyClick(game.e5.widget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(game.d5.widget()->hasFocus());
+        QTest::keyClick(game.c1.widget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), game.Toolbar1.button(0).widget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(game.c1.widget()->hasFocus());
 
         QTest::keyClick(game.c1.widget(), Qt::Key_Space);
         QCOMPARE(boardOf(game), (QStringList{"O...O", "OO.OO", "OOOOO", "OOOOO", "OOOOO"}));

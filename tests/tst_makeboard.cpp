@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "colours/colourcodes.h"
 #include "files/levelfile.h"
+#include "results/resultsstore.h"
 #include "solver/boardbits.h"
 #include "solver/verdict.h"
 #include "tests/support/dialogkeys.h"
@@ -334,12 +335,14 @@ private slots:
     }
 
     // A random board is played as any other: a hint marks a press of it, following the
-    // hints wins it in its presses, and the win flow offers the next numbered level.
+    // hints wins it in its presses, and the win flow offers the next numbered level. It
+    // has no file, so Best Results records nothing of it.
     void randomBoardHintsAndWins()
     {
         writeLevel("level2.lev", level(sample));
         frmquenchwick game;
         game.show();
+        pressGameButton(game);
         chooseMenuEntry(game, QStringLiteral("Random Board"));
         answer(*game.boardorder.prompt(), "6");
         const auto cells = cellsOf(game);
@@ -358,6 +361,9 @@ private slots:
         QCOMPARE(harness.answerer.takeShown().text, QStringLiteral("Play again?"));
         QCOMPARE(game.loads, qint16(2));
         QVERIFY(!game.a1.enabled());
+        QStringList reports;
+        QVERIFY(results::ResultsStore().read(reports).empty());
+        QCOMPARE(reports, QStringList());
     }
 
     // A random board saved and loaded again comes back cell for cell, in its colours.

@@ -36,6 +36,8 @@ void listpicker::Form_Load()
         levels.addItems(*names);
     else
         tk::MsgBox(QStringLiteral("The files of this folder cannot be listed."));
+    // The list shows its first entry as the current one; selected, Return acts on it.
+    levels.setSelected(0, true);
     setCaption(m_texts.listed);
     levels.setFocus();
 }
