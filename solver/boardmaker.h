@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace solver {
 
@@ -28,12 +29,8 @@ public:
     std::optional<Cells> make(int presses);
 
 private:
-    // A set of `count` presses, each set of that size as likely as any other.
-    Cells drawPresses(int count);
-    // Whether a board drawn as `presses` is kept: so that each board is as likely as any
-    // other, one is kept only when no fewer presses win it, and then only once among its
-    // shortest solutions of that size.
-    bool keep(Cells presses);
+    // So many presses in each group of cells, each choice within a group as likely as any other.
+    Cells drawPresses(const std::vector<int> &counts);
 
     std::mt19937_64 m_random;
     Cells m_last = 0;
