@@ -124,6 +124,7 @@ void frmtilewright::bindkeys()
     help.setMnemonic(u'h');
     About.setMnemonic(u'a');
     Open.setMnemonic(u'o');
+    Make.setMnemonic(u'm');
 }
 
 frmtilewright::~frmtilewright() = default;

@@ -736,6 +736,7 @@ private slots:
         QTest::newRow("Help") << "help" << "Help" << "&Help" << int(Qt::Key_H);
         QTest::newRow("About") << "About" << "About" << "&About" << int(Qt::Key_A);
         QTest::newRow("Open") << "Open" << "Open" << "&Open" << int(Qt::Key_O);
+        QTest::newRow("Make") << "Make" << "Make" << "&Make" << int(Qt::Key_M);
     }
     void editorMnemonics()
     {
@@ -750,7 +751,7 @@ private slots:
             {"bgc", &editorWindow.bgc},               {"rbg", &editorWindow.rbg},
             {"save", &editorWindow.save},             {"exit", &editorWindow.exit},
             {"help", &editorWindow.help},             {"About", &editorWindow.About},
-            {"Open", &editorWindow.Open}};
+            {"Open", &editorWindow.Open},             {"Make", &editorWindow.Make}};
         QStringList pressed;
         for (const auto &[name, command] : commands)
             command->onClick = [&pressed, name = name] { pressed << name; };
