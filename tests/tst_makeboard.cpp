@@ -58,6 +58,13 @@ void answer(MakeBoardPrompt &prompt, const QString &number, bool byReturn = fals
         prompt.OK_Click();
 }
 
+// Plays a random board of that many presses, as the player asks for one.
+void playRandomBoard(frmquenchwick &game, const QString &presses)
+{
+    chooseMenuEntry(game, QStringLiteral("Random Board"));
+    answer(*game.boardorder.prompt(), presses);
+}
+
 // The ways out of the prompt that change nothing.
 enum class Cancel { Button, Escape, CloseRequest };
 
@@ -343,8 +350,7 @@ private slots:
         frmquenchwick game;
         game.show();
         pressGameButton(game);
-        chooseMenuEntry(game, QStringLiteral("Random Board"));
-        answer(*game.boardorder.prompt(), "6");
+        playRandomBoard(game, "6");
         const auto cells = cellsOf(game);
         harness.answerer.queue(tk::Answer::Ok);
         harness.answerer.queue(tk::Answer::No);
@@ -372,8 +378,7 @@ private slots:
         frmquenchwick game;
         game.show();
         pressGameButton(game);
-        chooseMenuEntry(game, QStringLiteral("Random Board"));
-        answer(*game.boardorder.prompt(), "12");
+        playRandomBoard(game, "12");
         const QStringList made = boardOf(game);
         const tk::ColorValue lite = game.litecolor;
         chooseMenuEntry(game, QStringLiteral("Save Game"));
