@@ -30,6 +30,11 @@
 #include <optional>
 #include <span>
 
+namespace engine {
+struct Counters;
+enum class Start;
+} // namespace engine
+
 // The game's main window. The board's state is the captions of the 25 cells.
 class frmquenchwick : public tk::Window, public files::GameHost, public ResultsHost {
 public:
@@ -154,8 +159,11 @@ private:
     tk::CommandButton makeCell(int cell);
     void bindkeys();
     void namecells();
-    // All four counters to 0, and "0" in the score and time panels.
-    void resetcounters();
+    engine::Counters counters() const;
+    void setcounters(const engine::Counters &counters);
+    // The "Game" button and the two loads: the counters as `start` leaves them, and "0" in
+    // the score and time panels.
+    void resetcounters(engine::Start start);
 
     // A name that is no ordinary file, such as a folder or a pipe, is a missing file where
     // the game forms the name itself; a chosen entry was a file when it was listed, so it is

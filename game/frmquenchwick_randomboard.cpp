@@ -18,6 +18,6 @@ void frmquenchwick::playboard(solver::Cells lit)
     // Before any level the colours are black on black; the first level's greet a new player.
     if (!m_coloursread)
         putcolours(firstLevelColours);
-    putcaptions(solver::captionsOf(lit));
+    putcaptions(solver::captionsWithLit(lit));
     endload();
 }

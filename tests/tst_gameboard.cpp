@@ -74,6 +74,23 @@ private slots:
         QCOMPARE(panels, (QStringList{"Score:", "score", "Time:", "Time"}));
     }
 
+    // The window's table lists the cells in cell order: the n-th stands in column n / 5 and
+    // row n % 5, 840 twips apart across and 720 down from a1 at 120, 480, each 735 × 615.
+    void cellsStandInCellOrder_data()
+    {
+        fixtures::addEveryCell();
+    }
+    void cellsStandInCellOrder()
+    {
+        QFETCH(int, cell);
+        frmquenchwick game;
+        const tk::Rect place = cellsOf(game)[std::size_t(cell)]->rect();
+        QCOMPARE(place.left, 120 + 840 * (cell / 5));
+        QCOMPARE(place.top, 480 + 720 * (cell % 5));
+        QCOMPARE(place.width, 735);
+        QCOMPARE(place.height, 615);
+    }
+
     // At load the level number is 1, the 25 cells are blank and disabled, and the clock does not tick.
     void loadsIdle()
     {
