@@ -16,6 +16,7 @@
 #include "game/toolkit/focusgrid.h"
 #include "game/toolkit/messagebox.h"
 #include "game/toolkit/program.h"
+#include "solver/boardbits.h"
 #include "solver/verdict.h"
 
 #include <array>
@@ -63,6 +64,7 @@ frmtilewright::frmtilewright()
       frmopenlevel([this] { return std::make_unique<editor::frmopenlevel>(*this); }),
       // The editor has no clock for the box to hold still.
       about([] { return std::make_unique<frmabout>(); }),
+      boardorder(*this, [] { return tk::ClockHold(); }, [this](solver::Cells lit, int) { putboard(lit); }),
       m_cells(tk::buttonsOf(*this, cellTable))
 {
     // Laid out after the frame, the swatches still lie above it.
@@ -90,6 +92,7 @@ frmtilewright::frmtilewright()
     About.onClick = [this] { About_Click(); };
     help.onClick = [this] { help_Click(); };
     Open.onClick = [this] { Open_Click(); };
+    Make.onClick = [this] { Make_Click(); };
     addShortcut({QKeySequence(Qt::Key_F1)}, [this] { help.press(); });
     bindkeys();
 }
@@ -108,6 +111,7 @@ void frmtilewright::bindkeys()
     help.setMnemonic(u'h');
     About.setMnemonic(u'a');
     Open.setMnemonic(u'o');
+    Make.setMnemonic(u'm');
 }
 
 frmtilewright::~frmtilewright() = default;
@@ -281,6 +285,21 @@ void frmtilewright::savelevel()
 void frmtilewright::Open_Click()
 {
     frmopenlevel.show();
+}
+
+void frmtilewright::Make_Click()
+{
+    boardorder.ask();
+}
+
+void frmtilewright::putboard(solver::Cells lit)
+{
+    const auto captions = solver::captionsWithLit(lit);
+    for (std::size_t i = 0; i < m_cells.size(); ++i)
+        m_cells[i]->setCaption(captions[i]);
+    refreshstuff();
+    refresh();
+    showverdict();
 }
 
 bool frmtilewright::loadlevel(const QString &file)

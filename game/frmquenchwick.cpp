@@ -19,6 +19,13 @@ constexpr tk::Size clientArea{4275, 4290};
 constexpr int boardLeft = 120;
 constexpr int boardTop = 480;
 
+// The whole board, from a1's top left corner to e5's bottom right: the pause covers it.
+constexpr tk::Rect boardRect()
+{
+    const tk::Rect last = tk::cellRect(boardLeft, boardTop, board::columns - 1, board::rows - 1);
+    return {boardLeft, boardTop, last.left + last.width - boardLeft, last.top + last.height - boardTop};
+}
+
 } // namespace
 
 const tk::ButtonTable<frmquenchwick, board::cellCount> frmquenchwick::cellTable = tk::boardCells<frmquenchwick>();
@@ -31,12 +38,14 @@ frmquenchwick::frmquenchwick()
           {QStringLiteral("score"), 1440},
           {QStringLiteral("Time:"), 480},
           {QStringLiteral("Time"), 1440}}),
+      pausecover(*this, boardRect(),
+                 QStringLiteral("The game is paused. Press P to go on.")),
       m_cells(tk::buttonsOf(*this, cellTable))
 {
     Toolbar1.addButton(QStringLiteral("Game"),
                        {QStringLiteral("New"), QStringLiteral("Load Level"), QStringLiteral("Save Game"),
-                        QStringLiteral("Load Game"), QStringLiteral("Best Results"), QString(),
-                        QStringLiteral("Exit")});
+                        QStringLiteral("Load Game"), QStringLiteral("Pause"), QStringLiteral("Random Board"),
+                        QStringLiteral("Best Results"), QString(), QStringLiteral("Exit")});
     Toolbar1.addButton(QStringLiteral("Help"),
                        {QStringLiteral("Contents"), QStringLiteral("About"), QStringLiteral("Hint")});
     Toolbar1.onButtonClick = [this](const tk::ToolbarButton &button) { Toolbar1_ButtonClick(button); };
@@ -47,6 +56,9 @@ frmquenchwick::frmquenchwick()
     tk::arrangeFocusGrid(m_cells, board::rows);
 
     tmr.onTimer = [this] { tmr_Timer(); };
+    pausecover.setPanelStyle();
+    pausecover.setVisible(false);
+    onMinimisedChange = [this](bool minimised) { Form_WindowStateChange(minimised); };
     bindkeys();
     namecells();
 
@@ -94,6 +106,10 @@ void frmquenchwick::Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu)
         openhelp();
     if (ButtonMenu.text == u"Hint")
         hint();
+    if (ButtonMenu.text == u"Pause")
+        pausegame();
+    if (ButtonMenu.text == u"Random Board")
+        boardorder.ask();
     if (ButtonMenu.text == u"Best Results")
         bestresults.show();
 }

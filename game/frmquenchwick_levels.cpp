@@ -51,7 +51,7 @@ void frmquenchwick::putonboard(const files::levelrecord *level)
 
 tk::ClockHold frmquenchwick::clockhold()
 {
-    return {tmr, [this] { return a1.enabled(); }};
+    return {tmr, [this] { return a1.enabled(); }, [this] { m_clockstand.restart(); }};
 }
 
 void frmquenchwick::startlevel()
@@ -76,6 +76,7 @@ bool frmquenchwick::startnumbered(qint16 level)
 
 void frmquenchwick::startlevel(const std::optional<files::levelrecord> &level)
 {
+    endpause();
     enable();
     setcounters(engine::countersAt(engine::Start::Level, counters()));
     putonboard(level ? &*level : nullptr);
@@ -133,14 +134,24 @@ void frmquenchwick::convertostr()
 
 void frmquenchwick::applylevel(const files::levelrecord &record)
 {
-    const QString *codes[] = {&record.litestr, &record.darkstr, &record.backstr};
+    putcolours({record.litestr, record.darkstr, record.backstr});
+    m_coloursread = true;
+    putcaptions(record.captions);
+}
+
+void frmquenchwick::putcolours(const std::array<QString, 3> &codes)
+{
     for (qint16 slot = 1; slot <= 3; ++slot) {
-        colorstr = *codes[slot - 1];
+        colorstr = codes[std::size_t(slot - 1)];
         Flag = slot;
         converstr();
     }
-    for (int cell = 0; cell < board::cellCount; ++cell)
-        m_cells[std::size_t(cell)]->setCaption(record.captions[std::size_t(cell)]);
+}
+
+void frmquenchwick::putcaptions(std::span<const QString, board::cellCount> captions)
+{
+    for (std::size_t cell = 0; cell < m_cells.size(); ++cell)
+        m_cells[cell]->setCaption(captions[cell]);
 }
 
 void frmquenchwick::setAllCaptions(const QString &caption)
@@ -171,6 +182,7 @@ void frmquenchwick::resetcounters(engine::Start start)
 
 void frmquenchwick::beginload()
 {
+    endpause();
     // Only a board that putonboard puts in place, from a file or the all-lit fallback, is
     // recorded; a board made up on the spot has no file to show its record under.
     m_recordboard.reset();

@@ -55,8 +55,9 @@ private slots:
                 texts << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
             return texts;
         };
-        // "Best Results" and a separator are additions before "Exit".
-        QCOMPARE(entries(0), (QStringList{"New", "Load Level", "Save Game", "Load Game", "Best Results", "-", "Exit"}));
+        // "Pause", "Random Board", "Best Results" and a separator are additions before "Exit".
+        QCOMPARE(entries(0), (QStringList{"New", "Load Level", "Save Game", "Load Game", "Pause", "Random Board",
+                                          "Best Results", "-", "Exit"}));
         // "Hint" is an addition at the end.
         QCOMPARE(entries(1), (QStringList{"Contents", "About", "Hint"}));
 

@@ -3,6 +3,7 @@
 #include "files/boardwords.h"
 #include "engine/board.h"
 #include "solver/boardbits.h"
+#include "solver/boardmaker.h"
 #include "solver/solver.h"
 
 #include <QTest>
@@ -93,6 +94,16 @@ private slots:
         for (Cells board = 0; board < boardCount; ++board)
             winnable += solver::canWin(board);
         QCOMPARE(winnable, boardCount / 4);
+    }
+
+    // The hardest boards take 15 presses, which is as many as the board maker is asked for.
+    void hardestBoardsTakeFifteen()
+    {
+        std::uint8_t hardest = 0;
+        for (const std::uint8_t presses : fewest)
+            if (presses != unreachable)
+                hardest = std::max(hardest, presses);
+        QCOMPARE(int(hardest), solver::hardestPresses);
     }
 
     // The shortest solution has as few presses as the fewest that exhaustive search found,
