@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(seen, states);
     }
 
-    // The pause hides the cells' states and takes their presses, and leaves their
+    // The pause hides the cells' states and takes their presses and hints, and leaves their
     // captions, the counters and the status bar as they stood.
     void pauseCoversTheBoard()
     {
@@ -127,9 +127,12 @@ private slots:
             QVERIFY(!cell->widget()->isVisible());
         QTest::mouseClick(game.widget(), Qt::LeftButton, {}, game.c3.widget()->geometry().center());
         typeKey(game, Qt::Key_Space);
+        typeKey(game, Qt::Key_H);
         tk::testing::fireTimer(game.tmr);
 
         chooseMenuEntry(game, "Pause");
+        for (const tk::CommandButton *cell : cellsOf(game))
+            QVERIFY(!cell->marked());
         Snapshot after(game);
         QCOMPARE(after, before);
         QVERIFY(game.c3.widget()->isVisible());
