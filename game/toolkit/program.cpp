@@ -6,9 +6,11 @@
 #include "game/toolkit/seams.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QImageReader>
 #include <QWidget>
 
 namespace tk {
@@ -29,6 +31,21 @@ QString dialogFontFamily()
     return QApplication::font().family();
 }
 
+// Every PNG of the folder, one size each. Named as PNG and read without guessing, a file
+// goes straight to Qt's own reader; guessing would load every image plugin to ask it.
+QIcon iconFromFolder(const QString &folder)
+{
+    QIcon icon;
+    for (const QFileInfo &file : QDir(folder, QStringLiteral("*.png")).entryInfoList(QDir::Files)) {
+        QImageReader reader(file.filePath(), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
 } // namespace
 
 void startProgram(const QString &title)
@@ -42,10 +59,10 @@ void startProgram(const QString &title)
     QApplication::setFont(font);
 }
 
-void identifyProgram(const QString &desktopFileName, const QString &iconFile)
+void identifyProgram(const QString &desktopFileName, const QString &iconFolder)
 {
     QGuiApplication::setDesktopFileName(desktopFileName);
-    QApplication::setWindowIcon(QIcon(iconFile));
+    QApplication::setWindowIcon(iconFromFolder(iconFolder));
 }
 
 void endProgram()
