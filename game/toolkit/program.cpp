@@ -31,12 +31,13 @@ QString dialogFontFamily()
     return QApplication::font().family();
 }
 
-// Every PNG of the folder, one size each. Named as PNG and read without guessing, a file
-// goes straight to Qt's own reader; guessing would load every image plugin to ask it.
+// The folder's PNGs, one size each. Named as PNG and read without guessing, a file goes
+// straight to Qt's own reader; guessing would load every image plugin to ask it. (A name
+// filter would bring in the regular expression engine.)
 QIcon iconFromFolder(const QString &folder)
 {
     QIcon icon;
-    for (const QFileInfo &file : QDir(folder, QStringLiteral("*.png")).entryInfoList(QDir::Files)) {
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files)) {
         QImageReader reader(file.filePath(), "png");
         reader.setAutoDetectImageFormat(false);
         const QImage image = reader.read();
