@@ -3,14 +3,14 @@
 #include "game/toolkit/program.h"
 
 #include "game/toolkit/messagebox.h"
+#include "game/toolkit/pngicon.h"
+#include "game/toolkit/programstyle.h"
 #include "game/toolkit/seams.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
-#include <QIcon>
-#include <QImageReader>
 #include <QWidget>
 
 namespace tk {
@@ -31,20 +31,14 @@ QString dialogFontFamily()
     return QApplication::font().family();
 }
 
-// The folder's PNGs, one size each. Named as PNG and read without guessing, a file goes
-// straight to Qt's own reader; guessing would load every image plugin to ask it. (A name
-// filter would bring in the regular expression engine.)
-QIcon iconFromFolder(const QString &folder)
+// The folder's PNGs, one size each. (A name filter would bring in the regular
+// expression engine at start-up.)
+QStringList filesIn(const QString &folder)
 {
-    QIcon icon;
-    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files)) {
-        QImageReader reader(file.filePath(), "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
-    }
-    return icon;
+    QStringList files;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
+        files << file.filePath();
+    return files;
 }
 
 } // namespace
@@ -52,6 +46,9 @@ QIcon iconFromFolder(const QString &folder)
 void startProgram(const QString &title)
 {
     setProgramTitle(title);
+    // The platform's own style, which draws every control as before.
+    if (!dynamic_cast<ProgramStyle *>(QApplication::style()))
+        QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
     // Captions were fitted to an 8-point dialog font; a larger or wider one would be
     // clipped by the controls and their neighbours.
     QFont font = QApplication::font();
@@ -63,7 +60,7 @@ void startProgram(const QString &title)
 void identifyProgram(const QString &desktopFileName, const QString &iconFolder)
 {
     QGuiApplication::setDesktopFileName(desktopFileName);
-    QApplication::setWindowIcon(iconFromFolder(iconFolder));
+    QApplication::setWindowIcon(pngIcon(filesIn(iconFolder)));
 }
 
 void endProgram()
