@@ -3,6 +3,7 @@
 #include "game/toolkit/commandbutton.h"
 #include "game/toolkit/formslot.h"
 #include "game/toolkit/frame.h"
+#include "game/toolkit/label.h"
 #include "game/toolkit/listbox.h"
 #include "game/toolkit/picturebox.h"
 #include "game/toolkit/program.h"
@@ -15,6 +16,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStyle>
@@ -236,6 +238,37 @@ private slots:
         window.close();
         QCOMPARE(first.size(), second.size());
         QVERIFY(first != second);
+    }
+
+    // A label shows each caption as Qt's own label draws it, on one line or wrapped at
+    // spaces, whether the caption is new or was shown before.
+    void labelDrawsAsQtsLabel_data()
+    {
+        QTest::addColumn<bool>("wrapped");
+        QTest::newRow("one line") << false;
+        QTest::newRow("wrapped") << true;
+    }
+    void labelDrawsAsQtsLabel()
+    {
+        QFETCH(bool, wrapped);
+        ProbeWindow window;
+        tk::Label label{window, {1080, 120, 2400, 720}};
+        QLabel plain(window.widget());
+        plain.setGeometry(label.widget()->geometry());
+        plain.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (wrapped) {
+            label.setWordWrap();
+            plain.setWordWrap(true);
+        }
+        window.show();
+        const QStringList captions{QStringLiteral("Can be won in 15 presses"),
+                                   QStringLiteral("Cannot be won: cells a1 a2 b3 are neither ON nor OFF, so they never turn dark"),
+                                   QStringLiteral("Can be won in 15 presses")};
+        for (const QString &caption : captions) {
+            label.setCaption(caption);
+            plain.setText(caption);
+            QCOMPARE(label.widget()->grab().toImage(), plain.grab().toImage());
+        }
     }
 
     // A picture box fills itself with its background colour.

@@ -17,6 +17,9 @@ public:
     QString caption() const;
     void setCaption(const QString &caption);
 
+    // Breaks a caption too long for one line at its spaces, into the lines below.
+    void setWordWrap();
+
     // The control the label names, which a screen reader then reads by the label's caption.
     void setBuddy(const Control &control);
 
