@@ -25,16 +25,21 @@ QImage drawnOnce(const Look &look, Draw draw)
     return drawn;
 }
 
-// An empty picture the size of `widget`, in which its font turns into the same pixels as
-// on the screen.
-inline QImage pictureFor(const QWidget &widget, QImage::Format format)
+// An empty picture of `size` (the size of `widget` unless given), in which the widget's
+// font turns into the same pixels as on the screen.
+inline QImage pictureFor(const QWidget &widget, QSize size, QImage::Format format)
 {
     const qreal ratio = widget.devicePixelRatio();
-    QImage image(widget.size() * ratio, format);
+    QImage image(size * ratio, format);
     image.setDevicePixelRatio(ratio);
     image.setDotsPerMeterX(qRound(widget.logicalDpiX() / 0.0254));
     image.setDotsPerMeterY(qRound(widget.logicalDpiY() / 0.0254));
     return image;
+}
+
+inline QImage pictureFor(const QWidget &widget, QImage::Format format)
+{
+    return pictureFor(widget, widget.size(), format);
 }
 
 } // namespace tk::detail

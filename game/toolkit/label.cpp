@@ -62,7 +62,7 @@ protected:
             return;
         }
         const QImage drawn = drawnOnce(look(), [this] { return drawCaption(); });
-        QPainter(this).drawImage(0, 0, drawn);
+        QPainter(this).drawImage(drawn.offset(), drawn);
     }
 
 private:
@@ -86,18 +86,23 @@ private:
                 m_fontKey};
     }
 
-    // The caption as Qt's label draws plain text, over whatever lies beneath the label.
+    // The caption as Qt's label draws plain text, over whatever lies beneath the label: a
+    // picture of the text's own room and a pixel around it for its edges, placed at its offset.
     QImage drawCaption() const
     {
-        QImage image = pictureFor(*this, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setFont(font());
-        painter.setLayoutDirection(layoutDirection());
         const int flags = QStyle::visualAlignment(layoutDirection(), alignment())
             | (wordWrap() ? Qt::TextWordWrap : 0)
             | (text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
-        style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+        const QRect room = contentsRect();
+        const QRect inked = fontMetrics().boundingRect(room, flags, text()).adjusted(-1, -1, 1, 1) & rect();
+        QImage image = pictureFor(*this, inked.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        image.setOffset(inked.topLeft());
+        QPainter painter(&image);
+        painter.translate(-inked.topLeft());
+        painter.setFont(font());
+        painter.setLayoutDirection(layoutDirection());
+        style()->drawItemText(&painter, room, flags, palette(), isEnabled(), text(), foregroundRole());
         return image;
     }
 
