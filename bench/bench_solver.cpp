@@ -10,6 +10,7 @@
 #include "solver/verdict.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -29,7 +30,7 @@ const std::vector<std::array<QString, board::cellCount>> &sampleBoards()
         std::mt19937 draw(14);
         std::vector<std::array<QString, board::cellCount>> drawn;
         for (int i = 0; i < 1024; ++i)
-            drawn.push_back(solver::captionsOf(solver::Cells(draw()) & solver::allCells));
+            drawn.push_back(solver::captionsWithLit(solver::Cells(draw()) & solver::allCells));
         return drawn;
     }();
     return boards;
@@ -65,7 +66,7 @@ const QString &packFolder()
         for (int i = 1; i <= packSize; ++i) {
             const files::levelrecord level{QStringLiteral("Level %1").arg(i), QStringLiteral("yl2"),
                                            QStringLiteral("bl4"), QStringLiteral("wl1"),
-                                           solver::captionsOf(solver::Cells(draw()) & solver::allCells)};
+                                           solver::captionsWithLit(solver::Cells(draw()) & solver::allCells)};
             if (!files::writelevelfile(folder.filePath(QStringLiteral("level%1.lev").arg(i)), level, nullptr))
                 return QString();
         }
@@ -101,7 +102,7 @@ void checkPack(benchmark::State &state)
         return;
     for (auto _ : state)
         for (const QString &file : packFiles())
-            benchmark::DoNotOptimize(checker::checkLevelFile(file));
+            benchmark::DoNotOptimize(checker::checkLevelFile(QFile::encodeName(file)));
 }
 BENCHMARK(checkPack)->Unit(benchmark::kMillisecond);
 

@@ -115,6 +115,7 @@ public:
 
 private:
     tk::CommandButton makeCell(int cell);
+    void bindkeys();
     void toggle(tk::CommandButton &cell);
     void pickslot(qint16 slot);
     void showverdict();

@@ -5,6 +5,7 @@
 #include "files/boardwords.h"
 #include "engine/counters.h"
 #include "game/help/helpcontents.h"
+#include "game/toolkit/boardcells.h"
 #include "game/toolkit/focusgrid.h"
 #include "game/toolkit/messagebox.h"
 #include "game/toolkit/program.h"
@@ -14,30 +15,13 @@ namespace {
 constexpr tk::WindowStyle mainWindowStyle{tk::Border::FixedSingle, true, false, false};
 constexpr tk::Size clientArea{4275, 4290};
 
+// Where a1 stands, below the toolbar.
 constexpr int boardLeft = 120;
 constexpr int boardTop = 480;
-constexpr int columnPitch = 840;
-constexpr int rowPitch = 720;
-constexpr int cellWidth = 735;
-constexpr int cellHeight = 615;
 
 } // namespace
 
-const tk::ButtonTable<frmquenchwick, board::cellCount> frmquenchwick::cellTable{{
-    {&frmquenchwick::a1, &frmquenchwick::a1_Click}, {&frmquenchwick::a2, &frmquenchwick::a2_Click},
-    {&frmquenchwick::a3, &frmquenchwick::a3_Click}, {&frmquenchwick::a4, &frmquenchwick::a4_Click},
-    {&frmquenchwick::a5, &frmquenchwick::a5_Click}, {&frmquenchwick::b1, &frmquenchwick::b1_Click},
-    {&frmquenchwick::b2, &frmquenchwick::b2_Click}, {&frmquenchwick::b3, &frmquenchwick::b3_Click},
-    {&frmquenchwick::b4, &frmquenchwick::b4_Click}, {&frmquenchwick::b5, &frmquenchwick::b5_Click},
-    {&frmquenchwick::c1, &frmquenchwick::c1_Click}, {&frmquenchwick::c2, &frmquenchwick::c2_Click},
-    {&frmquenchwick::c3, &frmquenchwick::c3_Click}, {&frmquenchwick::c4, &frmquenchwick::c4_Click},
-    {&frmquenchwick::c5, &frmquenchwick::c5_Click}, {&frmquenchwick::d1, &frmquenchwick::d1_Click},
-    {&frmquenchwick::d2, &frmquenchwick::d2_Click}, {&frmquenchwick::d3, &frmquenchwick::d3_Click},
-    {&frmquenchwick::d4, &frmquenchwick::d4_Click}, {&frmquenchwick::d5, &frmquenchwick::d5_Click},
-    {&frmquenchwick::e1, &frmquenchwick::e1_Click}, {&frmquenchwick::e2, &frmquenchwick::e2_Click},
-    {&frmquenchwick::e3, &frmquenchwick::e3_Click}, {&frmquenchwick::e4, &frmquenchwick::e4_Click},
-    {&frmquenchwick::e5, &frmquenchwick::e5_Click},
-}};
+const tk::ButtonTable<frmquenchwick, board::cellCount> frmquenchwick::cellTable = tk::boardCells<frmquenchwick>();
 
 frmquenchwick::frmquenchwick()
     : Window(QStringLiteral("Quenchwick"), clientArea, mainWindowStyle),
@@ -51,7 +35,8 @@ frmquenchwick::frmquenchwick()
 {
     Toolbar1.addButton(QStringLiteral("Game"),
                        {QStringLiteral("New"), QStringLiteral("Load Level"), QStringLiteral("Save Game"),
-                        QStringLiteral("Load Game"), QStringLiteral("Exit")});
+                        QStringLiteral("Load Game"), QStringLiteral("Best Results"), QString(),
+                        QStringLiteral("Exit")});
     Toolbar1.addButton(QStringLiteral("Help"),
                        {QStringLiteral("Contents"), QStringLiteral("About"), QStringLiteral("Hint")});
     Toolbar1.onButtonClick = [this](const tk::ToolbarButton &button) { Toolbar1_ButtonClick(button); };
@@ -79,22 +64,14 @@ tk::CommandButton frmquenchwick::makeCell(int cell)
 {
     const int column = cell / board::rows;
     const int row = cell % board::rows;
-    return tk::CommandButton(*this,
-                             {boardLeft + columnPitch * column, boardTop + rowPitch * row, cellWidth, cellHeight},
-                             QStringLiteral(" "), tk::ButtonStyle::Graphical);
+    return tk::CommandButton(*this, tk::cellRect(boardLeft, boardTop, column, row), QStringLiteral(" "),
+                             tk::ButtonStyle::Graphical);
 }
 
 void frmquenchwick::Toolbar1_ButtonClick(const tk::ToolbarButton &Button)
 {
-    if (Button.caption() == u"Game") {
-        // A level file that cannot be played leaves the game as it was, counters and all.
-        std::optional<files::levelrecord> level;
-        if (readlevel(engine::levelFileName(loads), Entry::Numbered, level)) {
-            resetcounters();
-            startlevel(level);
-            Toolbar1.refresh();
-        }
-    }
+    if (Button.caption() == u"Game")
+        startnumbered(loads);
     if (Button.caption() == u"Help")
         openhelp();
 }
@@ -117,6 +94,8 @@ void frmquenchwick::Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu)
         openhelp();
     if (ButtonMenu.text == u"Hint")
         hint();
+    if (ButtonMenu.text == u"Best Results")
+        bestresults.show();
 }
 
 void frmquenchwick::openhelp()

@@ -9,6 +9,7 @@
 #include "files/windows/gamehost.h"
 #include "files/windows/levelname.h"
 #include "game/about/frmabout.h"
+#include "game/frmbestresults.h"
 #include "game/toolkit/buttontable.h"
 #include "game/toolkit/formslot.h"
 #include "game/toolkit/commandbutton.h"
@@ -16,6 +17,7 @@
 #include "game/toolkit/timer.h"
 #include "game/toolkit/toolbar.h"
 #include "game/toolkit/window.h"
+#include "results/resultsstore.h"
 
 #include <QString>
 
@@ -23,8 +25,13 @@
 #include <functional>
 #include <optional>
 
+namespace engine {
+struct Counters;
+enum class Start;
+} // namespace engine
+
 // The game's main window. The board's state is the captions of the 25 cells.
-class frmquenchwick : public tk::Window, public files::GameHost {
+class frmquenchwick : public tk::Window, public files::GameHost, public ResultsHost {
 public:
     frmquenchwick();
     ~frmquenchwick() override;
@@ -58,6 +65,7 @@ public:
     tk::FormSlot<files::frmloadgame> frmloadgame{[this] { return std::make_unique<files::frmloadgame>(*this); }};
     tk::FormSlot<files::levelname> levelname{[this] { return std::make_unique<files::levelname>(*this); }};
     tk::FormSlot<frmabout> about{[this] { return std::make_unique<frmabout>(clockhold()); }};
+    tk::FormSlot<frmbestresults> bestresults{[this] { return std::make_unique<frmbestresults>(*this); }};
 
     // The cells in cell order, a1 … a5, b1 … e5, each with its handler.
     static const tk::ButtonTable<frmquenchwick, board::cellCount> cellTable;
@@ -109,6 +117,11 @@ public:
     bool loadgame(const QString &level) override;
     void loadlevel();
     void cancelload() override;
+    // A numbered level file starts as the Game button starts it, at its number, so that
+    // the walk goes on from there; any other starts as Load Level starts it.
+    bool playlevel(const QString &level) override;
+    results::Records bestrecords() override;
+    QString walklevel() const override;
     void openhelp();
     // While a level is in play: focuses and marks one cell of a shortest set of presses
     // that wins the board as it stands, or says that nothing wins it. Changes no counter.
@@ -128,8 +141,11 @@ private:
     tk::CommandButton makeCell(int cell);
     void bindkeys();
     void namecells();
-    // All four counters to 0, and "0" in the score and time panels.
-    void resetcounters();
+    engine::Counters counters() const;
+    void setcounters(const engine::Counters &counters);
+    // The "Game" button and the two loads: the counters as `start` leaves them, and "0" in
+    // the score and time panels.
+    void resetcounters(engine::Start start);
 
     // A name that is no ordinary file, such as a folder or a pipe, is a missing file where
     // the game forms the name itself; a chosen entry was a file when it was listed, so it is
@@ -150,8 +166,23 @@ private:
     void endload();
     void startlevel();
     void startlevel(const std::optional<files::levelrecord> &level);
+    // What the Game button does, for the level numbered `level`; false, after a report,
+    // when its file cannot be played, and then nothing has changed.
+    bool startnumbered(qint16 level);
+    // Keeps the win of the board in play among the player's best results.
+    void recordwin();
+    void showreports(const QStringList &reports);
+    // A saved game of the walk continues the numbered level `loads`: its win counts for that
+    // level's board, when presses lead from it to the saved one, but with no presses.
+    void continuerecord(const std::array<QString, board::cellCount> &saved);
     void press(int cell);
     void setAllCaptions(const QString &caption);
 
     std::array<tk::CommandButton *, board::cellCount> m_cells;
+
+    results::ResultsStore m_results;
+    // The board whose win is recorded, as it started; none for a board that is not.
+    std::optional<QString> m_recordboard;
+    // Cell presses since the level started; none when it was continued from a saved game.
+    std::optional<qint32> m_presses;
 };

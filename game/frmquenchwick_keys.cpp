@@ -14,6 +14,8 @@ void frmquenchwick::bindkeys()
     Toolbar1.setShortcuts(QStringLiteral("Load Level"), {QKeySequence(Qt::CTRL | Qt::Key_L)});
     Toolbar1.setShortcuts(QStringLiteral("Save Game"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
     Toolbar1.setShortcuts(QStringLiteral("Load Game"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    // The desktops' key for a game's high scores; H alone is the hint's.
+    Toolbar1.setShortcuts(QStringLiteral("Best Results"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
     Toolbar1.setShortcuts(QStringLiteral("Exit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
     // F1 is the Help button's; its menu's Contents opens the same help.
     Toolbar1.setShortcuts(QStringLiteral("Contents"), {QKeySequence(Qt::Key_F1)});

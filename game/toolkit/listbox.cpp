@@ -3,13 +3,41 @@
 #include "game/toolkit/listbox.h"
 
 #include <QListWidget>
+#include <QMouseEvent>
 
 namespace tk {
 
+namespace {
+
+// Tells of a click on the line that is already the selection, which changes nothing
+// and so raises no selection signal, but is a click all the same.
+class ListWidget : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+    std::function<void()> onClickSelected;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        QListWidgetItem *before = currentItem();
+        const bool wasSelected = before && before->isSelected();
+        QListWidget::mousePressEvent(event);
+        if (wasSelected && before->isSelected() && itemAt(event->position().toPoint()) == before && onClickSelected)
+            onClickSelected();
+    }
+};
+
+} // namespace
+
 ListBox::ListBox(Container &parent, const Rect &twips)
-    : Control(new QListWidget(parent.widget()), twips)
+    : Control(new ListWidget(parent.widget()), twips)
 {
     listWidget()->setSelectionMode(QAbstractItemView::SingleSelection);
+    static_cast<ListWidget *>(listWidget())->onClickSelected = [this] {
+        if (onClick)
+            onClick();
+    };
     QObject::connect(listWidget(), &QListWidget::itemSelectionChanged, listWidget(), [this] {
         if (onClick)
             onClick();

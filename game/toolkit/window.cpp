@@ -160,13 +160,18 @@ void Window::setDefaultButton(CommandButton &button)
 
 void Window::setCancelButton(CommandButton &button)
 {
-    addShortcut({QKeySequence(Qt::Key_Escape)}, [&button] { button.press(); });
-    setCloseButton(button);
+    setCancelAction([&button] { button.press(); });
+}
+
+void Window::setCancelAction(std::function<void()> action)
+{
+    addShortcut({QKeySequence(Qt::Key_Escape)}, action);
+    m_closeAction = std::move(action);
 }
 
 void Window::setCloseButton(CommandButton &button)
 {
-    m_closeButton = &button;
+    m_closeAction = [&button] { button.press(); };
 }
 
 void Window::addShortcut(const QList<QKeySequence> &keys, std::function<void()> action)
@@ -182,8 +187,8 @@ void Window::closeRequested()
     // clock and the main window are left as that way leaves them; with neither it is refused.
     if (m_style.controlBox)
         close();
-    else if (m_closeButton)
-        m_closeButton->press();
+    else if (m_closeAction)
+        m_closeAction();
 }
 
 QWidget *Window::widget() const

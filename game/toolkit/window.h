@@ -60,6 +60,9 @@ public:
     void setDefaultButton(CommandButton &button);
     // Escape presses the cancel button, and so does a close request (setCloseButton).
     void setCancelButton(CommandButton &button);
+    // Escape runs the action, and so does a close request, for a window whose way back
+    // is no button of its own.
+    void setCancelAction(std::function<void()> action);
     // A close request from the window manager to a window without a close box, which the
     // program alone would otherwise close, presses this button: the window's own way out.
     void setCloseButton(CommandButton &button);
@@ -83,7 +86,7 @@ private:
     WindowStyle m_style;
     bool m_open = false;
     CommandButton *m_defaultButton = nullptr;
-    CommandButton *m_closeButton = nullptr;
+    std::function<void()> m_closeAction;
 };
 
 // Gives the input back to the window that a dialog disabled: enables it, closes the
