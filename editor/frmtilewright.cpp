@@ -58,8 +58,8 @@ QString spokenSlot(const QString &slot, const QString &code, tk::ColorValue show
 const tk::ButtonTable<frmtilewright, board::cellCount> frmtilewright::cellTable = tk::boardCells<frmtilewright>();
 
 frmtilewright::frmtilewright()
-    // One row taller than the design, for the verdict and Open.
-    : Window(QStringLiteral("Level Editor"), {7185, 4455}, {tk::Border::FixedSingle, false, false, false}),
+    // Taller than the design by the row of Open and the verdict's three lines.
+    : Window(QStringLiteral("Level Editor"), {7185, 4860}, {tk::Border::FixedSingle, false, false, false}),
       levelname([this] { return std::make_unique<editor::levelname>(*this); }),
       frmopenlevel([this] { return std::make_unique<editor::frmopenlevel>(*this); }),
       // The editor has no clock for the box to hold still.
@@ -71,6 +71,7 @@ frmtilewright::frmtilewright()
     testlite.bringToFront();
     testdark.bringToFront();
     nameolev.setVisible(false);
+    verdict.setWordWrap();
     // The window has no close box of its own; a close button that a window manager draws
     // does what Exit does.
     setCloseButton(exit);

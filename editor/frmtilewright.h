@@ -53,8 +53,9 @@ public:
     tk::CommandButton About{*this, {6000, 3480, 1095, 375}, QStringLiteral("About")};
     tk::TextBox nameolev{*this, {480, 120, 975, 285}, QStringLiteral("Text1")};
     // Added in a row of their own below the others: whether the board can be won and
-    // in how few presses, and the way to change an existing level.
-    tk::Label verdict{*this, {120, 4020, 4335, 255}};
+    // in how few presses, in up to three lines (a board whose cells are all neither ON nor
+    // OFF names them all), and the way to change an existing level.
+    tk::Label verdict{*this, {120, 4020, 4335, 720}};
     tk::CommandButton Open{*this, {4560, 3960, 1215, 375}, QStringLiteral("Open")};
     // Beside Open, under Help and About: a new board of a chosen difficulty.
     tk::CommandButton Make{*this, {6000, 3960, 1095, 375}, QStringLiteral("Make")};

@@ -2,9 +2,8 @@
 # Shared by ./play and ./run-tests: what a fresh Debian 12 machine needs, and the build.
 
 # What the two programs need to be built and to run: all that ./play installs. They load
-# two of them at run time: the SVG plugin that draws their icon, and the narrow sans their
-# layouts fit.
-build_packages=(cmake g++ make qt6-base-dev libgl-dev libqt6svg6 fonts-liberation2)
+# one of them at run time: the narrow sans their layouts fit.
+build_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2)
 # Google Benchmark, for bench/.
 bench_packages=(libbenchmark-dev)
 # For ./run-tests only, which builds and runs everything: the benchmarks; for the package

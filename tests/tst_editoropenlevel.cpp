@@ -9,8 +9,11 @@
 #include "tests/support/testbench.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 
@@ -34,6 +37,31 @@ QString accessibleName(const tk::Control &control)
 {
     QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(control.widget());
     return reader ? reader->text(QAccessible::Name) : QString();
+}
+
+// The verdicts that take the most room: a board whose first or last few cells are
+// neither ON nor OFF names them all, up to every cell; and the verdicts of whole boards.
+QStringList widestVerdicts(frmtilewright &editor)
+{
+    QStringList verdicts;
+    const auto cells = cellsOf(editor);
+    const int count = int(cells.size());
+    for (int neutral = 1; neutral <= count; ++neutral) {
+        for (const bool fromEnd : {false, true}) {
+            for (int i = 0; i < count; ++i) {
+                const bool isNeutral = fromEnd ? i >= count - neutral : i < neutral;
+                cells[std::size_t(i)]->setCaption(isNeutral ? QStringLiteral("x") : QStringLiteral("ON"));
+            }
+            // A press on a neutral cell changes nothing but brings the verdict up to date.
+            QTest::mouseClick(cells[std::size_t(fromEnd ? count - 1 : 0)]->widget(), Qt::LeftButton);
+            verdicts << editor.verdict.caption();
+        }
+    }
+    for (const QStringList &rows : {allLit, loneCorner, allDark}) {
+        pressInto(editor, rows);
+        verdicts << editor.verdict.caption();
+    }
+    return verdicts;
 }
 
 frmopenlevel &openPicker(frmtilewright &editor)
@@ -99,6 +127,42 @@ private slots:
         // What a screen reader reads of the line is the line itself.
         QCOMPARE(accessibleName(editor.verdict), verdict);
         QVERIFY(editor.verdict.widget()->isVisible());
+    }
+
+    // The verdict line shows the whole of every verdict, the widest included, in each font
+    // the programs take: Liberation Sans Narrow, Liberation Sans, or the system's own, at
+    // 8 points. It wraps within its room, which stays clear of Open.
+    void verdictFitsItsRoom_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("Liberation Sans Narrow") << "Liberation Sans Narrow";
+        QTest::newRow("Liberation Sans") << "Liberation Sans";
+        QTest::newRow("the system's") << QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }
+    void verdictFitsItsRoom()
+    {
+        QFETCH(QString, family);
+        if (!QFontDatabase::families().contains(family))
+            QSKIP("this font is not installed");
+        frmtilewright editor;
+        editor.show();
+        QFont font = QApplication::font();
+        font.setFamily(family);
+        font.setPointSizeF(8);
+        QLabel *line = qobject_cast<QLabel *>(editor.verdict.widget());
+        QVERIFY(line);
+        line->setFont(font);
+        const QRect room = line->contentsRect();
+        const QStringList verdicts = widestVerdicts(editor);
+        QVERIFY(verdicts.size() > 50);
+        QVERIFY(line->wordWrap());
+        for (const QString &verdict : verdicts) {
+            const QRect needed = line->fontMetrics().boundingRect(room, Qt::TextWordWrap | int(line->alignment()), verdict);
+            QVERIFY2(room.contains(needed), qPrintable(QStringLiteral("\"%1\" needs %2 x %3 of %4 x %5")
+                                                           .arg(verdict).arg(needed.width()).arg(needed.height())
+                                                           .arg(room.width()).arg(room.height())));
+        }
+        QVERIFY(!line->geometry().intersects(editor.Open.widget()->geometry()));
     }
 
     // The picker lists the level files of the editor's folder in the game's order:

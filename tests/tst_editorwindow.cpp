@@ -65,14 +65,14 @@ private slots:
         harness.end.reset();
     }
 
-    // The editor window is "Level Editor", 7185 × 3975 twips and one row more for the
-    // verdict and Open (4455), fixed, with no close, minimise or maximise box: it ends
-    // only through Exit.
+    // The editor window is "Level Editor", 7185 × 3975 twips and more below for Open and
+    // the verdict's three lines (4860), fixed, with no close, minimise or maximise box: it
+    // ends only through Exit.
     void windowFrame()
     {
         frmtilewright editor;
         QCOMPARE(editor.caption(), QStringLiteral("Level Editor"));
-        QCOMPARE(editor.widget()->size(), QSize(479, 297));
+        QCOMPARE(editor.widget()->size(), QSize(479, 324));
         QCOMPARE(editor.widget()->minimumSize(), editor.widget()->maximumSize());
         const Qt::WindowFlags flags = editor.widget()->windowFlags();
         QVERIFY(!(flags & Qt::WindowCloseButtonHint));
@@ -109,7 +109,7 @@ private slots:
         QTest::newRow("help") << "help" << 6000 << 3000 << 1095 << 375;
         QTest::newRow("About") << "About" << 6000 << 3480 << 1095 << 375;
         QTest::newRow("nameolev") << "nameolev" << 480 << 120 << 975 << 285;
-        QTest::newRow("verdict") << "verdict" << 120 << 4020 << 4335 << 255;
+        QTest::newRow("verdict") << "verdict" << 120 << 4020 << 4335 << 720;
         QTest::newRow("Open") << "Open" << 4560 << 3960 << 1215 << 375;
     }
     void controlLayout()

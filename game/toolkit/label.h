@@ -21,6 +21,8 @@ public:
     // hides whatever lies behind the label, and which can take the focus.
     void setPanelStyle();
     void setFocus();
+    // Breaks a caption too long for one line at its spaces, into the lines below.
+    void setWordWrap();
 
     // The control the label names, which a screen reader then reads by the label's caption.
     void setBuddy(const Control &control);
