@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -142,6 +143,39 @@ void editorToggle(benchmark::State &state)
 }
 BENCHMARK(editorToggle)->Unit(benchmark::kMicrosecond);
 
+// The verdict line showing a caption it has not shown before, which is laid out and drawn
+// afresh: what the first press to each new verdict costs above a press.
+void verdictNewCaption(benchmark::State &state)
+{
+    RunningEditor running;
+    int count = 0;
+    for (auto _ : state) {
+        running.editor.verdict.setCaption(QStringLiteral("Can be won in %1 presses").arg(++count));
+        paintPending();
+    }
+}
+BENCHMARK(verdictNewCaption)->Unit(benchmark::kMicrosecond);
+
+// The floor of a new caption: a plain label in a bare window, as wide as the verdict line,
+// takes a text it has not shown before and is painted.
+void bareLabelNewText(benchmark::State &state)
+{
+    QMainWindow window;
+    auto *label = new QLabel(&window);
+    label->setGeometry(8, 268, 289, 48);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    window.resize(479, 324);
+    window.show();
+    paintPending();
+    int count = 0;
+    for (auto _ : state) {
+        label->setText(QStringLiteral("Can be won in %1 presses").arg(++count));
+        paintPending();
+    }
+}
+BENCHMARK(bareLabelNewText)->Unit(benchmark::kMicrosecond);
+
 // The preview pass alone, with nothing changed to repaint.
 void editorPreviewPass(benchmark::State &state)
 {
@@ -195,6 +229,7 @@ int main(int argc, char **argv)
         {"gamePress", "bareButtons"},
         {"gameClick", "bareButtons"},
         {"editorToggle", "bareButtons"},
+        {"verdictNewCaption", "bareLabelNewText"},
         {"chooserOpening", "bareButtonWindowOpening"},
     };
     // The programs' own start: the dialog font their layouts were measured for.

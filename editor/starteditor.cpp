@@ -10,7 +10,7 @@ void startEditor()
 {
     tk::startProgram(QStringLiteral("Quenchwick Editor"));
     tk::identifyProgram(QStringLiteral("org.quenchwick.quenchwick_editor"),
-                        QStringLiteral(":/icons/org.quenchwick.quenchwick_editor.svg"));
+                        QStringLiteral(":/icons/org.quenchwick.quenchwick_editor"));
 }
 
 } // namespace editor

@@ -11,19 +11,29 @@
 #include "game/about/frmabout.h"
 #include "game/frmbestresults.h"
 #include "game/toolkit/buttontable.h"
+#include "game/toolkit/clockstand.h"
 #include "game/toolkit/formslot.h"
 #include "game/toolkit/commandbutton.h"
+#include "game/toolkit/label.h"
 #include "game/toolkit/statusbar.h"
 #include "game/toolkit/timer.h"
 #include "game/toolkit/toolbar.h"
 #include "game/toolkit/window.h"
 #include "results/resultsstore.h"
+#include "solver/windows/boardorder.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
+
+namespace engine {
+struct Counters;
+enum class Start;
+} // namespace engine
 
 // The game's main window. The board's state is the captions of the 25 cells.
 class frmquenchwick : public tk::Window, public files::GameHost, public ResultsHost {
@@ -55,11 +65,16 @@ public:
     tk::CommandButton e1 = makeCell(20), e2 = makeCell(21), e3 = makeCell(22), e4 = makeCell(23), e5 = makeCell(24);
     tk::Timer tmr;
     tk::StatusBar Sb;
+    // Over the board while the game is paused; made after the cells, so it lies above them.
+    tk::Label pausecover;
 
     tk::FormSlot<files::frmLoadLevel> frmLoadLevel{[this] { return std::make_unique<files::frmLoadLevel>(*this); }};
     tk::FormSlot<files::frmloadgame> frmloadgame{[this] { return std::make_unique<files::frmloadgame>(*this); }};
     tk::FormSlot<files::levelname> levelname{[this] { return std::make_unique<files::levelname>(*this); }};
     tk::FormSlot<frmabout> about{[this] { return std::make_unique<frmabout>(clockhold()); }};
+    // Random Board: the prompt for the presses, and the boards made to it.
+    solver::BoardOrder boardorder{*this, [this] { return clockhold(); },
+                                  [this](solver::Cells lit, int) { playboard(lit); }};
     tk::FormSlot<frmbestresults> bestresults{[this] { return std::make_unique<frmbestresults>(*this); }};
 
     // The cells in cell order, a1 … a5, b1 … e5, each with its handler.
@@ -122,6 +137,14 @@ public:
     // that wins the board as it stands, or says that nothing wins it. Changes no counter.
     void hint();
 
+    // While a level is in play: stops the clock and covers the board, or, when paused,
+    // uncovers it and lets the clock go on from where it stood.
+    void pausegame();
+    bool gamepaused() const { return m_clockstand.standing(tk::ClockStand::Pause); }
+    // Plays a made board, whose lit cells are `lit`, as a level file chosen in the level
+    // picker is played, in the colours of the level played last.
+    void playboard(solver::Cells lit);
+
     void Toolbar1_ButtonClick(const tk::ToolbarButton &Button);
     void Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu);
 
@@ -136,8 +159,11 @@ private:
     tk::CommandButton makeCell(int cell);
     void bindkeys();
     void namecells();
-    // All four counters to 0, and "0" in the score and time panels.
-    void resetcounters();
+    engine::Counters counters() const;
+    void setcounters(const engine::Counters &counters);
+    // The "Game" button and the two loads: the counters as `start` leaves them, and "0" in
+    // the score and time panels.
+    void resetcounters(engine::Start start);
 
     // A name that is no ordinary file, such as a folder or a pipe, is a missing file where
     // the game forms the name itself; a chosen entry was a file when it was listed, so it is
@@ -169,8 +195,20 @@ private:
     void continuerecord(const std::array<QString, board::cellCount> &saved);
     void press(int cell);
     void setAllCaptions(const QString &caption);
+    // The three colour codes, lit, dark and background, each through converstr.
+    void putcolours(const std::array<QString, 3> &codes);
+    void putcaptions(std::span<const QString, board::cellCount> captions);
+    // The cells hidden under the pause cover, or shown again with the focus where it was.
+    void coverboard(bool covered);
+    // Every start's end of a pause: the new board is in play at once.
+    void endpause();
+    void Form_WindowStateChange(bool minimised);
 
     std::array<tk::CommandButton *, board::cellCount> m_cells;
+    tk::ClockStand m_clockstand{tmr, [this] { return a1.enabled(); }};
+    // Whether a level file or saved game has put its colours on the board yet.
+    bool m_coloursread = false;
+    QPointer<QWidget> m_focusbeforepause;
 
     results::ResultsStore m_results;
     // The board whose win is recorded, as it started; none for a board that is not.

@@ -8,5 +8,5 @@ void startQuenchwick()
 {
     tk::startProgram(QStringLiteral("quenchwick"));
     tk::identifyProgram(QStringLiteral("org.quenchwick.quenchwick"),
-                        QStringLiteral(":/icons/org.quenchwick.quenchwick.svg"));
+                        QStringLiteral(":/icons/org.quenchwick.quenchwick"));
 }

@@ -3,9 +3,8 @@
 # and the build. Elsewhere nothing is installed, and the build says what it cannot find.
 
 # What the two programs need to be built and to run: all that ./play installs. They load
-# two of them at run time: the SVG plugin that draws their icon, and the narrow sans their
-# layouts fit.
-build_packages=(cmake g++ make qt6-base-dev libgl-dev libqt6svg6 fonts-liberation2)
+# one of them at run time: the narrow sans their layouts fit.
+build_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2)
 # Google Benchmark, for bench/.
 bench_packages=(libbenchmark-dev)
 # For `cpack -G DEB`, which ./build-package runs: dpkg-shlibdeps finds the package's

@@ -45,12 +45,16 @@ done
 
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins libqt6svg6 fonts-liberation2; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins fonts-liberation2; do
     case ", $depends," in
         *", $needed "* | *", $needed,"*) ;;
         *) fail "Depends lacks $needed: $depends" ;;
     esac
 done
+# The window icons are PNG, which Qt reads by itself.
+case ", $depends," in
+    *", libqt6svg6"*) fail "Depends names Qt's SVG library, which the programs never load: $depends" ;;
+esac
 
 check_installed_tree "$root" /usr games lib/games/quenchwick share/games/quenchwick "$source" "$version"
 for gnu in usr/bin usr/libexec usr/share/quenchwick; do

@@ -9,8 +9,11 @@
 #include "tests/support/testbench.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 
@@ -34,6 +37,31 @@ QString accessibleName(const tk::Control &control)
 {
     QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(control.widget());
     return reader ? reader->text(QAccessible::Name) : QString();
+}
+
+// The verdicts that take the most room: a board whose first or last few cells are
+// neither ON nor OFF names them all, up to every cell; and the verdicts of whole boards.
+QStringList widestVerdicts(frmtilewright &editor)
+{
+    QStringList verdicts;
+    const auto cells = cellsOf(editor);
+    const int count = int(cells.size());
+    for (int neutral = 1; neutral <= count; ++neutral) {
+        for (const bool fromEnd : {false, true}) {
+            for (int i = 0; i < count; ++i) {
+                const bool isNeutral = fromEnd ? i >= count - neutral : i < neutral;
+                cells[std::size_t(i)]->setCaption(isNeutral ? QStringLiteral("x") : QStringLiteral("ON"));
+            }
+            // A press on a neutral cell changes nothing but brings the verdict up to date.
+            QTest::mouseClick(cells[std::size_t(fromEnd ? count - 1 : 0)]->widget(), Qt::LeftButton);
+            verdicts << editor.verdict.caption();
+        }
+    }
+    for (const QStringList &rows : {allLit, loneCorner, allDark}) {
+        pressInto(editor, rows);
+        verdicts << editor.verdict.caption();
+    }
+    return verdicts;
 }
 
 frmopenlevel &openPicker(frmtilewright &editor)
@@ -101,6 +129,42 @@ private slots:
         QVERIFY(editor.verdict.widget()->isVisible());
     }
 
+    // The verdict line shows the whole of every verdict, the widest included, in each font
+    // the programs take: Liberation Sans Narrow, Liberation Sans, or the system's own, at
+    // 8 points. It wraps within its room, which stays clear of Open.
+    void verdictFitsItsRoom_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("Liberation Sans Narrow") << "Liberation Sans Narrow";
+        QTest::newRow("Liberation Sans") << "Liberation Sans";
+        QTest::newRow("the system's") << QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }
+    void verdictFitsItsRoom()
+    {
+        QFETCH(QString, family);
+        if (!QFontDatabase::families().contains(family))
+            QSKIP("this font is not installed");
+        frmtilewright editor;
+        editor.show();
+        QFont font = QApplication::font();
+        font.setFamily(family);
+        font.setPointSizeF(8);
+        QLabel *line = qobject_cast<QLabel *>(editor.verdict.widget());
+        QVERIFY(line);
+        line->setFont(font);
+        const QRect room = line->contentsRect();
+        const QStringList verdicts = widestVerdicts(editor);
+        QVERIFY(verdicts.size() > 50);
+        QVERIFY(line->wordWrap());
+        for (const QString &verdict : verdicts) {
+            const QRect needed = line->fontMetrics().boundingRect(room, Qt::TextWordWrap | int(line->alignment()), verdict);
+            QVERIFY2(room.contains(needed), qPrintable(QStringLiteral("\"%1\" needs %2 x %3 of %4 x %5")
+                                                           .arg(verdict).arg(needed.width()).arg(needed.height())
+                                                           .arg(room.width()).arg(room.height())));
+        }
+        QVERIFY(!line->geometry().intersects(editor.Open.widget()->geometry()));
+    }
+
     // The picker lists the level files of the editor's folder in the game's order:
     // ordinary files only, names ignoring case, numbers in their natural order.
     void pickerListsLevelFiles()
@@ -124,10 +188,20 @@ private slots:
     }
 
     // Opening a level puts its captions on the board and its codes into the slots as
-    // the chooser's OK would: a code outside the table is kept, its colour stays.
+    // the chooser's OK would: each code's colour is shown; a code outside the table is
+    // kept, and its slot's colour stays.
+    void openPutsLevelOnBoard_data()
+    {
+        QTest::addColumn<QString>("darkCode");
+        QTest::addColumn<tk::ColorValue>("dark");
+        QTest::newRow("a code of the table") << QStringLiteral("gl3") << tk::ColorValue(0x00C000);
+        QTest::newRow("a code outside the table") << QStringLiteral("zz9") << tk::ColorValue(0x0000FF); // still rl2's red
+    }
     void openPutsLevelOnBoard()
     {
-        fixtures::writeLevel(QStringLiteral("moon.lev"), fixtures::level(oneFromDark, "yl2", "zz9", "bl4"));
+        QFETCH(QString, darkCode);
+        QFETCH(tk::ColorValue, dark);
+        fixtures::writeLevel(QStringLiteral("moon.lev"), fixtures::level(oneFromDark, "yl2", darkCode, "bl4"));
         frmtilewright editor;
         editor.show();
         choose(editor, &frmtilewright::colordark_Click, u"rl2");
@@ -137,15 +211,15 @@ private slots:
         QVERIFY(editor.enabled());
         QCOMPARE(boardOf(editor), oneFromDark);
         QCOMPARE(editor.testlite.backColor(), tk::ColorValue(0x00FFFF));
-        QCOMPARE(editor.testdark.backColor(), tk::ColorValue(0x0000FF)); // still rl2's red
+        QCOMPARE(editor.testdark.backColor(), dark);
         QCOMPARE(editor.Picture1.backColor(), tk::ColorValue(0x800000));
-        QCOMPARE(editor.a1.backColor(), tk::ColorValue(0x0000FF));
+        QCOMPARE(editor.a1.backColor(), dark);
         QCOMPARE(editor.c3.backColor(), tk::ColorValue(0x00FFFF));
         QCOMPARE(editor.verdict.caption(), QStringLiteral("Can be won in 1 press"));
         const auto saved = saveAndRead(editor, QStringLiteral("copy"));
         QVERIFY(saved);
         QCOMPARE(saved->litestr, QStringLiteral("yl2"));
-        QCOMPARE(saved->darkstr, QStringLiteral("zz9"));
+        QCOMPARE(saved->darkstr, darkCode);
         QCOMPARE(saved->backstr, QStringLiteral("bl4"));
     }
 

@@ -65,14 +65,14 @@ private slots:
         harness.end.reset();
     }
 
-    // The editor window is "Level Editor", 7185 × 3975 twips and one row more for the
-    // verdict and Open (4455), fixed, with no close, minimise or maximise box: it ends
-    // only through Exit.
+    // The editor window is "Level Editor", 7185 × 3975 twips and more below for Open and
+    // the verdict's three lines (4860), fixed, with no close, minimise or maximise box: it
+    // ends only through Exit.
     void windowFrame()
     {
         frmtilewright editor;
         QCOMPARE(editor.caption(), QStringLiteral("Level Editor"));
-        QCOMPARE(editor.widget()->size(), QSize(479, 297));
+        QCOMPARE(editor.widget()->size(), QSize(479, 324));
         QCOMPARE(editor.widget()->minimumSize(), editor.widget()->maximumSize());
         const Qt::WindowFlags flags = editor.widget()->windowFlags();
         QVERIFY(!(flags & Qt::WindowCloseButtonHint));
@@ -109,7 +109,7 @@ private slots:
         QTest::newRow("help") << "help" << 6000 << 3000 << 1095 << 375;
         QTest::newRow("About") << "About" << 6000 << 3480 << 1095 << 375;
         QTest::newRow("nameolev") << "nameolev" << 480 << 120 << 975 << 285;
-        QTest::newRow("verdict") << "verdict" << 120 << 4020 << 4335 << 255;
+        QTest::newRow("verdict") << "verdict" << 120 << 4020 << 4335 << 720;
         QTest::newRow("Open") << "Open" << 4560 << 3960 << 1215 << 375;
     }
     void controlLayout()
@@ -122,6 +122,22 @@ private slots:
         frmtilewright editor;
         const tk::Control &control = *controlsOf(editor).at(name);
         QCOMPARE(placeInWindow(editor, control), tk::toPixels(tk::Rect{left, top, width, height}));
+    }
+
+    // The window's table lists the cells in cell order: the n-th is named after column n / 5
+    // and row n % 5 and stands there, 840 twips apart across and 720 down from a1 at 240, 240.
+    void cellsStandInCellOrder_data()
+    {
+        fixtures::addEveryCell();
+    }
+    void cellsStandInCellOrder()
+    {
+        QFETCH(int, cell);
+        frmtilewright editor;
+        const tk::CommandButton &button = *cellsOf(editor)[std::size_t(cell)];
+        QCOMPARE(button.caption(), QString(QChar(u'a' + cell / 5)) + QString::number(cell % 5 + 1));
+        const tk::Rect design{240 + 840 * (cell / 5), 240 + 720 * (cell % 5), 735, 615};
+        QCOMPARE(placeInWindow(editor, button), tk::toPixels(design));
     }
 
     // The four slot buttons belong to the frame "buttons" and are placed inside it.

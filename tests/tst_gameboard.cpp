@@ -55,8 +55,9 @@ private slots:
                 texts << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
             return texts;
         };
-        // "Best Results" and a separator are additions before "Exit".
-        QCOMPARE(entries(0), (QStringList{"New", "Load Level", "Save Game", "Load Game", "Best Results", "-", "Exit"}));
+        // "Pause", "Random Board", "Best Results" and a separator are additions before "Exit".
+        QCOMPARE(entries(0), (QStringList{"New", "Load Level", "Save Game", "Load Game", "Pause", "Random Board",
+                                          "Best Results", "-", "Exit"}));
         // "Hint" is an addition at the end.
         QCOMPARE(entries(1), (QStringList{"Contents", "About", "Hint"}));
 
@@ -71,6 +72,23 @@ private slots:
         const QStringList panels{game.Sb.panelText(1), game.Sb.panelText(2), game.Sb.panelText(3),
                                  game.Sb.panelText(4)};
         QCOMPARE(panels, (QStringList{"Score:", "score", "Time:", "Time"}));
+    }
+
+    // The window's table lists the cells in cell order: the n-th stands in column n / 5 and
+    // row n % 5, 840 twips apart across and 720 down from a1 at 120, 480, each 735 × 615.
+    void cellsStandInCellOrder_data()
+    {
+        fixtures::addEveryCell();
+    }
+    void cellsStandInCellOrder()
+    {
+        QFETCH(int, cell);
+        frmquenchwick game;
+        const tk::Rect place = cellsOf(game)[std::size_t(cell)]->rect();
+        QCOMPARE(place.left, 120 + 840 * (cell / 5));
+        QCOMPARE(place.top, 480 + 720 * (cell % 5));
+        QCOMPARE(place.width, 735);
+        QCOMPARE(place.height, 615);
     }
 
     // At load the level number is 1, the 25 cells are blank and disabled, and the clock does not tick.

@@ -261,7 +261,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(qint16, loads);
         QFETCH(qint32, seconds);
-        for (const QString name : {QString(file), QStringLiteral("level2.lev"), QStringLiteral("level8.lev")})
+        for (const QString &name : {QString(file), QStringLiteral("level2.lev"), QStringLiteral("level8.lev")})
             fixtures::writeLevel(name, fixtures::level(oneMoveLevel));
         frmquenchwick game;
         game.show();

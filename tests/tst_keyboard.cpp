@@ -7,6 +7,7 @@
 #include "files/boardwords.h"
 #include "game/help/helpwindow.h"
 #include "game/help/winhelp.h"
+#include "tests/support/dialogkeys.h"
 #include "tests/support/editorwindow.h"
 #include "tests/support/gamewindow.h"
 #include "tests/support/testbench.h"
@@ -15,8 +16,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -30,53 +31,22 @@
 #include <map>
 #include <optional>
 
+using fixtures::activate;
 using fixtures::chooseMenuEntry;
+using fixtures::leave;
 using fixtures::pressGameButton;
+using fixtures::requestClose;
 using fixtures::sample;
+using fixtures::typeKey;
+using fixtures::Way;
 
 namespace {
-
-// Keys reach a window's shortcuts only while it is the active window.
-bool activate(tk::Window &window)
-{
-    window.widget()->activateWindow();
-    return QTest::qWaitForWindowActive(window.widget());
-}
-
-void typeKey(tk::Window &window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window.widget();
-    QTest::keyClick(target, key, modifiers);
-}
 
 // The text of the line shown at the top of the help window.
 QString topLine(const help::HelpWindow &window)
 {
     const auto *browser = qobject_cast<const QTextBrowser *>(window.contents().widget());
     return browser ? browser->cursorForPosition(QPoint(0, 0)).block().text() : QString();
-}
-
-// What the window manager sends when the player presses a window's close button.
-void requestClose(tk::Window &window)
-{
-    QCloseEvent request;
-    QApplication::sendEvent(window.widget(), &request);
-}
-
-// How the player leaves a dialog without its buttons.
-enum class Way { Return, Escape, CloseRequest };
-
-// Leaves the window that way; false when it cannot be made active to take the key.
-bool leave(tk::Window &window, Way way)
-{
-    if (way == Way::CloseRequest) {
-        requestClose(window);
-        return true;
-    }
-    if (!activate(window))
-        return false;
-    typeKey(window, way == Way::Return ? Qt::Key_Return : Qt::Key_Escape);
-    return true;
 }
 
 // The windows whose Tab stops are looked at, as the player opens them.
@@ -88,14 +58,17 @@ enum class Opened {
     GamePrompt,
     AboutBox,
     BestResults,
+    GamePaused,
+    RandomBoardPrompt,
     Editor,
     Chooser,
     EditorLevelPicker,
-    EditorPrompt
+    EditorPrompt,
+    MakePrompt
 };
 
 // One name per Tab stop: "board" for any cell of a board or colour of the palette, a
-// button's caption, "list" and "text box".
+// button's caption, "list", "text box" and "label".
 QString stopName(QWidget *widget, const QList<QWidget *> &board)
 {
     if (!widget)
@@ -110,6 +83,8 @@ QString stopName(QWidget *widget, const QList<QWidget *> &board)
         return QStringLiteral("table");
     if (qobject_cast<QLineEdit *>(widget))
         return QStringLiteral("text box");
+    if (qobject_cast<QLabel *>(widget))
+        return QStringLiteral("label");
     return QString::fromLatin1(widget->metaObject()->className());
 }
 
@@ -193,6 +168,13 @@ Opening::Opening(Opened place, const std::function<void(frmquenchwick &)> &befor
         chooseMenuEntry(*game, "Best Results");
         window = game->bestresults.get();
         break;
+    case Opened::GamePaused:
+        chooseMenuEntry(*game, "Pause");
+        break;
+    case Opened::RandomBoardPrompt:
+        chooseMenuEntry(*game, "Random Board");
+        window = game->boardorder.prompt();
+        break;
     case Opened::Chooser:
         editorWindow->colourlite_Click();
         window = editorWindow->module1.chooser.get();
@@ -205,6 +187,10 @@ Opening::Opening(Opened place, const std::function<void(frmquenchwick &)> &befor
     case Opened::EditorPrompt:
         editorWindow->save_Click();
         window = editorWindow->levelname.get();
+        break;
+    case Opened::MakePrompt:
+        editorWindow->Make_Click();
+        window = editorWindow->boardorder.prompt();
         break;
     default:
         break;
@@ -246,6 +232,8 @@ private slots:
         QTest::newRow("Load Level, Ctrl+L") << "Load Level" << int(Qt::Key_L) << int(Qt::ControlModifier) << true;
         QTest::newRow("Save Game, Ctrl+S") << "Save Game" << int(Qt::Key_S) << int(Qt::ControlModifier) << true;
         QTest::newRow("Load Game, Ctrl+O") << "Load Game" << int(Qt::Key_O) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Pause, P") << "Pause" << int(Qt::Key_P) << int(Qt::NoModifier) << true;
+        QTest::newRow("Random Board, Ctrl+R") << "Random Board" << int(Qt::Key_R) << int(Qt::ControlModifier) << true;
         QTest::newRow("Exit, Ctrl+Q") << "Exit" << int(Qt::Key_Q) << int(Qt::ControlModifier) << true;
         QTest::newRow("Contents, F1") << "Contents" << int(Qt::Key_F1) << int(Qt::NoModifier) << true;
     }
@@ -265,10 +253,11 @@ private slots:
         QVERIFY(action);
         QVERIFY(action->shortcuts().contains(sequence));
         QCOMPARE(action->shortcut() == sequence, shown);
-        if (entry == u"Save Game") {
-            // Nothing to save before a level is played.
+        if (entry == u"Save Game" || entry == u"Pause") {
+            // Nothing to save or pause before a level is played.
             typeKey(game, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QVERIFY(!game.levelname.get());
+            QVERIFY(!game.gamepaused());
             pressGameButton(game);
             QVERIFY(activate(game));
         }
@@ -286,6 +275,13 @@ private slots:
         } else if (entry == u"Load Game") {
             QVERIFY(game.frmloadgame.get());
             game.frmloadgame.get()->cancel_Click();
+        } else if (entry == u"Pause") {
+            QVERIFY(game.gamepaused());
+            typeKey(game, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QVERIFY(!game.gamepaused());
+        } else if (entry == u"Random Board") {
+            QVERIFY(game.boardorder.prompt());
+            game.boardorder.prompt()->Cancel_Click();
         } else if (entry == u"Exit") {
             QVERIFY(harness.end.ended());
         } else if (entry == u"Contents") {
@@ -574,13 +570,18 @@ private slots:
         QTest::newRow("About box") << int(Opened::AboutBox)
                                    << QStringList{"list", "<<<", "<<", "<", "[]", ">", ">>", ">>>", "Ok"};
         QTest::newRow("Best Results") << int(Opened::BestResults) << QStringList{"table", "Play", "Close"};
+        // The pause cover holds the focus, so that Space presses nothing.
+        QTest::newRow("game, paused") << int(Opened::GamePaused) << QStringList{"label", "Game", "Help"};
+        const QStringList makePrompt{"text box", "OK", "Cancel"};
+        QTest::newRow("Random Board prompt") << int(Opened::RandomBoardPrompt) << makePrompt;
         QTest::newRow("editor") << int(Opened::Editor)
                                 << QStringList{"board", "test", "test", "colour lite", "Reset Light", "colour Dark",
                                                "Reset Dark", "Background Color", "Reset Back Ground", "Save",
-                                               "Exit", "Help", "About", "Open"};
+                                               "Exit", "Help", "About", "Open", "Make"};
         QTest::newRow("colour chooser") << int(Opened::Chooser) << QStringList{"board", "OK"};
         QTest::newRow("editor's level picker") << int(Opened::EditorLevelPicker) << picker;
         QTest::newRow("editor's name prompt") << int(Opened::EditorPrompt) << prompt;
+        QTest::newRow("Make prompt") << int(Opened::MakePrompt) << makePrompt;
     }
     void tabStops()
     {
@@ -735,6 +736,7 @@ private slots:
         QTest::newRow("Help") << "help" << "Help" << "&Help" << int(Qt::Key_H);
         QTest::newRow("About") << "About" << "About" << "&About" << int(Qt::Key_A);
         QTest::newRow("Open") << "Open" << "Open" << "&Open" << int(Qt::Key_O);
+        QTest::newRow("Make") << "Make" << "Make" << "&Make" << int(Qt::Key_M);
     }
     void editorMnemonics()
     {
@@ -749,7 +751,7 @@ private slots:
             {"bgc", &editorWindow.bgc},               {"rbg", &editorWindow.rbg},
             {"save", &editorWindow.save},             {"exit", &editorWindow.exit},
             {"help", &editorWindow.help},             {"About", &editorWindow.About},
-            {"Open", &editorWindow.Open}};
+            {"Open", &editorWindow.Open},             {"Make", &editorWindow.Make}};
         QStringList pressed;
         for (const auto &[name, command] : commands)
             command->onClick = [&pressed, name = name] { pressed << name; };

@@ -3,6 +3,7 @@
 #include "game/toolkit/commandbutton.h"
 #include "game/toolkit/formslot.h"
 #include "game/toolkit/frame.h"
+#include "game/toolkit/label.h"
 #include "game/toolkit/listbox.h"
 #include "game/toolkit/picturebox.h"
 #include "game/toolkit/program.h"
@@ -16,6 +17,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStyle>
@@ -237,6 +239,45 @@ private slots:
         window.close();
         QCOMPARE(first.size(), second.size());
         QVERIFY(first != second);
+    }
+
+    // A label shows each caption as Qt's own label draws it, on one line or wrapped at
+    // spaces, whether the caption is new or was shown before.
+    void labelDrawsAsQtsLabel_data()
+    {
+        QTest::addColumn<QString>("look");
+        QTest::newRow("one line") << QStringLiteral("one line");
+        QTest::newRow("wrapped") << QStringLiteral("wrapped");
+        QTest::newRow("panel") << QStringLiteral("panel");
+    }
+    void labelDrawsAsQtsLabel()
+    {
+        QFETCH(QString, look);
+        ProbeWindow window;
+        tk::Label label{window, {1080, 120, 2400, 720}};
+        QLabel plain(window.widget());
+        plain.setGeometry(label.widget()->geometry());
+        plain.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (look == u"wrapped") {
+            label.setWordWrap();
+            plain.setWordWrap(true);
+        }
+        if (look == u"panel") {
+            label.setPanelStyle();
+            plain.setAlignment(Qt::AlignCenter);
+            plain.setWordWrap(true);
+            plain.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            plain.setAutoFillBackground(true);
+        }
+        window.show();
+        const QStringList captions{QStringLiteral("Can be won in 15 presses"),
+                                   QStringLiteral("Cannot be won: cells a1 a2 b3 are neither ON nor OFF, so they never turn dark"),
+                                   QStringLiteral("Can be won in 15 presses")};
+        for (const QString &caption : captions) {
+            label.setCaption(caption);
+            plain.setText(caption);
+            QCOMPARE(label.widget()->grab().toImage(), plain.grab().toImage());
+        }
     }
 
     // A picture box fills itself with its background colour.

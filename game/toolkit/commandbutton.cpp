@@ -2,7 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/toolkit/commandbutton.h"
 
-#include <QCache>
+#include "game/toolkit/drawnonce.h"
+
 #include <QEvent>
 #include <QHashFunctions>
 #include <QImage>
@@ -37,13 +38,6 @@ size_t qHash(const FaceLook &look, size_t seed = 0)
     return qHashMulti(seed, look.face, look.light, look.shadow, look.dark, look.size.width(),
                       look.size.height(), look.ratio, look.dpiX, look.dpiY, look.sunken, look.down,
                       look.enabled, look.direction, look.style, look.font, look.caption);
-}
-
-// The faces drawn so far, shared by every button, up to 10 MB as Qt's own pixmap cache.
-QCache<FaceLook, QImage> &faceCache()
-{
-    static QCache<FaceLook, QImage> cache(10 * 1024);
-    return cache;
 }
 
 // Captions stay readable on every face, dark or light.
@@ -111,15 +105,7 @@ private:
     {
         const QColor face = resolveColor(m_color);
         const bool sunken = isDown() || isChecked();
-        const FaceLook look = lookOf(face, sunken);
-        QImage drawn;
-        if (const QImage *cached = faceCache().object(look)) {
-            drawn = *cached;
-        } else {
-            drawn = drawFace(face, sunken);
-            // The cache owns its copy and may drop it at once; ours is shared, not copied.
-            faceCache().insert(look, new QImage(drawn), drawn.sizeInBytes() / 1024 + 1);
-        }
+        const QImage drawn = drawnOnce(lookOf(face, sunken), [&] { return drawFace(face, sunken); });
         QStylePainter painter(this);
         painter.drawImage(0, 0, drawn);
         if (m_marked)
@@ -178,12 +164,7 @@ private:
     // A flat face in the button's colour inside a raised (or, while pressed, sunken) edge.
     QImage drawFace(const QColor &face, bool sunken) const
     {
-        const qreal ratio = devicePixelRatio();
-        QImage image(size() * ratio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        // The caption's point size turns into the same pixels as on the screen.
-        image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-        image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        QImage image = pictureFor(*this, QImage::Format_RGB32);
         image.fill(face);
 
         QPainter painter(&image);

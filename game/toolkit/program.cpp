@@ -3,12 +3,14 @@
 #include "game/toolkit/program.h"
 
 #include "game/toolkit/messagebox.h"
+#include "game/toolkit/pngicon.h"
+#include "game/toolkit/programstyle.h"
 #include "game/toolkit/seams.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
-#include <QIcon>
 #include <QWidget>
 
 namespace tk {
@@ -29,11 +31,24 @@ QString dialogFontFamily()
     return QApplication::font().family();
 }
 
+// The folder's PNGs, one size each. (A name filter would bring in the regular
+// expression engine at start-up.)
+QStringList filesIn(const QString &folder)
+{
+    QStringList files;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
+        files << file.filePath();
+    return files;
+}
+
 } // namespace
 
 void startProgram(const QString &title)
 {
     setProgramTitle(title);
+    // The platform's own style, which draws every control as before.
+    if (!dynamic_cast<ProgramStyle *>(QApplication::style()))
+        QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
     // Captions were fitted to an 8-point dialog font; a larger or wider one would be
     // clipped by the controls and their neighbours.
     QFont font = QApplication::font();
@@ -42,10 +57,10 @@ void startProgram(const QString &title)
     QApplication::setFont(font);
 }
 
-void identifyProgram(const QString &desktopFileName, const QString &iconFile)
+void identifyProgram(const QString &desktopFileName, const QString &iconFolder)
 {
     QGuiApplication::setDesktopFileName(desktopFileName);
-    QApplication::setWindowIcon(QIcon(iconFile));
+    QApplication::setWindowIcon(pngIcon(filesIn(iconFolder)));
 }
 
 void endProgram()

@@ -12,8 +12,9 @@ namespace tk {
 void startProgram(const QString &title);
 
 // Tells the desktop which desktop entry the program is, so docks and task switchers
-// group and label its windows, and gives every window the program's icon.
-void identifyProgram(const QString &desktopFileName, const QString &iconFile);
+// group and label its windows, and gives every window the program's icon, made of the
+// PNGs in `iconFolder`, one for each size.
+void identifyProgram(const QString &desktopFileName, const QString &iconFolder);
 
 // Ends the program at once: every window goes and no further handler runs.
 void endProgram();

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QWindow>
 
 namespace tk {
 
@@ -34,6 +35,17 @@ protected:
             return;
         QPainter painter(this);
         painter.fillRect(rect(), resolveColor(*m_backColor));
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() != QEvent::WindowStateChange || !m_owner.onMinimisedChange)
+            return;
+        const bool was = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
+        const bool is = windowState() & Qt::WindowMinimized;
+        if (was != is)
+            m_owner.onMinimisedChange(is);
     }
 
     void closeEvent(QCloseEvent *event) override
@@ -104,6 +116,14 @@ void Window::setEnabled(bool enabled)
 void Window::setBackColor(ColorValue color)
 {
     m_form->setBackColor(color);
+}
+
+void Window::setOwner(Window &owner)
+{
+    // Not a Qt parent: each window's widget belongs to its own Window, which deletes it.
+    m_form->winId();
+    owner.m_form->winId();
+    m_form->windowHandle()->setTransientParent(owner.m_form->windowHandle());
 }
 
 void Window::show()

@@ -47,6 +47,9 @@ public:
 
     void setBackColor(ColorValue color);
 
+    // Keeps the window above `owner` and with it, as a dialog of that window is.
+    void setOwner(Window &owner);
+
     // Shows without blocking; an open window comes to the front instead, minimised or not.
     void show();
     // Hides the window and raises onClosed; the next show() loads it afresh.
@@ -73,6 +76,8 @@ public:
 
     // Raised when the window closes, by the program or by the player's close box.
     std::function<void()> onClosed;
+    // Raised when the window is minimised (true) and when it comes back (false).
+    std::function<void(bool minimised)> onMinimisedChange;
 
 protected:
     virtual void Form_Load() {}
