@@ -72,10 +72,10 @@ const tk::ButtonTable<frmtilewright, board::cellCount> frmtilewright::cellTable{
 frmtilewright::frmtilewright()
     // One row taller than the design, for the verdict and Open.
     : Window(QStringLiteral("Level Editor"), {7185, 4455}, {tk::Border::FixedSingle, false, false, false}),
-      levelname([this] { return std::make_unique<editor::levelname>(*this); }),
-      frmopenlevel([this] { return std::make_unique<editor::frmopenlevel>(*this); }),
+      levelname(*this, [this] { return std::make_unique<editor::levelname>(*this); }),
+      frmopenlevel(*this, [this] { return std::make_unique<editor::frmopenlevel>(*this); }),
       // The editor has no clock for the box to hold still.
-      about([] { return std::make_unique<frmabout>(); }),
+      about(*this, [] { return std::make_unique<frmabout>(); }),
       m_cells(tk::buttonsOf(*this, cellTable))
 {
     // Laid out after the frame, the swatches still lie above it.

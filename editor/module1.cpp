@@ -3,11 +3,12 @@
 #include "editor/module1.h"
 
 #include "editor/frmcolor.h"
+#include "editor/frmtilewright.h"
 
 namespace editor {
 
 Module1::Module1(frmtilewright &editor)
-    : chooser([&editor] { return std::make_unique<frmcolor>(editor); })
+    : chooser(editor, [&editor] { return std::make_unique<frmcolor>(editor); })
 {
 }
 

@@ -54,10 +54,10 @@ public:
     tk::Timer tmr;
     tk::StatusBar Sb;
 
-    tk::FormSlot<files::frmLoadLevel> frmLoadLevel{[this] { return std::make_unique<files::frmLoadLevel>(*this); }};
-    tk::FormSlot<files::frmloadgame> frmloadgame{[this] { return std::make_unique<files::frmloadgame>(*this); }};
-    tk::FormSlot<files::levelname> levelname{[this] { return std::make_unique<files::levelname>(*this); }};
-    tk::FormSlot<frmabout> about{[this] { return std::make_unique<frmabout>(clockhold()); }};
+    tk::FormSlot<files::frmLoadLevel> frmLoadLevel{*this, [this] { return std::make_unique<files::frmLoadLevel>(*this); }};
+    tk::FormSlot<files::frmloadgame> frmloadgame{*this, [this] { return std::make_unique<files::frmloadgame>(*this); }};
+    tk::FormSlot<files::levelname> levelname{*this, [this] { return std::make_unique<files::levelname>(*this); }};
+    tk::FormSlot<frmabout> about{*this, [this] { return std::make_unique<frmabout>(clockhold()); }};
 
     // The cells in cell order, a1 … a5, b1 … e5, each with its handler.
     static const tk::ButtonTable<frmquenchwick, board::cellCount> cellTable;

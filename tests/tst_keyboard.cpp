@@ -34,7 +34,8 @@ namespace {
 bool activate(tk::Window &window)
 {
     window.widget()->activateWindow();
-    return QTest::qWaitForWindowActive(window.widget());
+    // Not qWaitForWindowActive: a dialog counts as active while its owner is.
+    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == window.widget(); });
 }
 
 void typeKey(tk::Window &window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

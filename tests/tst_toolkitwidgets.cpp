@@ -323,7 +323,8 @@ private slots:
     void formSlotRebuildsOnEveryOpening()
     {
         int built = 0;
-        tk::FormSlot<ProbeWindow> slot([&] {
+        ProbeWindow owner;
+        tk::FormSlot<ProbeWindow> slot(owner, [&] {
             ++built;
             return std::make_unique<ProbeWindow>();
         });
@@ -345,7 +346,8 @@ private slots:
     void slotKeepsTheWindowsOwnClosing()
     {
         int heard = 0;
-        tk::FormSlot<ProbeWindow> slot([&] {
+        ProbeWindow owner;
+        tk::FormSlot<ProbeWindow> slot(owner, [&] {
             auto window = std::make_unique<ProbeWindow>();
             window->onClosed = [&heard] { ++heard; };
             return window;

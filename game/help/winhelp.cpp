@@ -37,7 +37,7 @@ void showContents(tk::Window &owner, const QString &helpFile)
         }
         theWindow->setContents(file, *markdown);
     }
-    theWindow->show();
+    theWindow->show(owner);
 }
 
 } // namespace

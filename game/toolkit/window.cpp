@@ -5,10 +5,13 @@
 #include "game/toolkit/commandbutton.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QWindow>
 
 namespace tk {
 
@@ -16,7 +19,9 @@ namespace detail {
 
 class FormWidget : public QWidget {
 public:
-    explicit FormWidget(Window &owner) : m_owner(owner) {}
+    explicit FormWidget(Window &window) : m_window(window) {}
+
+    const Window &window() const { return m_window; }
 
     void setBackColor(ColorValue color)
     {
@@ -40,21 +45,41 @@ protected:
     {
         // The window decides for itself; the window manager only asks.
         event->ignore();
-        m_owner.closeRequested();
+        m_window.closeRequested();
     }
 
 private:
-    Window &m_owner;
+    Window &m_window;
     std::optional<ColorValue> m_backColor;
 };
+
+// Read as a frame, a main window, or as a dialog once it has an owner: a plain widget
+// would be read as a filler, which a screen reader does not announce as a window.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(FormWidget *form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    QAccessible::Role role() const override
+    {
+        return static_cast<const FormWidget *>(widget())->window().owner() ? QAccessible::Dialog
+                                                                          : QAccessible::Window;
+    }
+};
+
+QAccessibleInterface *formAccessible(const QString &, QObject *object)
+{
+    if (auto *form = dynamic_cast<FormWidget *>(object))
+        return new FormAccessible(form);
+    return nullptr;
+}
 
 } // namespace detail
 
 namespace {
 
-Qt::WindowFlags flagsFor(const WindowStyle &style)
+Qt::WindowFlags flagsFor(const WindowStyle &style, Qt::WindowType type)
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (style.controlBox)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (style.minButton)
@@ -71,7 +96,9 @@ Qt::WindowFlags flagsFor(const WindowStyle &style)
 Window::Window(const QString &caption, const Size &clientTwips, const WindowStyle &style)
     : m_form(std::make_unique<detail::FormWidget>(*this)), m_style(style)
 {
-    m_form->setWindowFlags(flagsFor(style));
+    static const bool accessible = (QAccessible::installFactory(&detail::formAccessible), true);
+    Q_UNUSED(accessible);
+    m_form->setWindowFlags(flagsFor(style, Qt::Window));
     m_form->setWindowTitle(caption);
     if (style.border == Border::FixedSingle)
         m_form->setFixedSize(toPixels(clientTwips));
@@ -119,6 +146,20 @@ void Window::show()
     m_form->show();
     m_form->raise();
     m_form->activateWindow();
+}
+
+void Window::show(Window &owner)
+{
+    if (m_owner != &owner) {
+        m_owner = &owner;
+        // Only a dialog's native window names its owner (WM_TRANSIENT_FOR on X11); its
+        // flags go before its native window is made.
+        m_form->setWindowFlags(flagsFor(m_style, Qt::Dialog));
+        m_form->winId();
+        owner.m_form->winId();
+        m_form->windowHandle()->setTransientParent(owner.m_form->windowHandle());
+    }
+    show();
 }
 
 void Window::close()

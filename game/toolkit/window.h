@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -49,6 +50,11 @@ public:
 
     // Shows without blocking; an open window comes to the front instead, minimised or not.
     void show();
+    // Shows as a dialog of `owner`, the window that opens it: a screen reader reads it as
+    // a dialog, and the window manager keeps it over its owner.
+    void show(Window &owner);
+    // The window that opened this one as its dialog; null for a main window.
+    Window *owner() const { return m_owner; }
     // Hides the window and raises onClosed; the next show() loads it afresh.
     void close();
     bool isOpen() const { return m_open; }
@@ -81,6 +87,7 @@ private:
 
     std::unique_ptr<detail::FormWidget> m_form;
     WindowStyle m_style;
+    QPointer<Window> m_owner;
     bool m_open = false;
     CommandButton *m_defaultButton = nullptr;
     CommandButton *m_closeButton = nullptr;
