@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
 #include "colours/colourcodes.h"
+#include "editor/frmopenlevel.h"
 #include "editor/levelname.h"
+#include "game/help/winhelp.h"
+#include "game/help/helpwindow.h"
 #include "tests/support/editorwindow.h"
 #include "tests/support/gamewindow.h"
 #include "tests/support/testbench.h"
@@ -9,6 +12,7 @@
 #include <QAccessible>
 #include <QSet>
 #include <QTest>
+#include <QWindow>
 
 using fixtures::choose;
 using fixtures::frmtilewright;
@@ -74,6 +78,22 @@ QStringList unnamedControls(const tk::Window &window)
     if (checked == 0)
         unnamed << QStringLiteral("<no control reached>");
     return unnamed;
+}
+
+// What a screen reader calls the window, and the caption of the window that the window
+// manager keeps it over: "frame" for a main window, "dialog over <owner>" for a dialog.
+QString seenAs(const tk::Window &window)
+{
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(window.widget());
+    const QAccessible::Role role = reader ? reader->role() : QAccessible::NoRole;
+    const QWindow *over = window.widget()->windowHandle() ? window.widget()->windowHandle()->transientParent()
+                                                          : nullptr;
+    QString seen = role == QAccessible::Window   ? QStringLiteral("frame")
+                   : role == QAccessible::Dialog ? QStringLiteral("dialog")
+                                                 : QStringLiteral("role %1").arg(int(role));
+    if (over)
+        seen += QStringLiteral(" over ") + over->title();
+    return seen;
 }
 
 } // namespace
@@ -202,6 +222,48 @@ private slots:
         QVERIFY(editor.levelname.get());
         QCOMPARE(spoken(editor.levelname.get()->Text1), QStringLiteral("Name:"));
         editor.levelname.get()->cancel_Click();
+    }
+
+    // Each main window reads as a frame; every window it opens reads as a dialog and stays over it.
+    void windowsTellFrameOrDialog()
+    {
+        fixtures::writeBytes("help.hlp", "# Quenchwick\n\nThe game.\n");
+        frmquenchwick game;
+        game.show();
+        QCOMPARE(seenAs(game), QStringLiteral("frame"));
+        chooseMenuEntry(game, "Load Level");
+        QCOMPARE(seenAs(*game.frmLoadLevel.get()), QStringLiteral("dialog over Quenchwick"));
+        game.frmLoadLevel.get()->cancel_Click();
+        chooseMenuEntry(game, "Load Game");
+        QCOMPARE(seenAs(*game.frmloadgame.get()), QStringLiteral("dialog over Quenchwick"));
+        game.frmloadgame.get()->cancel_Click();
+        chooseMenuEntry(game, "About");
+        QCOMPARE(seenAs(*game.about.get()), QStringLiteral("dialog over Quenchwick"));
+        game.about.get()->Ok_Click();
+        pressGameButton(game);
+        chooseMenuEntry(game, "Save Game");
+        QCOMPARE(seenAs(*game.levelname.get()), QStringLiteral("dialog over Quenchwick"));
+        game.levelname.get()->Command2_Click();
+        chooseMenuEntry(game, "Contents");
+        QVERIFY(help::helpWindow());
+        QCOMPARE(seenAs(*help::helpWindow()), QStringLiteral("dialog over Quenchwick"));
+        help::helpWindow()->close();
+
+        frmtilewright editor;
+        editor.show();
+        QCOMPARE(seenAs(editor), QStringLiteral("frame"));
+        editor::frmcolor &chooser = fixtures::openChooser(editor, &frmtilewright::bgc_Click);
+        QCOMPARE(seenAs(chooser), QStringLiteral("dialog over Level Editor"));
+        chooser.Ok_Click();
+        editor.save_Click();
+        QCOMPARE(seenAs(*editor.levelname.get()), QStringLiteral("dialog over Level Editor"));
+        editor.levelname.get()->cancel_Click();
+        editor.Open_Click();
+        QCOMPARE(seenAs(*editor.frmopenlevel.get()), QStringLiteral("dialog over Level Editor"));
+        editor.frmopenlevel.get()->cancel_Click();
+        editor.About_Click();
+        QCOMPARE(seenAs(*editor.about.get()), QStringLiteral("dialog over Level Editor"));
+        editor.about.get()->Ok_Click();
     }
 
     // Every button, list and text box of every window has a name to be read by.
