@@ -5,6 +5,7 @@
 #include "editor/levelname.h"
 #include "game/help/winhelp.h"
 #include "game/help/helpwindow.h"
+#include "game/toolkit/seams.h"
 #include "tests/support/editorwindow.h"
 #include "tests/support/gamewindow.h"
 #include "tests/support/testbench.h"
@@ -264,6 +265,23 @@ private slots:
         editor.About_Click();
         QCOMPARE(seenAs(*editor.about.get()), QStringLiteral("dialog over Level Editor"));
         editor.about.get()->Ok_Click();
+    }
+
+    // The status bar reads as two figures, each named with its meaning, and follows the clock.
+    void statusBarTellsItsFigures()
+    {
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        QVERIFY(tk::testing::fireTimer(game.tmr));
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(game.Sb.widget());
+        QCOMPARE(bar->role(), QAccessible::StatusBar);
+        QStringList figures;
+        for (int i = 0; i < bar->childCount(); ++i)
+            figures << bar->child(i)->text(QAccessible::Name);
+        const QStringList expected{QStringLiteral("Score: ") + QString::number(game.score),
+                                   QStringLiteral("Time: 1")};
+        QCOMPARE(figures, expected);
     }
 
     // Every button, list and text box of every window has a name to be read by.
