@@ -91,6 +91,7 @@ frmtilewright::frmtilewright()
     for (int cell = 0; cell < board::cellCount; ++cell) {
         m_cells[std::size_t(cell)]->setSpokenName(
             [cell](const QString &caption) { return board::spokenCell(cell, caption); });
+        m_cells[std::size_t(cell)]->setSpokenState(board::spokenChecked);
     }
     resetlite.onClick = [this] { resetlite_Click(); };
     resetdark.onClick = [this] { resetdark_Click(); };

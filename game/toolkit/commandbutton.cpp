@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/toolkit/commandbutton.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCache>
 #include <QEvent>
 #include <QHashFunctions>
@@ -207,7 +209,55 @@ private:
     ColorValue m_color = buttonFace;
     QString m_fontKey;
     bool m_marked = false;
+
+public:
+    // What a screen reader is told of a button that shows an on/off state.
+    bool spokenAsState = false;
+    bool spokenOn = false;
 };
+
+namespace {
+
+// A button that shows a state reads as a check box, as Orca speaks a change of a check
+// box's state; a changed name it does not speak.
+class StateButtonAccessible : public QAccessibleWidget {
+public:
+    explicit StateButtonAccessible(ButtonWidget *button) : QAccessibleWidget(button, QAccessible::CheckBox) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString text = QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name && text.isEmpty() ? button()->text() : text;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->spokenOn;
+        return state;
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    ButtonWidget *button() const { return static_cast<ButtonWidget *>(widget()); }
+};
+
+QAccessibleInterface *buttonAccessible(const QString &, QObject *object)
+{
+    auto *button = dynamic_cast<ButtonWidget *>(object);
+    if (button && button->spokenAsState)
+        return new StateButtonAccessible(button);
+    return nullptr;
+}
+
+} // namespace
 
 } // namespace detail
 
@@ -215,6 +265,8 @@ CommandButton::CommandButton(Container &parent, const Rect &twips, const QString
                              ButtonStyle style)
     : Control(new detail::ButtonWidget(parent.widget(), style), twips)
 {
+    static const bool accessible = (QAccessible::installFactory(&detail::buttonAccessible), true);
+    Q_UNUSED(accessible);
     button()->setText(caption);
     button()->setAutoDefault(false);
     QObject::connect(button(), &QPushButton::clicked, button(), [this] {
@@ -233,6 +285,8 @@ void CommandButton::setCaption(const QString &caption)
     button()->setText(caption);
     if (m_spokenName)
         setAccessibleName(m_spokenName(caption));
+    if (m_spokenState)
+        tellState();
 }
 
 void CommandButton::press()
@@ -244,6 +298,27 @@ void CommandButton::setSpokenName(std::function<QString(const QString &caption)>
 {
     m_spokenName = std::move(name);
     setAccessibleName(m_spokenName(caption()));
+}
+
+void CommandButton::setSpokenState(std::function<bool(const QString &caption)> on)
+{
+    m_spokenState = std::move(on);
+    button()->spokenAsState = true;
+    // One made before would read the button as a plain one; the next one asked for reads the state.
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(button())));
+    tellState();
+}
+
+void CommandButton::tellState()
+{
+    const bool on = m_spokenState(caption());
+    if (on == button()->spokenOn)
+        return;
+    button()->spokenOn = on;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(button(), changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 bool CommandButton::enabled() const
