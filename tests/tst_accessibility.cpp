@@ -81,6 +81,22 @@ QStringList unnamedControls(const tk::Window &window)
     return unnamed;
 }
 
+// Whether a screen reader reads the control as checked.
+bool checked(const tk::Control &control)
+{
+    return QAccessible::queryAccessibleInterface(control.widget())->state().checked;
+}
+
+// The board's rows as a screen reader's checked states give them: 'O' checked, '.' not.
+template <typename Cells>
+QStringList checkedCells(const Cells &cells)
+{
+    QStringList rows(5, QString(5, u'?'));
+    for (std::size_t cell = 0; cell < cells.size(); ++cell)
+        rows[int(cell % 5)][int(cell / 5)] = checked(*cells[cell]) ? u'O' : u'.';
+    return rows;
+}
+
 // What a screen reader calls the window, and the caption of the window that the window
 // manager keeps it over: "frame" for a main window, "dialog over <owner>" for a dialog.
 QString seenAs(const tk::Window &window)
@@ -126,6 +142,26 @@ private slots:
         QCOMPARE(fixtures::boardOf(game), pressed);
         QCOMPARE(spokenCells(fixtures::cellsOf(game)), expectedCells(pressed));
         QCOMPARE(spoken(game.c3), QStringLiteral("c3, lit"));
+    }
+
+    // A cell reads as a check box, checked while lit, and follows each press.
+    void cellsTellTheirStateByCheck()
+    {
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        QCOMPARE(QAccessible::queryAccessibleInterface(game.c3.widget())->role(), QAccessible::CheckBox);
+        QCOMPARE(checkedCells(fixtures::cellsOf(game)), fixtures::boardOf(game));
+        game.c3_Click();
+        QCOMPARE(checkedCells(fixtures::cellsOf(game)), fixtures::boardOf(game));
+
+        frmtilewright editor;
+        editor.show();
+        QVERIFY(checked(editor.b2));
+        editor.b2_Click();
+        QVERIFY(!checked(editor.b2));
+        editor.b2_Click();
+        QVERIFY(checked(editor.b2));
     }
 
     // The editor's cells say their position and state, and follow each toggle.
