@@ -242,6 +242,42 @@ private slots:
         chooser.Ok_Click();
     }
 
+    // The chooser says which slot it serves, and follows the colour button pressed last.
+    void chooserTellsItsSlot()
+    {
+        frmtilewright editor;
+        editor.show();
+        editor::frmcolor &chooser = fixtures::openChooser(editor, &frmtilewright::colordark_Click);
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(chooser.widget());
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Choose Color"));
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("The colour of dark cells"));
+        editor.bgc_Click();
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("The colour of the background"));
+        chooser.Ok_Click();
+    }
+
+    // The palette button pressed last reads as checked, and only that one.
+    void paletteTellsThePick()
+    {
+        frmtilewright editor;
+        editor.show();
+        editor::frmcolor &chooser = fixtures::openChooser(editor, &frmtilewright::colourlite_Click);
+        const auto checkedCodes = [&chooser] {
+            QStringList codes;
+            for (const colours::ColourCode &entry : colours::codeTable) {
+                if (checked(*fixtures::paletteButton(chooser, QStringView(entry.code))))
+                    codes << QString::fromUtf16(entry.code);
+            }
+            return codes;
+        };
+        QCOMPARE(checkedCodes(), QStringList());
+        fixtures::clickPalette(chooser, u"rl2");
+        QCOMPARE(checkedCodes(), QStringList{QStringLiteral("rl2")});
+        fixtures::clickPalette(chooser, u"bl4");
+        QCOMPARE(checkedCodes(), QStringList{QStringLiteral("bl4")});
+        chooser.Ok_Click();
+    }
+
     // The name prompts' text box is read by its label.
     void promptTextBoxIsReadByItsLabel()
     {

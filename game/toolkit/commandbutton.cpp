@@ -286,7 +286,7 @@ void CommandButton::setCaption(const QString &caption)
     if (m_spokenName)
         setAccessibleName(m_spokenName(caption));
     if (m_spokenState)
-        tellState();
+        updateSpokenState();
 }
 
 void CommandButton::press()
@@ -306,10 +306,10 @@ void CommandButton::setSpokenState(std::function<bool(const QString &caption)> o
     button()->spokenAsState = true;
     // One made before would read the button as a plain one; the next one asked for reads the state.
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(button())));
-    tellState();
+    updateSpokenState();
 }
 
-void CommandButton::tellState()
+void CommandButton::updateSpokenState()
 {
     const bool on = m_spokenState(caption());
     if (on == button()->spokenOn)

@@ -43,6 +43,8 @@ public:
     // Reads the button as a check box, checked while `on` holds for its caption, and tells a
     // screen reader of each change of that state: for buttons that show an on/off state.
     void setSpokenState(std::function<bool(const QString &caption)> on);
+    // Asks `on` again, for a state that depends on more than the caption.
+    void updateSpokenState();
 
     void setFocus();
 
@@ -56,8 +58,6 @@ public:
 
 private:
     detail::ButtonWidget *button() const;
-
-    void tellState();
 
     std::function<QString(const QString &)> m_spokenName;
     std::function<bool(const QString &)> m_spokenState;

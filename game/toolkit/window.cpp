@@ -133,6 +133,11 @@ void Window::setBackColor(ColorValue color)
     m_form->setBackColor(color);
 }
 
+void Window::setAccessibleDescription(const QString &description)
+{
+    m_form->setAccessibleDescription(description);
+}
+
 void Window::show()
 {
     if (!m_open) {

@@ -48,6 +48,9 @@ public:
 
     void setBackColor(ColorValue color);
 
+    // What a screen reader says of the window after its caption.
+    void setAccessibleDescription(const QString &description);
+
     // Shows without blocking; an open window comes to the front instead, minimised or not.
     void show();
     // Shows as a dialog of `owner`, the window that opens it: a screen reader reads it as
