@@ -300,7 +300,14 @@ bool frmtilewright::loadlevel(const QString &file)
 
 void frmtilewright::showverdict()
 {
-    verdict.setCaption(solver::describe(solver::judge(tk::captionsOf(m_cells))));
+    const QString said = solver::describe(solver::judge(tk::captionsOf(m_cells)));
+    if (said == verdict.caption())
+        return;
+    verdict.setCaption(said);
+    // A screen reader does not read the label while a cell has the focus; it reads the
+    // cell's description.
+    for (tk::CommandButton *cell : m_cells)
+        cell->setAccessibleDescription(said);
 }
 
 } // namespace editor

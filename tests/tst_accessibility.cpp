@@ -176,6 +176,24 @@ private slots:
         QCOMPARE(spoken(editor.a3), QStringLiteral("a3, lit"));
     }
 
+    // Each cell carries the editor's verdict, so that it is heard with the cell, and follows each toggle.
+    void editorCellsCarryTheVerdict()
+    {
+        frmtilewright editor;
+        editor.show();
+        const auto descriptions = [&editor] {
+            QSet<QString> said;
+            for (const tk::CommandButton *cell : fixtures::cellsOf(editor))
+                said.insert(QAccessible::queryAccessibleInterface(cell->widget())->text(QAccessible::Description));
+            return said;
+        };
+        QCOMPARE(descriptions(), QSet<QString>{editor.verdict.caption()});
+        const QString atStart = editor.verdict.caption();
+        editor.a1_Click();
+        QVERIFY(editor.verdict.caption() != atStart);
+        QCOMPARE(descriptions(), QSet<QString>{editor.verdict.caption()});
+    }
+
     // Each palette button says its colour code and a plain name of its colour.
     void paletteTellsCodeAndColour_data()
     {
