@@ -11,6 +11,8 @@
 #include "tests/support/testbench.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QListWidget>
 #include <QSet>
 #include <QTest>
 #include <QWindow>
@@ -294,6 +296,30 @@ private slots:
         fixtures::clickPalette(chooser, u"bl4");
         QCOMPARE(checkedCodes(), QStringList{QStringLiteral("bl4")});
         chooser.Ok_Click();
+    }
+
+    // The About box's scrolling moves the selection on the screen but not the current line, which a
+    // screen reader follows, while the focus is elsewhere; the list takes it up when it takes the focus.
+    void aboutScrollingIsNotFollowed()
+    {
+        fixtures::writeBytes("gnu.txt", "zero\r\none\r\ntwo\r\nthree\r\n");
+        frmquenchwick game;
+        game.show();
+        chooseMenuEntry(game, "About");
+        frmabout &box = *game.about.get();
+        box.widget()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), box.widget());
+        box.Ok.setFocus();
+        auto *list = qobject_cast<QListWidget *>(box.List1.widget());
+        const int current = list->currentRow();
+        QVERIFY(tk::testing::fireTimer(box.Timer1));
+        QVERIFY(tk::testing::fireTimer(box.Timer1));
+        QVERIFY(box.List1.selected(3));
+        QCOMPARE(list->currentRow(), current);
+        box.List1.setFocus();
+        QCOMPARE(list->currentRow(), 3);
+        QVERIFY(box.List1.selected(3));
+        box.Ok_Click();
     }
 
     // The name prompts' text box is read by its label.

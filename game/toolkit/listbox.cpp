@@ -2,12 +2,33 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/toolkit/listbox.h"
 
+#include <QEvent>
 #include <QListWidget>
 
 namespace tk {
 
+namespace {
+
+// A list that the program selects in while the keyboard is elsewhere: its current line, which
+// a screen reader follows, catches up with the selection only when the list takes the focus.
+class ListWidget : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        const QModelIndexList chosen = selectionModel()->selectedIndexes();
+        if (!chosen.isEmpty() && chosen.first() != currentIndex())
+            selectionModel()->setCurrentIndex(chosen.first(), QItemSelectionModel::NoUpdate);
+        QListWidget::focusInEvent(event);
+    }
+};
+
+} // namespace
+
 ListBox::ListBox(Container &parent, const Rect &twips)
-    : Control(new QListWidget(parent.widget()), twips)
+    : Control(new ListWidget(parent.widget()), twips)
 {
     listWidget()->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(listWidget(), &QListWidget::itemSelectionChanged, listWidget(), [this] {
@@ -58,7 +79,12 @@ void ListBox::setSelected(int index, bool selected)
     if (!item)
         return;
     if (selected) {
-        listWidget()->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+        // Moving the current line away from the keyboard would pull a screen reader along.
+        if (listWidget()->hasFocus())
+            listWidget()->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+        else
+            listWidget()->selectionModel()->select(listWidget()->indexFromItem(item),
+                                                   QItemSelectionModel::ClearAndSelect);
         listWidget()->scrollToItem(item);
     } else {
         item->setSelected(false);
