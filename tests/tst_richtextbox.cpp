@@ -4,6 +4,7 @@
 #include "game/toolkit/window.h"
 #include "tests/support/testbench.h"
 
+#include <QAccessible>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -50,6 +51,25 @@ private slots:
                 boldCell = fragment.fragment().charFormat().fontWeight() >= QFont::Bold;
         }
         QVERIFY(boldCell);
+    }
+
+    // A screen reader reads the page by its name and line by line, with a caret that the keys move.
+    void screenReaderReadsLineByLine()
+    {
+        ProbeWindow window;
+        window.page.setAccessibleName(QStringLiteral("Help text"));
+        window.page.setMarkdown(QStringLiteral("First line.\n\nSecond line.\n"));
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(window.page.widget());
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Help text"));
+        QVERIFY(browserOf(window.page)->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        QAccessibleTextInterface *text = reader->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->cursorPosition(), 0);
+        QTest::keyClick(window.page.widget(), Qt::Key_Down);
+        QVERIFY(text->cursorPosition() > 0);
+        int start = 0, end = 0;
+        QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+                 QStringLiteral("Second line."));
     }
 
     // A page longer than the box scrolls; the reader cannot change it.

@@ -12,6 +12,8 @@ namespace tk {
 RichTextBox::RichTextBox(Container &parent, const Rect &twips)
     : Control(new QTextBrowser(parent.widget()), twips)
 {
+    // A caret that the keyboard moves lets a screen reader read the page line by line.
+    browser()->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 }
 
 void RichTextBox::setMarkdown(const QString &markdown)
