@@ -196,6 +196,31 @@ private slots:
         QCOMPARE(descriptions(), QSet<QString>{editor.verdict.caption()});
     }
 
+    // A screen reader meets the cells row by row, as the eye and the arrow keys take them, and
+    // not the editor's hidden carrier of the level name; the backdrop is a panel, not a frame.
+    void treeReadsTheBoardInRows()
+    {
+        frmtilewright editor;
+        editor.show();
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(editor.widget());
+        QStringList cells;
+        QList<QObject *> reached;
+        for (int i = 0; i < window->childCount(); ++i) {
+            reached << window->child(i)->object();
+            if (window->child(i)->role() == QAccessible::CheckBox)
+                cells << window->child(i)->text(QAccessible::Name).section(u',', 0, 0);
+        }
+        QStringList rows;
+        for (int row = 1; row <= 5; ++row) {
+            for (const QChar column : QStringLiteral("abcde"))
+                rows << column + QString::number(row);
+        }
+        QCOMPARE(cells, rows);
+        QVERIFY(!reached.contains(editor.nameolev.widget()));
+        QVERIFY(reached.contains(editor.verdict.widget()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(editor.Picture1.widget())->role(), QAccessible::Pane);
+    }
+
     // Each palette button says its colour code and a plain name of its colour.
     void paletteTellsCodeAndColour_data()
     {

@@ -64,6 +64,28 @@ public:
         return static_cast<const FormWidget *>(widget())->window().owner() ? QAccessible::Dialog
                                                                           : QAccessible::Window;
     }
+
+    // A control the program hides, such as the editor's carrier of the level name, is no
+    // part of what a screen reader can reach.
+    int childCount() const override { return int(shownChildren().size()); }
+    QAccessibleInterface *child(int index) const override { return shownChildren().value(index); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(shownChildren().indexOf(const_cast<QAccessibleInterface *>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface *> shownChildren() const
+    {
+        QList<QAccessibleInterface *> shown;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface *child = QAccessibleWidget::child(i);
+            const auto *control = child ? qobject_cast<const QWidget *>(child->object()) : nullptr;
+            if (child && !(control && control->isHidden()))
+                shown.append(child);
+        }
+        return shown;
+    }
 };
 
 QAccessibleInterface *formAccessible(const QString &, QObject *object)
