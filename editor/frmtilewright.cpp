@@ -88,6 +88,8 @@ frmtilewright::frmtilewright()
 
     tk::connectClicks(*this, cellTable);
     tk::arrangeFocusGrid(m_cells, board::rows);
+    setAccessibleGroup(m_cells, board::rows);
+    setAccessibleGroupName(QStringLiteral("Board"));
     for (int cell = 0; cell < board::cellCount; ++cell) {
         m_cells[std::size_t(cell)]->setSpokenName(
             [cell](const QString &caption) { return board::spokenCell(cell, caption); });

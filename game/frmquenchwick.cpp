@@ -62,6 +62,8 @@ frmquenchwick::frmquenchwick()
     Sb.setPanelLabel(4, 3);
 
     tk::arrangeFocusGrid(m_cells, board::rows);
+    setAccessibleGroup(m_cells, board::rows);
+    setAccessibleGroupName(QStringLiteral("Board"));
 
     tmr.onTimer = [this] { tmr_Timer(); };
     bindkeys();

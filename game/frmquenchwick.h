@@ -151,6 +151,9 @@ private:
     void startlevel();
     void startlevel(const std::optional<files::levelrecord> &level);
     void press(int cell);
+    // Names the board after what was put on it, `name`, and takes the focus to it, so that
+    // a screen reader tells which level started.
+    void showboard(const QString &name);
     void setAllCaptions(const QString &caption);
 
     std::array<tk::CommandButton *, board::cellCount> m_cells;

@@ -53,6 +53,7 @@ bool frmquenchwick::loadgame(const QString &level)
         tmr_Timer();
     }
     endload();
+    showboard(level);
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QSet>
 #include <QTest>
@@ -196,19 +197,27 @@ private slots:
         QCOMPARE(descriptions(), QSet<QString>{editor.verdict.caption()});
     }
 
-    // A screen reader meets the cells row by row, as the eye and the arrow keys take them, and
-    // not the editor's hidden carrier of the level name; the backdrop is a panel, not a frame.
+    // A screen reader meets the cells as one group, the board, row by row, as the eye and the arrow
+    // keys take them; not the editor's hidden carrier of the level name; the backdrop as a panel.
     void treeReadsTheBoardInRows()
     {
         frmtilewright editor;
         editor.show();
         QAccessibleInterface *window = QAccessible::queryAccessibleInterface(editor.widget());
-        QStringList cells;
         QList<QObject *> reached;
+        QAccessibleInterface *board = nullptr;
         for (int i = 0; i < window->childCount(); ++i) {
             reached << window->child(i)->object();
-            if (window->child(i)->role() == QAccessible::CheckBox)
-                cells << window->child(i)->text(QAccessible::Name).section(u',', 0, 0);
+            if (window->child(i)->role() == QAccessible::Grouping)
+                board = window->child(i);
+        }
+        QVERIFY(board);
+        QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
+        QStringList cells;
+        for (int i = 0; i < board->childCount(); ++i) {
+            cells << board->child(i)->text(QAccessible::Name).section(u',', 0, 0);
+            QCOMPARE(board->child(i)->parent(), board);
+            QCOMPARE(board->indexOfChild(board->child(i)), i);
         }
         QStringList rows;
         for (int row = 1; row <= 5; ++row) {
@@ -216,9 +225,32 @@ private slots:
                 rows << column + QString::number(row);
         }
         QCOMPARE(cells, rows);
+        QCOMPARE(board->parent(), window);
+        QVERIFY(!reached.contains(editor.a1.widget()));
         QVERIFY(!reached.contains(editor.nameolev.widget()));
         QVERIFY(reached.contains(editor.verdict.widget()));
         QCOMPARE(QAccessible::queryAccessibleInterface(editor.Picture1.widget())->role(), QAccessible::Pane);
+    }
+
+    // Starting a level names the board after its file and takes the focus to the board.
+    void levelStartNamesTheBoard()
+    {
+        frmquenchwick game;
+        game.show();
+        game.widget()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), game.widget());
+        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(game.a1.widget())->parent();
+        QCOMPARE(board->role(), QAccessible::Grouping);
+        QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
+        pressGameButton(game);
+        QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board, level1.lev"));
+        QCOMPARE(QApplication::focusWidget(), game.a1.widget());
+        game.c3.setFocus();
+        chooseMenuEntry(game, "New");
+        QCOMPARE(QApplication::focusWidget(), game.c3.widget());
+        QVERIFY(QFile::copy(QStringLiteral("level1.lev"), QStringLiteral("other.lev")));
+        QVERIFY(game.LoadLevel2(QStringLiteral("other.lev")));
+        QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board, other.lev"));
     }
 
     // Each palette button says its colour code and a plain name of its colour.

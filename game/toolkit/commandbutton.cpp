@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/toolkit/commandbutton.h"
 
+#include "game/toolkit/window.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCache>
@@ -235,6 +237,14 @@ public:
         state.checkable = true;
         state.checked = button()->spokenOn;
         return state;
+    }
+    QAccessibleInterface *parent() const override
+    {
+        // A button in a group of its window stands in the group.
+        const QVariant group = widget()->property(accessibleGroupProperty);
+        if (QAccessibleInterface *grouping = group.isValid() ? QAccessible::accessibleInterface(group.toUInt()) : nullptr)
+            return grouping;
+        return QAccessibleWidget::parent();
     }
     QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
     void doAction(const QString &action) override

@@ -13,6 +13,8 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace tk {
 
 namespace detail {
@@ -22,6 +24,11 @@ public:
     explicit FormWidget(Window &window) : m_window(window) {}
 
     const Window &window() const { return m_window; }
+
+    // The grid a screen reader meets as one group, in reading order, and the group's name.
+    std::vector<QWidget *> groupMembers;
+    QString groupName;
+    QAccessible::Id groupId = 0;
 
     void setBackColor(ColorValue color)
     {
@@ -66,7 +73,7 @@ public:
     }
 
     // A control the program hides, such as the editor's carrier of the level name, is no
-    // part of what a screen reader can reach.
+    // part of what a screen reader can reach; a group stands where its first member would.
     int childCount() const override { return int(shownChildren().size()); }
     QAccessibleInterface *child(int index) const override { return shownChildren().value(index); }
     int indexOfChild(const QAccessibleInterface *child) const override
@@ -77,15 +84,78 @@ public:
 private:
     QList<QAccessibleInterface *> shownChildren() const
     {
+        const auto *form = static_cast<const FormWidget *>(widget());
         QList<QAccessibleInterface *> shown;
         for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
             QAccessibleInterface *child = QAccessibleWidget::child(i);
-            const auto *control = child ? qobject_cast<const QWidget *>(child->object()) : nullptr;
-            if (child && !(control && control->isHidden()))
+            auto *control = child ? qobject_cast<QWidget *>(child->object()) : nullptr;
+            if (!child || (control && control->isHidden()))
+                continue;
+            const auto &members = form->groupMembers;
+            if (std::find(members.begin(), members.end(), control) == members.end())
                 shown.append(child);
+            else if (control == members.front())
+                shown.append(QAccessible::accessibleInterface(form->groupId));
         }
         return shown;
     }
+};
+
+// A group of a window's controls with no widget of its own.
+class GroupAccessible : public QAccessibleInterface {
+public:
+    explicit GroupAccessible(FormWidget *form) : m_form(form) {}
+
+    bool isValid() const override { return m_form; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_form ? m_form->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_form); }
+    int childCount() const override { return m_form ? int(m_form->groupMembers.size()) : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(m_form->groupMembers[std::size_t(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!m_form || !child)
+            return -1;
+        const auto &members = m_form->groupMembers;
+        const auto found = std::find(members.begin(), members.end(), child->object());
+        return found == members.end() ? -1 : int(found - members.begin());
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i) {
+            if (child(i)->rect().contains(x, y))
+                return child(i);
+        }
+        return nullptr;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name && m_form ? m_form->groupName : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        QRect all;
+        for (int i = 0; i < childCount(); ++i)
+            all |= child(i)->rect();
+        return all;
+    }
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !m_form || !m_form->isVisible();
+        state.disabled = !m_form || !m_form->isEnabled();
+        return state;
+    }
+
+private:
+    QPointer<FormWidget> m_form;
 };
 
 QAccessibleInterface *formAccessible(const QString &, QObject *object)
@@ -128,7 +198,11 @@ Window::Window(const QString &caption, const Size &clientTwips, const WindowStyl
         m_form->resize(toPixels(clientTwips));
 }
 
-Window::~Window() = default;
+Window::~Window()
+{
+    if (m_form->groupId)
+        QAccessible::deleteAccessibleInterface(m_form->groupId);
+}
 
 QString Window::caption() const
 {
@@ -235,6 +309,30 @@ void Window::setCancelButton(CommandButton &button)
 void Window::setCloseButton(CommandButton &button)
 {
     m_closeButton = &button;
+}
+
+void Window::setAccessibleGroup(std::span<CommandButton *const> columnMajor, int rows)
+{
+    if (m_form->groupId || columnMajor.empty())
+        return;
+    m_form->groupId = QAccessible::registerAccessibleInterface(new detail::GroupAccessible(m_form.get()));
+    const int columns = int(columnMajor.size()) / rows;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            QWidget *member = columnMajor[std::size_t(column * rows + row)]->widget();
+            member->setProperty(detail::accessibleGroupProperty, m_form->groupId);
+            m_form->groupMembers.push_back(member);
+        }
+    }
+}
+
+void Window::setAccessibleGroupName(const QString &name)
+{
+    if (!m_form->groupId || m_form->groupName == name)
+        return;
+    m_form->groupName = name;
+    QAccessibleEvent changed(QAccessible::accessibleInterface(m_form->groupId), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void Window::addShortcut(const QList<QKeySequence> &keys, std::function<void()> action)

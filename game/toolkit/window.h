@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace tk {
 
@@ -21,6 +22,8 @@ class CommandButton;
 
 namespace detail {
 class FormWidget;
+// The property of a grouped control's widget that holds its group's accessible id.
+inline constexpr char accessibleGroupProperty[] = "tkAccessibleGroup";
 }
 
 enum class Border { FixedSingle, Sizeable };
@@ -72,6 +75,12 @@ public:
     // A close request from the window manager to a window without a close box, which the
     // program alone would otherwise close, presses this button: the window's own way out.
     void setCloseButton(CommandButton &button);
+    // A screen reader meets a grid of buttons as one group of the window, row by row, named
+    // by setAccessibleGroupName: a board of cells. `columnMajor` lists the grid column by
+    // column, each column `rows` long.
+    void setAccessibleGroup(std::span<CommandButton *const> columnMajor, int rows);
+    void setAccessibleGroupName(const QString &name);
+
     // Runs the action when one of the keys is pressed while the window is active.
     void addShortcut(const QList<QKeySequence> &keys, std::function<void()> action);
 
