@@ -2,19 +2,24 @@
 // Copyright (C) 2026 The Quenchwick developers
 // The solver where players and designers meet it: judging one board, as the editor's
 // verdict line does on every press and the game's hint on every H, which must fit well
-// inside a frame (16.7 ms at 60 Hz); and checking a pack of 10,000 level files, against reading them alone.
+// inside a frame (16.7 ms at 60 Hz); making a board of a chosen difficulty, as the editor's
+// Make and the game's Random Board do; and checking a pack of 10,000 level files, against reading them alone.
 #include "bench/support/benchmain.h"
 #include "checker/levelcheck.h"
 #include "files/levelfile.h"
 #include "solver/boardbits.h"
+#include "solver/boardmaker.h"
 #include "solver/verdict.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 #include <vector>
 
@@ -29,7 +34,7 @@ const std::vector<std::array<QString, board::cellCount>> &sampleBoards()
         std::mt19937 draw(14);
         std::vector<std::array<QString, board::cellCount>> drawn;
         for (int i = 0; i < 1024; ++i)
-            drawn.push_back(solver::captionsOf(solver::Cells(draw()) & solver::allCells));
+            drawn.push_back(solver::captionsWithLit(solver::Cells(draw()) & solver::allCells));
         return drawn;
     }();
     return boards;
@@ -56,6 +61,26 @@ void shortestSolution(benchmark::State &state)
 }
 BENCHMARK(shortestSolution)->Unit(benchmark::kMicrosecond);
 
+// Boards of one difficulty, each timed alone, so that the slowest of many shows beside their
+// median: the hardest boards take the most draws. The very slowest of 100,000 also holds
+// whatever else the machine did in that microsecond, so the 99.9th percentile is given too.
+void makeBoard(benchmark::State &state)
+{
+    const int presses = int(state.range(0));
+    solver::BoardMaker maker(15);
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(maker.make(presses));
+        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    state.counters["median_us"] = times[times.size() / 2];
+    state.counters["p999_us"] = times[times.size() * 999 / 1000];
+    state.counters["worst_us"] = times.back();
+}
+BENCHMARK(makeBoard)->DenseRange(1, solver::hardestPresses)->Iterations(100'000)->Unit(benchmark::kMicrosecond);
+
 // A pack of 10,000 level files, each with a board of its own, named as the game names them.
 const QString &packFolder()
 {
@@ -65,7 +90,7 @@ const QString &packFolder()
         for (int i = 1; i <= packSize; ++i) {
             const files::levelrecord level{QStringLiteral("Level %1").arg(i), QStringLiteral("yl2"),
                                            QStringLiteral("bl4"), QStringLiteral("wl1"),
-                                           solver::captionsOf(solver::Cells(draw()) & solver::allCells)};
+                                           solver::captionsWithLit(solver::Cells(draw()) & solver::allCells)};
             if (!files::writelevelfile(folder.filePath(QStringLiteral("level%1.lev").arg(i)), level, nullptr))
                 return QString();
         }
@@ -101,7 +126,7 @@ void checkPack(benchmark::State &state)
         return;
     for (auto _ : state)
         for (const QString &file : packFiles())
-            benchmark::DoNotOptimize(checker::checkLevelFile(file));
+            benchmark::DoNotOptimize(checker::checkLevelFile(QFile::encodeName(file)));
 }
 BENCHMARK(checkPack)->Unit(benchmark::kMillisecond);
 
@@ -140,6 +165,8 @@ BENCHMARK(checkerProgram)->UseRealTime()->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     const bench::Floors floors{
+        // Of the hardest boards, the last difficulty run.
+        {"makeBoard", "shortestSolution"},
         {"checkPack", "readPack"},
         {"checkerProgram", "readPack"},
     };

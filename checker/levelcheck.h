@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace checker {
@@ -14,6 +15,11 @@ struct Finding {
     bool good = false;
 };
 
-Finding checkLevelFile(const QString &path);
+// The file at `path`, the bytes as given, which need not be UTF-8.
+Finding checkLevelFile(const QByteArray &path);
+
+// The path as a report line shows it: on one line, each character that would break the line
+// or show it as another, and each byte that is no UTF-8, escaped.
+QString shownPath(const QByteArray &path);
 
 } // namespace checker

@@ -1,28 +1,91 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
-// QuenchwickCheck FILE...: one line for each level file; the exit status is 1 when any
+// QuenchwickCheck [--] FILE...: one line for each level file; the exit status is 1 when any
 // cannot be read or won, so a level pack's own CI can run it.
 #include "checker/levelcheck.h"
 
-#include <QCoreApplication>
-#include <QTextStream>
+#include <QByteArray>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr char usage[] =
+    "usage: quenchwick check [--] FILE...   (./play check FILE... in the source tree)\n"
+    "Tells for each level file whether the game can win it, and in how few presses: one line\n"
+    "for each file, in the order given, that begins with the file's path and \": \".\n"
+    "Every argument after \"--\" is a file, even one that begins with \"-\".\n"
+    "So that each line stays one line, a path shows a backslash as \\\\, a control character, line\n"
+    "or paragraph separator or direction control as \\u and its four hex digits, and a byte that\n"
+    "is no UTF-8 as \\x and its two hex digits.\n"
+    "Exit status: 0 when every file can be read and won, 1 when one cannot, 2 when the command\n"
+    "line is wrong or the report cannot be written.\n"
+    "  --help     show this and end\n"
+    "  --version  show the version and end\n";
+
+constexpr int usageError = 2;
+
+bool write(std::FILE *stream, const QByteArray &bytes)
+{
+    return std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream) == std::size_t(bytes.size());
+}
+
+// The report is the checker's answer: one that could not be written must not pass for one
+// that says all is well.
+int reportFailed(int error)
+{
+    std::fprintf(stderr, "quenchwick check: the report cannot be written: %s\n", std::strerror(error));
+    return usageError;
+}
+
+// Writes the text and makes sure it left the program.
+int answer(const QByteArray &text, int status)
+{
+    if (!write(stdout, text) || std::fflush(stdout) != 0)
+        return reportFailed(errno);
+    return status;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    const QStringList paths = QCoreApplication::arguments().mid(1);
-    if (paths.isEmpty()) {
-        QTextStream(stderr) << "usage: quenchwick check FILE...   (./play check FILE... in the source tree)\n"
-                               "Tells for each level file whether the game can win it, and in how few presses.\n";
-        return 2;
+    // A reader that goes away mid-report is a failed write, told as one, not a silent end.
+    std::signal(SIGPIPE, SIG_IGN);
+    // No QCoreApplication: it would take arguments such as "-platform" or "-style" for its
+    // own and drop them, and every argument here is the checker's.
+    std::vector<QByteArray> paths;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (options && argument == "--") {
+            options = false;
+        } else if (options && argument.size() > 1 && argument.startsWith('-')) {
+            if (argument == "--help")
+                return answer(usage, 0);
+            if (argument == "--version")
+                return answer("quenchwick check " QUENCHWICK_VERSION "\n", 0);
+            std::fprintf(stderr, "quenchwick check: unknown option \"%s\"\n%s",
+                         checker::shownPath(argument).toUtf8().constData(), usage);
+            return usageError;
+        } else {
+            paths.push_back(argument);
+        }
     }
-    QTextStream out(stdout);
+    if (paths.empty()) {
+        std::fputs(usage, stderr);
+        return usageError;
+    }
     bool allGood = true;
-    for (const QString &path : paths) {
+    for (const QByteArray &path : paths) {
         const checker::Finding finding = checker::checkLevelFile(path);
-        out << finding.line << '\n';
+        if (!write(stdout, finding.line.toUtf8() + '\n'))
+            return reportFailed(errno);
         allGood = allGood && finding.good;
     }
-    out.flush();
-    return allGood ? 0 : 1;
+    return answer({}, allGood ? 0 : 1);
 }

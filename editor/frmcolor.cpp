@@ -45,7 +45,7 @@ const tk::ButtonTable<frmcolor, colours::codeTable.size()> frmcolor::paletteTabl
 
 frmcolor::frmcolor(frmtilewright &editor)
     : Window(QStringLiteral("Choose Color"), {4110, 4110}, {tk::Border::Sizeable, false, false, false}),
-      m_editor(editor)
+      m_editor(editor), m_pickAtOpening(editor.module1.colorpick)
 {
     for (std::size_t code = 0; code < paletteTable.size(); ++code) {
         tk::CommandButton &button = this->*paletteTable[code].button;
@@ -60,6 +60,9 @@ frmcolor::frmcolor(frmtilewright &editor)
     tk::arrangeFocusGrid(tk::buttonsOf(*this, paletteTable), int(shades));
     c.setAccessibleName(QStringLiteral("chosen colour, none yet"));
     ok.onClick = [this] { Ok_Click(); };
+    // Return presses the swatch that has the focus, as Space does, or OK.
+    setDefaultButton(ok);
+    setCancelAction([this] { leaveUnchanged(); });
 }
 
 frmcolor::~frmcolor() = default;
@@ -130,12 +133,26 @@ void frmcolor::press(std::size_t code)
         (this->*entry.button).updateSpokenState();
 }
 
+void frmcolor::leaveUnchanged()
+{
+    m_editor.module1.colorpick = m_pickAtOpening;
+    leave();
+}
+
+void frmcolor::leave()
+{
+    close();
+    // The keys go back to the editor, unless a window that disabled it is in the way.
+    if (m_editor.enabled())
+        m_editor.setFocus();
+}
+
 void frmcolor::Ok_Click()
 {
     m_editor.converstr();
     m_editor.refresh();
     m_editor.refreshstuff();
-    close();
+    leave();
 }
 
 } // namespace editor

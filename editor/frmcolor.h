@@ -8,6 +8,8 @@
 #include "game/toolkit/picturebox.h"
 #include "game/toolkit/window.h"
 
+#include <QString>
+
 #include <cstddef>
 
 namespace editor {
@@ -15,7 +17,8 @@ namespace editor {
 class frmtilewright;
 
 // The palette window: 48 colour buttons, a swatch of the one pressed last, and OK,
-// the only way out, which hands the choice to the editor window.
+// which hands the choice to the editor window. Escape and a close request leave it as
+// if it had not been opened.
 class frmcolor : public tk::Window {
 public:
     explicit frmcolor(frmtilewright &editor);
@@ -69,8 +72,14 @@ private:
     // The press of every palette button: the swatch takes its colour, and its name, the
     // code, is the pick.
     void press(std::size_t code);
+    // Closes the chooser with the pick it found, so that the next OK serves that one.
+    void leaveUnchanged();
+    // Closes the chooser and gives the editor the keys back.
+    void leave();
 
     frmtilewright &m_editor;
+    // The pick when this opening began; its presses change it, and leaving undoes them.
+    QString m_pickAtOpening;
 };
 
 } // namespace editor

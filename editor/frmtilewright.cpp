@@ -12,9 +12,11 @@
 #include "files/ordinaryfile.h"
 #include "game/about/frmabout.h"
 #include "game/help/helpcontents.h"
+#include "game/toolkit/boardcells.h"
 #include "game/toolkit/focusgrid.h"
 #include "game/toolkit/messagebox.h"
 #include "game/toolkit/program.h"
+#include "solver/boardbits.h"
 #include "solver/verdict.h"
 
 #include <array>
@@ -53,21 +55,7 @@ QString spokenSlot(const QString &slot, const QString &code, tk::ColorValue show
 
 } // namespace
 
-const tk::ButtonTable<frmtilewright, board::cellCount> frmtilewright::cellTable{{
-    {&frmtilewright::a1, &frmtilewright::a1_Click}, {&frmtilewright::a2, &frmtilewright::a2_Click},
-    {&frmtilewright::a3, &frmtilewright::a3_Click}, {&frmtilewright::a4, &frmtilewright::a4_Click},
-    {&frmtilewright::a5, &frmtilewright::a5_Click}, {&frmtilewright::b1, &frmtilewright::b1_Click},
-    {&frmtilewright::b2, &frmtilewright::b2_Click}, {&frmtilewright::b3, &frmtilewright::b3_Click},
-    {&frmtilewright::b4, &frmtilewright::b4_Click}, {&frmtilewright::b5, &frmtilewright::b5_Click},
-    {&frmtilewright::c1, &frmtilewright::c1_Click}, {&frmtilewright::c2, &frmtilewright::c2_Click},
-    {&frmtilewright::c3, &frmtilewright::c3_Click}, {&frmtilewright::c4, &frmtilewright::c4_Click},
-    {&frmtilewright::c5, &frmtilewright::c5_Click}, {&frmtilewright::d1, &frmtilewright::d1_Click},
-    {&frmtilewright::d2, &frmtilewright::d2_Click}, {&frmtilewright::d3, &frmtilewright::d3_Click},
-    {&frmtilewright::d4, &frmtilewright::d4_Click}, {&frmtilewright::d5, &frmtilewright::d5_Click},
-    {&frmtilewright::e1, &frmtilewright::e1_Click}, {&frmtilewright::e2, &frmtilewright::e2_Click},
-    {&frmtilewright::e3, &frmtilewright::e3_Click}, {&frmtilewright::e4, &frmtilewright::e4_Click},
-    {&frmtilewright::e5, &frmtilewright::e5_Click},
-}};
+const tk::ButtonTable<frmtilewright, board::cellCount> frmtilewright::cellTable = tk::boardCells<frmtilewright>();
 
 frmtilewright::frmtilewright()
     // One row taller than the design, for the verdict and Open.
@@ -76,6 +64,7 @@ frmtilewright::frmtilewright()
       frmopenlevel(*this, [this] { return std::make_unique<editor::frmopenlevel>(*this); }),
       // The editor has no clock for the box to hold still.
       about(*this, [] { return std::make_unique<frmabout>(); }),
+      boardorder(*this, [] { return tk::ClockHold(); }, [this](solver::Cells lit, int) { putboard(lit); }),
       m_cells(tk::buttonsOf(*this, cellTable))
 {
     // Laid out after the frame, the swatches still lie above it.
@@ -106,7 +95,26 @@ frmtilewright::frmtilewright()
     About.onClick = [this] { About_Click(); };
     help.onClick = [this] { help_Click(); };
     Open.onClick = [this] { Open_Click(); };
+    Make.onClick = [this] { Make_Click(); };
     addShortcut({QKeySequence(Qt::Key_F1)}, [this] { help.press(); });
+    bindkeys();
+}
+
+// Alt with a command's underlined letter presses it; each letter is one of its caption's.
+void frmtilewright::bindkeys()
+{
+    colourlite.setMnemonic(u'l');
+    resetlite.setMnemonic(u'r');
+    colordark.setMnemonic(u'd');
+    resetdark.setMnemonic(u'k');
+    bgc.setMnemonic(u'b');
+    rbg.setMnemonic(u'g');
+    save.setMnemonic(u's');
+    exit.setMnemonic(u'x');
+    help.setMnemonic(u'h');
+    About.setMnemonic(u'a');
+    Open.setMnemonic(u'o');
+    Make.setMnemonic(u'm');
 }
 
 frmtilewright::~frmtilewright() = default;
@@ -115,7 +123,8 @@ tk::CommandButton frmtilewright::makeCell(int cell)
 {
     const int column = cell / board::rows;
     const int row = cell % board::rows;
-    return tk::CommandButton(*this, {240 + 840 * column, 240 + 720 * row, 735, 615}, board::cellName(cell),
+    // a1 at 240, 240 on the backdrop; start-up moves the cells on from there.
+    return tk::CommandButton(*this, tk::cellRect(240, 240, column, row), board::cellName(cell),
                              tk::ButtonStyle::Graphical);
 }
 
@@ -279,6 +288,21 @@ void frmtilewright::savelevel()
 void frmtilewright::Open_Click()
 {
     frmopenlevel.show();
+}
+
+void frmtilewright::Make_Click()
+{
+    boardorder.ask();
+}
+
+void frmtilewright::putboard(solver::Cells lit)
+{
+    const auto captions = solver::captionsWithLit(lit);
+    for (std::size_t i = 0; i < m_cells.size(); ++i)
+        m_cells[i]->setCaption(captions[i]);
+    refreshstuff();
+    refresh();
+    showverdict();
 }
 
 bool frmtilewright::loadlevel(const QString &file)

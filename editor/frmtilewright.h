@@ -12,6 +12,7 @@
 #include "game/toolkit/picturebox.h"
 #include "game/toolkit/textbox.h"
 #include "game/toolkit/window.h"
+#include "solver/windows/boardorder.h"
 
 #include <QString>
 
@@ -55,12 +56,15 @@ public:
     // in how few presses, and the way to change an existing level.
     tk::Label verdict{*this, {120, 4020, 4335, 255}};
     tk::CommandButton Open{*this, {4560, 3960, 1215, 375}, QStringLiteral("Open")};
+    // Beside Open, under Help and About: a new board of a chosen difficulty.
+    tk::CommandButton Make{*this, {6000, 3960, 1095, 375}, QStringLiteral("Make")};
 
     // Declared after the controls, so the windows they open go before the controls they use.
     Module1 module1{*this};
     tk::FormSlot<editor::levelname> levelname;
     tk::FormSlot<editor::frmopenlevel> frmopenlevel;
     tk::FormSlot<frmabout> about;
+    solver::BoardOrder boardorder;
 
     // The cells in cell order, a1 … a5, b1 … e5, each with its handler.
     static const tk::ButtonTable<frmtilewright, board::cellCount> cellTable;
@@ -106,6 +110,8 @@ public:
     void About_Click();
     void help_Click();
     void Open_Click();
+    // Asks how many presses the new board is to take; its OK puts one on the board.
+    void Make_Click();
     void converstr();
     void savelevel();
     // Puts the level file `file` on the board and into the colour slots. A file that
@@ -114,9 +120,12 @@ public:
 
 private:
     tk::CommandButton makeCell(int cell);
+    void bindkeys();
     void toggle(tk::CommandButton &cell);
     void pickslot(qint16 slot);
     void showverdict();
+    // A made board on the cells, in the colours of the slots, as a press shows it.
+    void putboard(solver::Cells lit);
 
     tk::ColorValue litecolor = 0;
     tk::ColorValue darkcolor = 0;

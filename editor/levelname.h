@@ -2,10 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
-#include "game/toolkit/commandbutton.h"
-#include "game/toolkit/label.h"
-#include "game/toolkit/textbox.h"
-#include "game/toolkit/window.h"
+#include "files/windows/nameprompt.h"
 
 namespace editor {
 
@@ -13,22 +10,16 @@ class frmtilewright;
 
 // The editor's name prompt: asks for the name a level is saved under, and keeps
 // the editor window disabled while it is open.
-class levelname : public tk::Window {
+class levelname : public files::nameprompt {
 public:
     explicit levelname(frmtilewright &editor);
 
-    tk::Label name{*this, {120, 130, 1455, 255}, QStringLiteral("Name:")};
-    tk::TextBox Text1{*this, {600, 120, 4455, 285}};
-    tk::CommandButton Command1{*this, {5160, 120, 855, 255}, QStringLiteral("Ok")};
-    tk::CommandButton cancel{*this, {6120, 120, 855, 255}, QStringLiteral("Cancel")};
+    tk::CommandButton &cancel = m_cancel;
+
+    void cancel_Click();
 
 protected:
-    void Form_Load() override;
-
-public:
-    void Text1_Change();
-    void command1_Click();
-    void cancel_Click();
+    void accept(const QString &typed) override;
 
 private:
     frmtilewright &m_editor;

@@ -56,12 +56,25 @@ std::span<const int> flipSet(int cell)
     return std::span<const int>(set.cells).first(std::size_t(set.count));
 }
 
-QString flipped(const QString &caption)
+CellState stateOf(const QString &caption)
 {
     if (caption == board::lit)
-        return board::dark;
+        return CellState::Lit;
     if (caption == board::dark)
+        return CellState::Dark;
+    return CellState::Neutral;
+}
+
+QString flipped(const QString &caption)
+{
+    switch (stateOf(caption)) {
+    case CellState::Lit:
+        return board::dark;
+    case CellState::Dark:
         return board::lit;
+    case CellState::Neutral:
+        break;
+    }
     return caption;
 }
 

@@ -14,6 +14,11 @@ namespace engine {
 // above, below, left and right that exist on the board.
 std::span<const int> flipSet(int cell);
 
+// What a caption makes a cell: "ON" lit, "OFF" dark, compared exactly; any other text is a
+// neutral cell, which is never flipped, painted or counted.
+enum class CellState { Lit, Dark, Neutral };
+CellState stateOf(const QString &caption);
+
 // "ON" and "OFF" swap; any other caption is a neutral cell and stays as it is.
 QString flipped(const QString &caption);
 

@@ -10,6 +10,22 @@
 
 namespace engine {
 
+Counters countersAt(Start start, const Counters &now)
+{
+    switch (start) {
+    case Start::Level: {
+        Counters kept = now;
+        kept.seconds = 0;
+        return kept;
+    }
+    case Start::NewGame:
+        return {};
+    case Start::Load:
+        return {.score = 0, .seconds = 1, .darkcount = 0, .moves = 0};
+    }
+    return now;
+}
+
 qint32 countOne(qint32 counter)
 {
     return counter < board::counterLimit ? counter + 1 : board::counterLimit;

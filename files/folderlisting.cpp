@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/folderlisting.h"
 
+#include "files/ordinaryfile.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -62,8 +64,10 @@ int naturalCompare(QStringView a, QStringView b)
 
 std::optional<QStringList> listWorkingFolder(const QString &pattern)
 {
-    const QFileInfo folder(QDir::currentPath());
-    if (!folder.isDir() || !folder.isReadable())
+    // The folder the program was started in, as the process holds it: a removed one lists as
+    // empty, which would pass for a folder without files.
+    const QFileInfo folder(QStringLiteral("."));
+    if (!folder.isDir() || !folder.isReadable() || folderRemoved(folder.filePath()))
         return std::nullopt;
     QStringList names;
     const QFileInfoList entries =

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/levelrecord.h"
+#include "files/ordinaryfile.h"
 
 #include <QString>
 
@@ -14,11 +15,12 @@ class QIODevice;
 namespace files {
 
 // Reads a whole level file. On failure `error` holds a sentence naming the file.
-std::optional<levelrecord> readlevelfile(const QString &path, QString *error);
+std::optional<levelrecord> readlevelfile(const FilePath &path, QString *error);
 
-// Writes through a temporary file that replaces `path` only once everything is
-// written, so a failed write leaves any earlier file of that name as it was. A link
-// is never written through: a save over one is refused.
+// Writes a new file beside `path` and renames it over `path` only once everything is
+// written, so a failed write leaves any earlier file of that name as it was. A link is
+// never written through, even one put in the file's place during the save: a rename
+// replaces a link. A save over an existing link is refused.
 bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &writeLines,
                   QString *error);
 

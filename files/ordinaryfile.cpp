@@ -2,7 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/ordinaryfile.h"
 
-#include <QDir>
+#include "files/visibletext.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,7 +17,26 @@ namespace files {
 
 QString inWorkingFolder(const QString &name)
 {
-    return QDir::currentPath() + u'/' + name;
+    // Relative, not the folder's path: a removed folder has none, and the path it had may
+    // name another folder by now.
+    return QStringLiteral("./") + name;
+}
+
+bool folderRemoved(const QString &folder)
+{
+    // A removed folder that is still in use has no links left.
+    struct stat status {};
+    return ::stat(QFile::encodeName(folder).constData(), &status) == 0 && status.st_nlink == 0;
+}
+
+// Shown visibly, so that a name made elsewhere with a direction control shows as what it is.
+FilePath::FilePath(const QString &path) : native(QFile::encodeName(path)), name(visibleText(QFileInfo(path).fileName()))
+{
+}
+
+FilePath FilePath::fromNative(const QByteArray &native)
+{
+    return {native, visibleBytes(QByteArrayView(native).sliced(native.lastIndexOf('/') + 1))};
 }
 
 Found lookUp(const QString &path)
@@ -27,7 +47,7 @@ Found lookUp(const QString &path)
     return S_ISREG(status.st_mode) ? Found::OrdinaryFile : Found::Other;
 }
 
-bool openOrdinaryFile(const QString &path, QFile &file, QString *why)
+bool openOrdinaryFile(const FilePath &path, QFile &file, QString *why, Links links)
 {
     const auto fail = [why](const QString &reason) {
         if (why)
@@ -35,12 +55,17 @@ bool openOrdinaryFile(const QString &path, QFile &file, QString *why)
         return false;
     };
     const QString notOrdinary = QStringLiteral("it is not an ordinary file");
-    if (lookUp(path) == Found::Other)
+    // A folder on the way that cannot be entered says so, as does a file that is not there.
+    struct stat found {};
+    if (::stat(path.native.constData(), &found) != 0)
+        return fail(qt_error_string(errno));
+    if (!S_ISREG(found.st_mode))
         return fail(notOrdinary);
     // Not waiting, in case a pipe took the file's place since the look.
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int noLinks = links == Links::Refuse ? O_NOFOLLOW : 0;
+    const int descriptor = ::open(path.native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noLinks);
     if (descriptor < 0)
-        return fail(qt_error_string(errno));
+        return fail(errno == ELOOP && noLinks ? QStringLiteral("it is a link to another file") : qt_error_string(errno));
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
@@ -55,10 +80,10 @@ bool openOrdinaryFile(const QString &path, QFile &file, QString *why)
     return true;
 }
 
-bool readWholeFile(const QString &path, const FileKind &kind,
+bool readWholeFile(const FilePath &path, const FileKind &kind,
                    const std::function<bool(QIODevice &, QString *reason)> &read, QString *error)
 {
-    const QString name = QFileInfo(path).fileName();
+    const QString &name = path.name;
     QFile file;
     QString reason;
     if (!openOrdinaryFile(path, file, &reason)) {

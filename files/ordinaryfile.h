@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -12,9 +13,15 @@ class QIODevice;
 
 namespace files {
 
-// The path of `name` in the working folder. Qt takes a bare name that begins with ":" for
-// one of the program's own resources; a path is always the file.
+// The path of `name` in the working folder: the folder the program was started in, as
+// the process holds it, so that it is still that folder, and nothing else, when it has
+// been removed or renamed meanwhile. Qt takes a bare name that begins with ":" for one of
+// the program's own resources; a path is always the file.
 QString inWorkingFolder(const QString &name);
+
+// Whether the folder `folder` names, "." the working folder, has been removed while it was
+// in use: nothing can be made in it any more, and nothing is left to read.
+bool folderRemoved(const QString &folder);
 
 enum class Found { Nothing, OrdinaryFile, Other };
 
@@ -22,11 +29,27 @@ enum class Found { Nothing, OrdinaryFile, Other };
 // file, or something else, such as a folder, a pipe or a device.
 Found lookUp(const QString &path);
 
-// Opens `path` for reading only when it is an ordinary file or a link to one. A pipe or a
-// device is never opened, so reading never waits for a writer or runs on without end; what
-// takes the file's place between the look and the opening is refused too. On failure `why`
-// completes a sentence such as "… cannot be opened: <why>".
-bool openOrdinaryFile(const QString &path, QFile &file, QString *why);
+enum class Links { Follow, Refuse };
+
+// A file's path as the system takes it, and the file's name as messages give it.
+struct FilePath {
+    // The path's own file name.
+    FilePath(const QString &path);
+    // For a path given as bytes, which need not be UTF-8: the name shown escaped.
+    static FilePath fromNative(const QByteArray &native);
+
+    QByteArray native;
+    QString name;
+
+private:
+    FilePath(QByteArray nativePath, QString shownName) : native(std::move(nativePath)), name(std::move(shownName)) {}
+};
+
+// Opens `path` for reading only when it is an ordinary file, or a link to one unless links
+// are refused. A pipe or a device is never opened, so reading never waits for a writer or
+// runs on without end; what takes the file's place between the look and the opening is
+// refused too. On failure `why` completes a sentence such as "… cannot be opened: <why>".
+bool openOrdinaryFile(const FilePath &path, QFile &file, QString *why, Links links = Links::Follow);
 
 // A kind of file as its messages name it: "The level file" that "cannot be played".
 struct FileKind {
@@ -36,12 +59,12 @@ struct FileKind {
 
 // Opens the ordinary file `path` and reads it with `read`, which says why the content is no
 // good when it is not. On failure `error` holds a sentence that names the file.
-bool readWholeFile(const QString &path, const FileKind &kind,
+bool readWholeFile(const FilePath &path, const FileKind &kind,
                    const std::function<bool(QIODevice &, QString *reason)> &read, QString *error);
 
 // The same for a reader that gives its content as an optional: the content, or nullopt.
 template <typename Read>
-auto readFileContent(const QString &path, const FileKind &kind, Read read, QString *error)
+auto readFileContent(const FilePath &path, const FileKind &kind, Read read, QString *error)
     -> decltype(read(std::declval<QIODevice &>(), error))
 {
     decltype(read(std::declval<QIODevice &>(), error)) content;

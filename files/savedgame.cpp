@@ -3,6 +3,7 @@
 #include "files/savedgame.h"
 
 #include "files/boardwords.h"
+#include "files/decimaltext.h"
 #include "files/levelfile.h"
 #include "files/ordinaryfile.h"
 #include "files/textlines.h"
@@ -29,23 +30,6 @@ constexpr NumberLine numberLines[] = {
     {32, "the dark cells", 0, board::cellCount},
     {33, "the level number", shortLeast, shortMost},
 };
-
-// Plain decimal text, as the game writes it: an optional "-", then digits with no
-// leading zero, no blank and no sign of any other kind.
-std::optional<qint64> decimal(const QString &text)
-{
-    const QStringView digits = QStringView(text).mid(text.startsWith(u'-') ? 1 : 0);
-    if (digits.isEmpty() || digits.size() > 18 || (digits.size() > 1 && digits.front() == u'0'))
-        return std::nullopt;
-    for (const QChar c : digits) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    }
-    const qint64 value = digits.toLongLong();
-    if (text.startsWith(u'-'))
-        return value == 0 ? std::nullopt : std::optional<qint64>(-value);
-    return value;
-}
 
 QString shown(const QString &text)
 {
@@ -74,7 +58,7 @@ std::optional<savedgame> readsavedgame(QIODevice &in, QString *error)
                 *error = lines.failure();
             return std::nullopt;
         }
-        const auto value = decimal(text);
+        const auto value = decimalValue(text);
         if (!value || *value < number.least || *value > number.most) {
             if (error)
                 *error = QStringLiteral("line %1 (%2) must be a whole number from %3 to %4, not \"%5\"")

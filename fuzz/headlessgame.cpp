@@ -5,6 +5,7 @@
 #include "files/boardwords.h"
 #include "colours/colourcodes.h"
 #include "engine/counters.h"
+#include "engine/refresh.h"
 #include "files/savedgame.h"
 #include "fuzz/arguments.h"
 #include "game/frmquenchwick.h"
@@ -17,8 +18,6 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
-
-#include <algorithm>
 
 namespace fuzzing {
 
@@ -46,11 +45,7 @@ tk::Answer nextAnswer(const tk::MessageBoxRequest &request)
 
 std::array<QString, board::cellCount> captionsOf(const frmquenchwick &game)
 {
-    std::array<QString, board::cellCount> captions;
-    const auto cells = tk::buttonsOf(game, frmquenchwick::cellTable);
-    std::transform(cells.begin(), cells.end(), captions.begin(),
-                   [](const tk::CommandButton *cell) { return cell->caption(); });
-    return captions;
+    return tk::captionsOf(tk::buttonsOf(game, frmquenchwick::cellTable));
 }
 
 [[noreturn]] void fail(const char *what)
@@ -158,7 +153,7 @@ void checkSaveLoadsBack(frmquenchwick &game)
     if (!game.loadgame(QStringLiteral("again.sav")))
         fail("the game refused a saved game that it wrote itself");
     // A board of 25 dark cells is won during the load, and the win moves on from it.
-    if (saved->darkcount == board::cellCount)
+    if (engine::isWon(saved->darkcount))
         return;
     if (captionsOf(game) != saved->level.captions || game.seconds != saved->seconds
         || game.moves != engine::countOne(saved->moves) || game.loads != saved->loads

@@ -5,6 +5,7 @@
 #include "files/boardwords.h"
 #include "engine/counters.h"
 #include "game/help/helpcontents.h"
+#include "game/toolkit/boardcells.h"
 #include "game/toolkit/focusgrid.h"
 #include "game/toolkit/messagebox.h"
 #include "game/toolkit/program.h"
@@ -14,30 +15,20 @@ namespace {
 constexpr tk::WindowStyle mainWindowStyle{tk::Border::FixedSingle, true, false, false};
 constexpr tk::Size clientArea{4275, 4290};
 
+// Where a1 stands, below the toolbar.
 constexpr int boardLeft = 120;
 constexpr int boardTop = 480;
-constexpr int columnPitch = 840;
-constexpr int rowPitch = 720;
-constexpr int cellWidth = 735;
-constexpr int cellHeight = 615;
+
+// The whole board, from a1's top left corner to e5's bottom right: the pause covers it.
+constexpr tk::Rect boardRect()
+{
+    const tk::Rect last = tk::cellRect(boardLeft, boardTop, board::columns - 1, board::rows - 1);
+    return {boardLeft, boardTop, last.left + last.width - boardLeft, last.top + last.height - boardTop};
+}
 
 } // namespace
 
-const tk::ButtonTable<frmquenchwick, board::cellCount> frmquenchwick::cellTable{{
-    {&frmquenchwick::a1, &frmquenchwick::a1_Click}, {&frmquenchwick::a2, &frmquenchwick::a2_Click},
-    {&frmquenchwick::a3, &frmquenchwick::a3_Click}, {&frmquenchwick::a4, &frmquenchwick::a4_Click},
-    {&frmquenchwick::a5, &frmquenchwick::a5_Click}, {&frmquenchwick::b1, &frmquenchwick::b1_Click},
-    {&frmquenchwick::b2, &frmquenchwick::b2_Click}, {&frmquenchwick::b3, &frmquenchwick::b3_Click},
-    {&frmquenchwick::b4, &frmquenchwick::b4_Click}, {&frmquenchwick::b5, &frmquenchwick::b5_Click},
-    {&frmquenchwick::c1, &frmquenchwick::c1_Click}, {&frmquenchwick::c2, &frmquenchwick::c2_Click},
-    {&frmquenchwick::c3, &frmquenchwick::c3_Click}, {&frmquenchwick::c4, &frmquenchwick::c4_Click},
-    {&frmquenchwick::c5, &frmquenchwick::c5_Click}, {&frmquenchwick::d1, &frmquenchwick::d1_Click},
-    {&frmquenchwick::d2, &frmquenchwick::d2_Click}, {&frmquenchwick::d3, &frmquenchwick::d3_Click},
-    {&frmquenchwick::d4, &frmquenchwick::d4_Click}, {&frmquenchwick::d5, &frmquenchwick::d5_Click},
-    {&frmquenchwick::e1, &frmquenchwick::e1_Click}, {&frmquenchwick::e2, &frmquenchwick::e2_Click},
-    {&frmquenchwick::e3, &frmquenchwick::e3_Click}, {&frmquenchwick::e4, &frmquenchwick::e4_Click},
-    {&frmquenchwick::e5, &frmquenchwick::e5_Click},
-}};
+const tk::ButtonTable<frmquenchwick, board::cellCount> frmquenchwick::cellTable = tk::boardCells<frmquenchwick>();
 
 frmquenchwick::frmquenchwick()
     : Window(QStringLiteral("Quenchwick"), clientArea, mainWindowStyle),
@@ -47,11 +38,14 @@ frmquenchwick::frmquenchwick()
           {QStringLiteral("score"), 1440},
           {QStringLiteral("Time:"), 480},
           {QStringLiteral("Time"), 1440}}),
+      pausecover(*this, boardRect(),
+                 QStringLiteral("The game is paused. Press P to go on.")),
       m_cells(tk::buttonsOf(*this, cellTable))
 {
     Toolbar1.addButton(QStringLiteral("Game"),
                        {QStringLiteral("New"), QStringLiteral("Load Level"), QStringLiteral("Save Game"),
-                        QStringLiteral("Load Game"), QStringLiteral("Exit")});
+                        QStringLiteral("Load Game"), QStringLiteral("Pause"), QStringLiteral("Random Board"),
+                        QStringLiteral("Best Results"), QString(), QStringLiteral("Exit")});
     Toolbar1.addButton(QStringLiteral("Help"),
                        {QStringLiteral("Contents"), QStringLiteral("About"), QStringLiteral("Hint")});
     Toolbar1.onButtonClick = [this](const tk::ToolbarButton &button) { Toolbar1_ButtonClick(button); };
@@ -66,6 +60,9 @@ frmquenchwick::frmquenchwick()
     setAccessibleGroupName(QStringLiteral("Board"));
 
     tmr.onTimer = [this] { tmr_Timer(); };
+    pausecover.setPanelStyle();
+    pausecover.setVisible(false);
+    onMinimisedChange = [this](bool minimised) { Form_WindowStateChange(minimised); };
     bindkeys();
     namecells();
 
@@ -83,22 +80,14 @@ tk::CommandButton frmquenchwick::makeCell(int cell)
 {
     const int column = cell / board::rows;
     const int row = cell % board::rows;
-    return tk::CommandButton(*this,
-                             {boardLeft + columnPitch * column, boardTop + rowPitch * row, cellWidth, cellHeight},
-                             QStringLiteral(" "), tk::ButtonStyle::Graphical);
+    return tk::CommandButton(*this, tk::cellRect(boardLeft, boardTop, column, row), QStringLiteral(" "),
+                             tk::ButtonStyle::Graphical);
 }
 
 void frmquenchwick::Toolbar1_ButtonClick(const tk::ToolbarButton &Button)
 {
-    if (Button.caption() == u"Game") {
-        // A level file that cannot be played leaves the game as it was, counters and all.
-        std::optional<files::levelrecord> level;
-        if (readlevel(engine::levelFileName(loads), Entry::Numbered, level)) {
-            resetcounters();
-            startlevel(level);
-            Toolbar1.refresh();
-        }
-    }
+    if (Button.caption() == u"Game")
+        startnumbered(loads);
     if (Button.caption() == u"Help")
         openhelp();
 }
@@ -121,6 +110,12 @@ void frmquenchwick::Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu)
         openhelp();
     if (ButtonMenu.text == u"Hint")
         hint();
+    if (ButtonMenu.text == u"Pause")
+        pausegame();
+    if (ButtonMenu.text == u"Random Board")
+        boardorder.ask();
+    if (ButtonMenu.text == u"Best Results")
+        bestresults.show();
 }
 
 void frmquenchwick::openhelp()

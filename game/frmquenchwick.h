@@ -9,22 +9,34 @@
 #include "files/windows/gamehost.h"
 #include "files/windows/levelname.h"
 #include "game/about/frmabout.h"
+#include "game/frmbestresults.h"
 #include "game/toolkit/buttontable.h"
+#include "game/toolkit/clockstand.h"
 #include "game/toolkit/formslot.h"
 #include "game/toolkit/commandbutton.h"
+#include "game/toolkit/label.h"
 #include "game/toolkit/statusbar.h"
 #include "game/toolkit/timer.h"
 #include "game/toolkit/toolbar.h"
 #include "game/toolkit/window.h"
+#include "results/resultsstore.h"
+#include "solver/windows/boardorder.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
+
+namespace engine {
+struct Counters;
+enum class Start;
+} // namespace engine
 
 // The game's main window. The board's state is the captions of the 25 cells.
-class frmquenchwick : public tk::Window, public files::GameHost {
+class frmquenchwick : public tk::Window, public files::GameHost, public ResultsHost {
 public:
     frmquenchwick();
     ~frmquenchwick() override;
@@ -53,11 +65,17 @@ public:
     tk::CommandButton e1 = makeCell(20), e2 = makeCell(21), e3 = makeCell(22), e4 = makeCell(23), e5 = makeCell(24);
     tk::Timer tmr;
     tk::StatusBar Sb;
+    // Over the board while the game is paused; made after the cells, so it lies above them.
+    tk::Label pausecover;
 
     tk::FormSlot<files::frmLoadLevel> frmLoadLevel{*this, [this] { return std::make_unique<files::frmLoadLevel>(*this); }};
     tk::FormSlot<files::frmloadgame> frmloadgame{*this, [this] { return std::make_unique<files::frmloadgame>(*this); }};
     tk::FormSlot<files::levelname> levelname{*this, [this] { return std::make_unique<files::levelname>(*this); }};
     tk::FormSlot<frmabout> about{*this, [this] { return std::make_unique<frmabout>(clockhold()); }};
+    // Random Board: the prompt for the presses, and the boards made to it.
+    solver::BoardOrder boardorder{*this, [this] { return clockhold(); },
+                                  [this](solver::Cells lit, int) { playboard(lit); }};
+    tk::FormSlot<frmbestresults> bestresults{*this, [this] { return std::make_unique<frmbestresults>(*this); }};
 
     // The cells in cell order, a1 … a5, b1 … e5, each with its handler.
     static const tk::ButtonTable<frmquenchwick, board::cellCount> cellTable;
@@ -109,10 +127,23 @@ public:
     bool loadgame(const QString &level) override;
     void loadlevel();
     void cancelload() override;
+    // A numbered level file starts as the Game button starts it, at its number, so that
+    // the walk goes on from there; any other starts as Load Level starts it.
+    bool playlevel(const QString &level) override;
+    results::Records bestrecords() override;
+    QString walklevel() const override;
     void openhelp();
     // While a level is in play: focuses and marks one cell of a shortest set of presses
     // that wins the board as it stands, or says that nothing wins it. Changes no counter.
     void hint();
+
+    // While a level is in play: stops the clock and covers the board, or, when paused,
+    // uncovers it and lets the clock go on from where it stood.
+    void pausegame();
+    bool gamepaused() const { return m_clockstand.standing(tk::ClockStand::Pause); }
+    // Plays a made board, whose lit cells are `lit`, as a level file chosen in the level
+    // picker is played, in the colours of the level played last.
+    void playboard(solver::Cells lit);
 
     void Toolbar1_ButtonClick(const tk::ToolbarButton &Button);
     void Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu);
@@ -128,8 +159,11 @@ private:
     tk::CommandButton makeCell(int cell);
     void bindkeys();
     void namecells();
-    // All four counters to 0, and "0" in the score and time panels.
-    void resetcounters();
+    engine::Counters counters() const;
+    void setcounters(const engine::Counters &counters);
+    // The "Game" button and the two loads: the counters as `start` leaves them, and "0" in
+    // the score and time panels.
+    void resetcounters(engine::Start start);
 
     // A name that is no ordinary file, such as a folder or a pipe, is a missing file where
     // the game forms the name itself; a chosen entry was a file when it was listed, so it is
@@ -150,11 +184,38 @@ private:
     void endload();
     void startlevel();
     void startlevel(const std::optional<files::levelrecord> &level);
+    // What the Game button does, for the level numbered `level`; false, after a report,
+    // when its file cannot be played, and then nothing has changed.
+    bool startnumbered(qint16 level);
+    // Keeps the win of the board in play among the player's best results.
+    void recordwin();
+    void showreports(const QStringList &reports);
+    // A saved game of the walk continues the numbered level `loads`: its win counts for that
+    // level's board, when presses lead from it to the saved one, but with no presses.
+    void continuerecord(const std::array<QString, board::cellCount> &saved);
     void press(int cell);
     // Names the board after what was put on it, `name`, and takes the focus to it, so that
     // a screen reader tells which level started.
     void showboard(const QString &name);
     void setAllCaptions(const QString &caption);
+    // The three colour codes, lit, dark and background, each through converstr.
+    void putcolours(const std::array<QString, 3> &codes);
+    void putcaptions(std::span<const QString, board::cellCount> captions);
+    // The cells hidden under the pause cover, or shown again with the focus where it was.
+    void coverboard(bool covered);
+    // Every start's end of a pause: the new board is in play at once.
+    void endpause();
+    void Form_WindowStateChange(bool minimised);
 
     std::array<tk::CommandButton *, board::cellCount> m_cells;
+    tk::ClockStand m_clockstand{tmr, [this] { return a1.enabled(); }};
+    // Whether a level file or saved game has put its colours on the board yet.
+    bool m_coloursread = false;
+    QPointer<QWidget> m_focusbeforepause;
+
+    results::ResultsStore m_results;
+    // The board whose win is recorded, as it started; none for a board that is not.
+    std::optional<QString> m_recordboard;
+    // Cell presses since the level started; none when it was continued from a saved game.
+    std::optional<qint32> m_presses;
 };

@@ -51,6 +51,7 @@ bool frmquenchwick::loadgame(const QString &level)
         loads = saved->loads;
         seconds -= 1;
         tmr_Timer();
+        continuerecord(saved->level.captions);
     }
     endload();
     showboard(level);

@@ -10,8 +10,8 @@
 
 void frmquenchwick::hint()
 {
-    // Cells are enabled exactly while a level is in play.
-    if (!a1.enabled())
+    // Cells are enabled exactly while a level is in play; a paused board is not to be seen.
+    if (!a1.enabled() || gamepaused())
         return;
     const solver::Verdict verdict = solver::judge(tk::captionsOf(m_cells));
     if (!verdict.presses) {

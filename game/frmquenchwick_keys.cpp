@@ -14,6 +14,11 @@ void frmquenchwick::bindkeys()
     Toolbar1.setShortcuts(QStringLiteral("Load Level"), {QKeySequence(Qt::CTRL | Qt::Key_L)});
     Toolbar1.setShortcuts(QStringLiteral("Save Game"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
     Toolbar1.setShortcuts(QStringLiteral("Load Game"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    // A window's key, so that a P typed into a name prompt stays there.
+    Toolbar1.setShortcuts(QStringLiteral("Pause"), {QKeySequence(Qt::Key_P)});
+    Toolbar1.setShortcuts(QStringLiteral("Random Board"), {QKeySequence(Qt::CTRL | Qt::Key_R)});
+    // The desktops' key for a game's high scores; H alone is the hint's.
+    Toolbar1.setShortcuts(QStringLiteral("Best Results"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
     Toolbar1.setShortcuts(QStringLiteral("Exit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
     // F1 is the Help button's; its menu's Contents opens the same help.
     Toolbar1.setShortcuts(QStringLiteral("Contents"), {QKeySequence(Qt::Key_F1)});

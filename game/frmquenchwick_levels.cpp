@@ -6,6 +6,7 @@
 #include "files/boardwords.h"
 #include "colours/colourcodes.h"
 #include "engine/counters.h"
+#include "engine/win.h"
 #include "files/levelfile.h"
 #include "files/ordinaryfile.h"
 #include "game/toolkit/messagebox.h"
@@ -46,11 +47,13 @@ void frmquenchwick::putonboard(const files::levelrecord *level)
         applylevel(*level);
     else
         setAllCaptions(board::lit);
+    m_recordboard = results::boardKey(tk::captionsOf(m_cells));
+    m_presses = 0;
 }
 
 tk::ClockHold frmquenchwick::clockhold()
 {
-    return {tmr, [this] { return a1.enabled(); }};
+    return {tmr, [this] { return a1.enabled(); }, [this] { m_clockstand.restart(); }};
 }
 
 void frmquenchwick::startlevel()
@@ -60,10 +63,24 @@ void frmquenchwick::startlevel()
         startlevel(level);
 }
 
+bool frmquenchwick::startnumbered(qint16 level)
+{
+    // A level file that cannot be played leaves the game as it was, counters and all.
+    std::optional<files::levelrecord> record;
+    if (!readlevel(engine::levelFileName(level), Entry::Numbered, record))
+        return false;
+    loads = level;
+    resetcounters(engine::Start::NewGame);
+    startlevel(record);
+    Toolbar1.refresh();
+    return true;
+}
+
 void frmquenchwick::startlevel(const std::optional<files::levelrecord> &level)
 {
+    endpause();
     enable();
-    seconds = 0;
+    setcounters(engine::countersAt(engine::Start::Level, counters()));
     putonboard(level ? &*level : nullptr);
     colorize();
     tmr.setInterval(1000);
@@ -85,25 +102,23 @@ void frmquenchwick::showboard(const QString &name)
 void frmquenchwick::win()
 {
     disable();
-    // The level just won, so that a replay restarts it even when the count cannot grow.
-    const qint16 played = loads;
+    const qint16 won = loads;
     loads = engine::nextLevel(loads);
     tmr.setEnabled(false);
     getscore();
-    tk::MsgBox(QStringLiteral("You win!! Your score was ") + QString::number(score));
+    recordwin();
+    tk::MsgBox(engine::winMessage(score));
 
-    // At the highest level number no level comes after the one just won.
-    const bool higher = loads != played;
-    const QString next = engine::levelFileName(loads);
-    if (higher && files::lookUp(files::inWorkingFolder(next)) == files::Found::OrdinaryFile
-        && tk::MsgBox(QStringLiteral("load ") + next + QStringLiteral("?"), tk::Buttons::YesNo) == tk::Answer::Yes) {
+    const auto levelThere = [](const QString &file) {
+        return files::lookUp(files::inWorkingFolder(file)) == files::Found::OrdinaryFile;
+    };
+    const auto yes = [](const QString &question) {
+        return tk::MsgBox(question, tk::Buttons::YesNo) == tk::Answer::Yes;
+    };
+    const engine::WinEnd end = engine::afterWin(won, levelThere, yes);
+    loads = end.loads;
+    if (end.starts)
         startlevel();
-        return;
-    }
-    if (tk::MsgBox(QStringLiteral("Play again?"), tk::Buttons::YesNo) == tk::Answer::Yes) {
-        loads = played;
-        startlevel();
-    }
 }
 
 void frmquenchwick::converstr()
@@ -133,14 +148,24 @@ void frmquenchwick::convertostr()
 
 void frmquenchwick::applylevel(const files::levelrecord &record)
 {
-    const QString *codes[] = {&record.litestr, &record.darkstr, &record.backstr};
+    putcolours({record.litestr, record.darkstr, record.backstr});
+    m_coloursread = true;
+    putcaptions(record.captions);
+}
+
+void frmquenchwick::putcolours(const std::array<QString, 3> &codes)
+{
     for (qint16 slot = 1; slot <= 3; ++slot) {
-        colorstr = *codes[slot - 1];
+        colorstr = codes[std::size_t(slot - 1)];
         Flag = slot;
         converstr();
     }
-    for (int cell = 0; cell < board::cellCount; ++cell)
-        m_cells[std::size_t(cell)]->setCaption(record.captions[std::size_t(cell)]);
+}
+
+void frmquenchwick::putcaptions(std::span<const QString, board::cellCount> captions)
+{
+    for (std::size_t cell = 0; cell < m_cells.size(); ++cell)
+        m_cells[cell]->setCaption(captions[cell]);
 }
 
 void frmquenchwick::setAllCaptions(const QString &caption)
@@ -149,22 +174,35 @@ void frmquenchwick::setAllCaptions(const QString &caption)
         cell->setCaption(caption);
 }
 
-void frmquenchwick::resetcounters()
+engine::Counters frmquenchwick::counters() const
 {
-    seconds = 0;
-    moves = 0;
-    darkcount = 0;
-    score = 0;
+    return {score, seconds, darkcount, moves};
+}
+
+void frmquenchwick::setcounters(const engine::Counters &counters)
+{
+    score = counters.score;
+    seconds = counters.seconds;
+    darkcount = counters.darkcount;
+    moves = counters.moves;
+}
+
+void frmquenchwick::resetcounters(engine::Start start)
+{
+    setcounters(engine::countersAt(start, counters()));
     Sb.setPanelText(2, QStringLiteral("0"));
     Sb.setPanelText(4, QStringLiteral("0"));
 }
 
 void frmquenchwick::beginload()
 {
+    endpause();
+    // Only a board that putonboard puts in place, from a file or the all-lit fallback, is
+    // recorded; a board made up on the spot has no file to show its record under.
+    m_recordboard.reset();
     enable();
-    resetcounters();
+    resetcounters(engine::Start::Load);
     setEnabled(true);
-    seconds = 1;
 }
 
 void frmquenchwick::endload()

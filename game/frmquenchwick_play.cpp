@@ -3,9 +3,9 @@
 // Play on the board: presses, the refresh pass, the score and the clock.
 #include "game/frmquenchwick.h"
 
-#include "files/boardwords.h"
 #include "engine/board.h"
 #include "engine/counters.h"
+#include "engine/refresh.h"
 
 void frmquenchwick::press(int cell)
 {
@@ -13,6 +13,8 @@ void frmquenchwick::press(int cell)
         tk::CommandButton &button = *m_cells[std::size_t(flippedCell)];
         button.setCaption(engine::flipped(button.caption()));
     }
+    if (m_presses)
+        m_presses = engine::countOne(*m_presses);
     colorize();
 }
 
@@ -30,20 +32,24 @@ void frmquenchwick::disable()
 
 void frmquenchwick::colorize()
 {
-    darkcount = 0;
+    darkcount = engine::darkCount(tk::captionsOf(m_cells));
     for (tk::CommandButton *cell : m_cells) {
         // A hint speaks of the board before this change.
         cell->setMarked(false);
-        if (cell->caption() == board::lit) {
+        switch (engine::stateOf(cell->caption())) {
+        case engine::CellState::Lit:
             cell->setBackColor(litecolor);
-        } else if (cell->caption() == board::dark) {
-            ++darkcount;
+            break;
+        case engine::CellState::Dark:
             cell->setBackColor(darkcolor);
+            break;
+        case engine::CellState::Neutral:
+            break;
         }
     }
     setBackColor(backcolor);
     moves = engine::countOne(moves);
-    if (darkcount == board::cellCount)
+    if (engine::isWon(darkcount))
         win();
 }
 

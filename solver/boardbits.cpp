@@ -27,7 +27,7 @@ std::optional<Cells> litCells(std::span<const QString, board::cellCount> caption
     return states.lit;
 }
 
-std::array<QString, board::cellCount> captionsOf(Cells lit)
+std::array<QString, board::cellCount> captionsWithLit(Cells lit)
 {
     std::array<QString, board::cellCount> captions;
     for (int cell = 0; cell < board::cellCount; ++cell)

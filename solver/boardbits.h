@@ -25,7 +25,7 @@ CellStates cellStates(std::span<const QString, board::cellCount> captions);
 std::optional<Cells> litCells(std::span<const QString, board::cellCount> captions);
 
 // The captions of a board whose `lit` cells are "ON" and all others "OFF".
-std::array<QString, board::cellCount> captionsOf(Cells lit);
+std::array<QString, board::cellCount> captionsWithLit(Cells lit);
 
 // The cells' names in cell order, one blank between them: "a1 c3 e5".
 QString cellNames(Cells cells);

@@ -133,16 +133,16 @@ std::optional<Cells> shortestSolution(Cells lit)
 
     // Every solution is this one plus some press sets that flip nothing: try them all.
     Cells shortest = solution;
-    const std::size_t combinations = std::size_t(1) << r.nullSpace.size();
-    for (std::size_t combination = 1; combination < combinations; ++combination) {
-        Cells candidate = solution;
-        for (std::size_t i = 0; i < r.nullSpace.size(); ++i)
-            if (combination & (std::size_t(1) << i))
-                candidate ^= r.nullSpace[i];
+    forEachEquivalent(solution, [&shortest](Cells candidate) {
         if (std::popcount(candidate) < std::popcount(shortest))
             shortest = candidate;
-    }
+    });
     return shortest;
+}
+
+std::span<const Cells> quietPresses()
+{
+    return reduction().nullSpace;
 }
 
 } // namespace solver

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/about/frmabout.h"
+#include "game/about/licencetext.h"
 #include "game/toolkit/formslot.h"
 #include "game/toolkit/timer.h"
 #include "game/toolkit/twips.h"
@@ -435,6 +436,39 @@ private slots:
         QCOMPARE(selectedLines(box), fromLineZero);
         press(box.Ok);
         QVERIFY(!box.isOpen());
+    }
+
+    // A text longer than a licence is cut at a line's end, after a bounded number of lines
+    // and bytes, and the list says so; the box opens at once and scrolls as ever.
+    void longLicenceIsCut_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("cut");
+        const int most = about::maxLicenceLines;
+        QTest::newRow("at the line limit") << QByteArray("licence line\r\n") << most << most << false;
+        QTest::newRow("one line more") << QByteArray("licence line\r\n") << most + 1 << most << true;
+        QTest::newRow("a million lines") << QByteArray("x\r\n") << 1000000 << most << true;
+        const QByteArray longLine = QByteArray(998, 'x') + "\r\n";
+        QTest::newRow("past the byte limit") << longLine << 600 << int(about::maxLicenceBytes / longLine.size()) << true;
+    }
+    void longLicenceIsCut()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, count);
+        QFETCH(int, shown);
+        QFETCH(bool, cut);
+        fixtures::writeBytes(QStringLiteral("gnu.txt"), line.repeated(count));
+        frmabout box;
+        box.show();
+        QStringList expected(shown, QString::fromUtf8(line.chopped(2)));
+        if (cut)
+            expected << QStringLiteral("The licence text \"gnu.txt\" is longer than this box shows, and is cut here.");
+        QCOMPARE(listed(box), expected);
+        QVERIFY(fireTimer(box.Timer1));
+        QCOMPARE(selectedLines(box), QList<int>{2});
+        box.Ok_Click();
     }
 
     // A folder, a pipe or a device named "gnu.txt", or a link to one, is no licence text: the

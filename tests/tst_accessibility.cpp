@@ -3,6 +3,7 @@
 #include "colours/colourcodes.h"
 #include "editor/frmopenlevel.h"
 #include "editor/levelname.h"
+#include "game/frmbestresults.h"
 #include "game/help/winhelp.h"
 #include "game/help/helpwindow.h"
 #include "game/toolkit/seams.h"
@@ -418,6 +419,12 @@ private slots:
         chooseMenuEntry(game, "Save Game");
         QCOMPARE(seenAs(*game.levelname.get()), QStringLiteral("dialog over Quenchwick"));
         game.levelname.get()->Command2_Click();
+        chooseMenuEntry(game, "Best Results");
+        QCOMPARE(seenAs(*game.bestresults.get()), QStringLiteral("dialog over Quenchwick"));
+        game.bestresults.get()->Close_Click();
+        chooseMenuEntry(game, "Random Board");
+        QCOMPARE(seenAs(*game.boardorder.prompt()), QStringLiteral("dialog over Quenchwick"));
+        game.boardorder.prompt()->Cancel_Click();
         chooseMenuEntry(game, "Contents");
         QVERIFY(help::helpWindow());
         QCOMPARE(seenAs(*help::helpWindow()), QStringLiteral("dialog over Quenchwick"));
@@ -438,6 +445,9 @@ private slots:
         editor.About_Click();
         QCOMPARE(seenAs(*editor.about.get()), QStringLiteral("dialog over Level Editor"));
         editor.about.get()->Ok_Click();
+        editor.Make_Click();
+        QCOMPARE(seenAs(*editor.boardorder.prompt()), QStringLiteral("dialog over Level Editor"));
+        editor.boardorder.prompt()->Cancel_Click();
     }
 
     // The status bar reads as two figures, each named with its meaning, and follows the clock.

@@ -37,7 +37,7 @@ private slots:
     void everyCodeRoundTrips_data();
     void everyCodeRoundTrips();
 
-    // Each code gives the colour value 0x00BBGGRR that the table ties to it.
+    // Each of the 48 codes gives the colour value 0x00BBGGRR that the table ties to it.
     void codeGivesItsTableValue_data();
     void codeGivesItsTableValue();
 
@@ -83,20 +83,25 @@ void tst_ColourCodes::codeGivesItsTableValue_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<ColorValue>("value");
-    QTest::newRow("wl0 white") << u"wl0"_s << ColorValue(0xFFFFFF);
-    QTest::newRow("wl5 black, the slots' starting value") << u"wl5"_s << ColorValue(0x000000);
-    QTest::newRow("rl2 pure red in the low byte") << u"rl2"_s << ColorValue(0x0000FF);
-    QTest::newRow("ol4") << u"ol4"_s << ColorValue(0x004080);
-    QTest::newRow("ol5 breaks the orange pattern") << u"ol5"_s << ColorValue(0x404080);
-    QTest::newRow("yl2") << u"yl2"_s << ColorValue(0x00FFFF);
-    QTest::newRow("gl0") << u"gl0"_s << ColorValue(0xC0FFC0);
-    QTest::newRow("gl1") << u"gl1"_s << ColorValue(0x80FF80);
-    QTest::newRow("gl2") << u"gl2"_s << ColorValue(0x00FF00);
-    QTest::newRow("lbl1") << u"lbl1"_s << ColorValue(0xFFFF80);
-    QTest::newRow("lbl2") << u"lbl2"_s << ColorValue(0xFFFF00);
-    QTest::newRow("bl2 pure blue in the high byte") << u"bl2"_s << ColorValue(0xFF0000);
-    QTest::newRow("bl4") << u"bl4"_s << ColorValue(0x800000);
-    QTest::newRow("vl5") << u"vl5"_s << ColorValue(0x400040);
+    // Written out here, not read from the table under test, so that a changed value is
+    // caught by this suite. wl5, black, is the slots' starting value; rl2 has pure
+    // red in the low byte, bl2 pure blue in the high byte; ol5 breaks the orange pattern.
+    struct Entry {
+        const char16_t *code;
+        ColorValue value;
+    };
+    static constexpr Entry table[] = {
+        {u"wl0", 0xFFFFFF}, {u"wl1", 0xE0E0E0}, {u"wl2", 0xC0C0C0}, {u"wl3", 0x808080}, {u"wl4", 0x404040}, {u"wl5", 0x000000},
+        {u"rl0", 0xC0C0FF}, {u"rl1", 0x8080FF}, {u"rl2", 0x0000FF}, {u"rl3", 0x0000C0}, {u"rl4", 0x000080}, {u"rl5", 0x000040},
+        {u"ol0", 0xC0E0FF}, {u"ol1", 0x80C0FF}, {u"ol2", 0x0080FF}, {u"ol3", 0x0040C0}, {u"ol4", 0x004080}, {u"ol5", 0x404080},
+        {u"yl0", 0xC0FFFF}, {u"yl1", 0x80FFFF}, {u"yl2", 0x00FFFF}, {u"yl3", 0x00C0C0}, {u"yl4", 0x008080}, {u"yl5", 0x004040},
+        {u"gl0", 0xC0FFC0}, {u"gl1", 0x80FF80}, {u"gl2", 0x00FF00}, {u"gl3", 0x00C000}, {u"gl4", 0x008000}, {u"gl5", 0x004000},
+        {u"lbl0", 0xFFFFC0}, {u"lbl1", 0xFFFF80}, {u"lbl2", 0xFFFF00}, {u"lbl3", 0xC0C000}, {u"lbl4", 0x808000}, {u"lbl5", 0x404000},
+        {u"bl0", 0xFFC0C0}, {u"bl1", 0xFF8080}, {u"bl2", 0xFF0000}, {u"bl3", 0xC00000}, {u"bl4", 0x800000}, {u"bl5", 0x400000},
+        {u"vl0", 0xFFC0FF}, {u"vl1", 0xFF80FF}, {u"vl2", 0xFF00FF}, {u"vl3", 0xC000C0}, {u"vl4", 0x800080}, {u"vl5", 0x400040},
+    };
+    for (const Entry &entry : table)
+        QTest::newRow(qPrintable(QString::fromUtf16(entry.code))) << QString::fromUtf16(entry.code) << entry.value;
 }
 
 void tst_ColourCodes::codeGivesItsTableValue()

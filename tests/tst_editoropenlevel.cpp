@@ -9,6 +9,7 @@
 #include "tests/support/testbench.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -124,10 +125,20 @@ private slots:
     }
 
     // Opening a level puts its captions on the board and its codes into the slots as
-    // the chooser's OK would: a code outside the table is kept, its colour stays.
+    // the chooser's OK would: each code's colour is shown; a code outside the table is
+    // kept, and its slot's colour stays.
+    void openPutsLevelOnBoard_data()
+    {
+        QTest::addColumn<QString>("darkCode");
+        QTest::addColumn<tk::ColorValue>("dark");
+        QTest::newRow("a code of the table") << QStringLiteral("gl3") << tk::ColorValue(0x00C000);
+        QTest::newRow("a code outside the table") << QStringLiteral("zz9") << tk::ColorValue(0x0000FF); // still rl2's red
+    }
     void openPutsLevelOnBoard()
     {
-        fixtures::writeLevel(QStringLiteral("moon.lev"), fixtures::level(oneFromDark, "yl2", "zz9", "bl4"));
+        QFETCH(QString, darkCode);
+        QFETCH(tk::ColorValue, dark);
+        fixtures::writeLevel(QStringLiteral("moon.lev"), fixtures::level(oneFromDark, "yl2", darkCode, "bl4"));
         frmtilewright editor;
         editor.show();
         choose(editor, &frmtilewright::colordark_Click, u"rl2");
@@ -137,15 +148,15 @@ private slots:
         QVERIFY(editor.enabled());
         QCOMPARE(boardOf(editor), oneFromDark);
         QCOMPARE(editor.testlite.backColor(), tk::ColorValue(0x00FFFF));
-        QCOMPARE(editor.testdark.backColor(), tk::ColorValue(0x0000FF)); // still rl2's red
+        QCOMPARE(editor.testdark.backColor(), dark);
         QCOMPARE(editor.Picture1.backColor(), tk::ColorValue(0x800000));
-        QCOMPARE(editor.a1.backColor(), tk::ColorValue(0x0000FF));
+        QCOMPARE(editor.a1.backColor(), dark);
         QCOMPARE(editor.c3.backColor(), tk::ColorValue(0x00FFFF));
         QCOMPARE(editor.verdict.caption(), QStringLiteral("Can be won in 1 press"));
         const auto saved = saveAndRead(editor, QStringLiteral("copy"));
         QVERIFY(saved);
         QCOMPARE(saved->litestr, QStringLiteral("yl2"));
-        QCOMPARE(saved->darkstr, QStringLiteral("zz9"));
+        QCOMPARE(saved->darkstr, darkCode);
         QCOMPARE(saved->backstr, QStringLiteral("bl4"));
     }
 
@@ -269,7 +280,7 @@ private slots:
         editor.show();
         frmopenlevel &picker = openPicker(editor);
         picker.widget()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(picker.widget()));
+        QTRY_COMPARE(QApplication::activeWindow(), picker.widget());
         auto *list = static_cast<QListWidget *>(picker.levels.widget());
         const QPoint entry = list->visualItemRect(list->item(0)).center();
         if (way == u"double-click") {

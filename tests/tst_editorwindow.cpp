@@ -124,6 +124,22 @@ private slots:
         QCOMPARE(placeInWindow(editor, control), tk::toPixels(tk::Rect{left, top, width, height}));
     }
 
+    // The window's table lists the cells in cell order: the n-th is named after column n / 5
+    // and row n % 5 and stands there, 840 twips apart across and 720 down from a1 at 240, 240.
+    void cellsStandInCellOrder_data()
+    {
+        fixtures::addEveryCell();
+    }
+    void cellsStandInCellOrder()
+    {
+        QFETCH(int, cell);
+        frmtilewright editor;
+        const tk::CommandButton &button = *cellsOf(editor)[std::size_t(cell)];
+        QCOMPARE(button.caption(), QString(QChar(u'a' + cell / 5)) + QString::number(cell % 5 + 1));
+        const tk::Rect design{240 + 840 * (cell / 5), 240 + 720 * (cell % 5), 735, 615};
+        QCOMPARE(placeInWindow(editor, button), tk::toPixels(design));
+    }
+
     // The four slot buttons belong to the frame "buttons" and are placed inside it.
     void slotButtonsInsideFrame_data()
     {

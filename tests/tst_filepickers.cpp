@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QTest>
 
 #include <ctime>
@@ -49,6 +50,21 @@ private slots:
 
     void cleanup() { harness.checkLeftClean(); }
 
+    // The entry that comes selected when the list opens shows in the caption once clicked.
+    void clickOnTheEntrySelectedAtOpening()
+    {
+        frmquenchwick game;
+        game.show();
+        chooseMenuEntry(game, "Load Level");
+        files::frmLoadLevel *picker = game.frmLoadLevel.get();
+        QVERIFY(picker->levels.selected(0));
+        QCOMPARE(picker->caption(), QStringLiteral("Load Level"));
+        auto *view = static_cast<QListWidget *>(picker->levels.widget());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(0)).center());
+        QCOMPARE(picker->caption(), QStringLiteral("Level: level1.lev"));
+        picker->cancel_Click();
+    }
+
     // The level picker: its layout, the list of level files, and its captions.
     void levelPickerLayoutAndCaptions()
     {
@@ -66,7 +82,7 @@ private slots:
         QCOMPARE(picker->cancel.caption(), QStringLiteral("Cancel"));
         QCOMPARE(picker->cancel.left(), 1560);
         QCOMPARE(entries(picker->levels), (QStringList{"level1.lev", "other.lev"}));
-        QVERIFY(QTest::qWaitForWindowActive(picker->widget()));
+        QTRY_COMPARE(QApplication::activeWindow(), picker->widget());
         QCOMPARE(QApplication::focusWidget(), picker->levels.widget());
 
         picker->levels.setSelected(1, true);
@@ -118,6 +134,8 @@ private slots:
         pressGameButton(game);
         chooseMenuEntry(game, "Load Level");
         files::frmLoadLevel *picker = game.frmLoadLevel.get();
+        picker->levels.setSelected(0, false);
+        QCOMPARE(picker->levels.selCount(), 0);
         QTest::mouseClick(picker->OK.widget(), Qt::LeftButton);
         QCOMPARE(game.frmLoadLevel.get(), picker);
         QVERIFY(!game.tmr.enabled());
@@ -130,6 +148,28 @@ private slots:
         QCOMPARE(game.seconds, 1);
         QVERIFY(game.tmr.enabled());
         QCOMPARE(game.tmr.interval(), 1000);
+    }
+
+    // A name made elsewhere with a line separator, a direction control or a control character
+    // is listed with each shown as \u and its hex digits, and a backslash doubled, not obeyed;
+    // the caption shows it so too, and OK plays the file of that very name.
+    void misleadingNamesShownVisibly()
+    {
+        const QStringList names{"evil\u202Eabc.lev", "two\u2028lines.lev", "tab\there.lev", "back\\u202E.lev"};
+        for (const QString &name : names)
+            fixtures::writeLevel(name, fixtures::level(oneMoveLevel, "rl2"));
+        frmquenchwick game;
+        game.show();
+        chooseMenuEntry(game, "Load Level");
+        files::frmLoadLevel *picker = game.frmLoadLevel.get();
+        QCOMPARE(entries(picker->levels),
+                 QStringList({"back\\\\u202E.lev", "evil\\u202Eabc.lev", "level1.lev", "other.lev",
+                              "tab\\u0009here.lev", "two\\u2028lines.lev"}));
+        picker->levels.setSelected(indexOf(picker->levels, "evil\\u202Eabc.lev"), true);
+        QCOMPARE(picker->caption(), QStringLiteral("Level: evil\\u202Eabc.lev"));
+        picker->Ok_Click();
+        QVERIFY(!game.frmLoadLevel.get());
+        QCOMPARE(boardOf(game), oneMoveLevel);
     }
 
     // A chosen file that cannot be played is reported and the picker stays for another choice.
@@ -310,6 +350,31 @@ private slots:
         QVERIFY(game.tmr.enabled());
     }
 
+    // Ok writes the game before it gives the main window the focus: a save that fails is
+    // told while the focus is still to come, and the main window has it afterwards.
+    void namePromptSavesBeforeFocus()
+    {
+        QVERIFY(QDir().mkdir("taken.sav"));
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        chooseMenuEntry(game, "Save Game");
+        QTRY_VERIFY(game.levelname.get()->widget()->isActiveWindow());
+        bool activeAtMessage = true;
+        const tk::testing::Answerer previous = tk::testing::setMessageBoxAnswerer([&](const tk::MessageBoxRequest &) {
+            QCoreApplication::processEvents();
+            activeAtMessage = game.widget()->isActiveWindow();
+            return Answer::Ok;
+        });
+        game.levelname.get()->Text1.setText("taken");
+        game.levelname.get()->command1_Click();
+        tk::testing::setMessageBoxAnswerer(previous);
+        QVERIFY(!activeAtMessage);
+        QTRY_VERIFY(game.widget()->isActiveWindow());
+        QVERIFY(game.enabled());
+        QVERIFY(game.tmr.enabled());
+    }
+
     // An empty name, or one that is not a plain file name, is refused: the prompt stays open
     // and a file that name points to is left as it was.
     void namePromptRefusals_data()
@@ -326,6 +391,14 @@ private slots:
         // A name pasted with its line break would split the file's name line.
         QTest::newRow("line break") << "nl\nname" << "line break";
         QTest::newRow("CR at the end") << "name\r" << "control character";
+        // Each would split a list's line, or make the name show as another.
+        QTest::newRow("line separator") << "a\u2028b" << "separator";
+        QTest::newRow("paragraph separator") << "a\u2029b" << "separator";
+        QTest::newRow("right-to-left override") << "evil\u202Eabc" << "direction";
+        QTest::newRow("left-to-right embedding") << "a\u202Ab" << "direction";
+        QTest::newRow("first strong isolate") << "a\u2068b" << "direction";
+        QTest::newRow("pop directional isolate") << "a\u2069b" << "direction";
+        QTest::newRow("right-to-left mark") << "a\u200Fb" << "direction";
     }
     void namePromptRefusals()
     {

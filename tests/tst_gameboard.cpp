@@ -52,10 +52,12 @@ private slots:
         auto entries = [&](int button) {
             QStringList texts;
             for (const QAction *entry : game.Toolbar1.button(button).widget()->menu()->actions())
-                texts << entry->text();
+                texts << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
             return texts;
         };
-        QCOMPARE(entries(0), (QStringList{"New", "Load Level", "Save Game", "Load Game", "Exit"}));
+        // "Pause", "Random Board", "Best Results" and a separator are additions before "Exit".
+        QCOMPARE(entries(0), (QStringList{"New", "Load Level", "Save Game", "Load Game", "Pause", "Random Board",
+                                          "Best Results", "-", "Exit"}));
         // "Hint" is an addition at the end.
         QCOMPARE(entries(1), (QStringList{"Contents", "About", "Hint"}));
 
@@ -70,6 +72,23 @@ private slots:
         const QStringList panels{game.Sb.panelText(1), game.Sb.panelText(2), game.Sb.panelText(3),
                                  game.Sb.panelText(4)};
         QCOMPARE(panels, (QStringList{"Score:", "score", "Time:", "Time"}));
+    }
+
+    // The window's table lists the cells in cell order: the n-th stands in column n / 5 and
+    // row n % 5, 840 twips apart across and 720 down from a1 at 120, 480, each 735 × 615.
+    void cellsStandInCellOrder_data()
+    {
+        fixtures::addEveryCell();
+    }
+    void cellsStandInCellOrder()
+    {
+        QFETCH(int, cell);
+        frmquenchwick game;
+        const tk::Rect place = cellsOf(game)[std::size_t(cell)]->rect();
+        QCOMPARE(place.left, 120 + 840 * (cell / 5));
+        QCOMPARE(place.top, 480 + 720 * (cell % 5));
+        QCOMPARE(place.width, 735);
+        QCOMPARE(place.height, 615);
     }
 
     // At load the level number is 1, the 25 cells are blank and disabled, and the clock does not tick.
@@ -215,7 +234,8 @@ private slots:
         QCOMPARE(game.backcolor, tk::ColorValue(0));
     }
 
-    // Tab walks the cells row by row; the arrow keys move between neighbours; Space presses.
+    // The arrow keys move between neighbours; Space presses. Tab leaves the board, and
+    // Shift+Tab comes back to the cell left.
     void keyboard()
     {
         frmquenchwick game;
@@ -223,7 +243,7 @@ private slots:
         pressGameButton(game);
         QApplication::setActiveWindow(game.widget());
         game.a1.widget()->setFocus();
-        QTest::keyClick(game.a1.widget(), Qt::Key_Tab);
+        QTest::keyClick(game.a1.widget(), Qt::Key_Right);
         QVERIFY(game.b1.widget()->hasFocus());
         QTest::keyClick(game.b1.widget(), Qt::Key_Down);
         QVERIFY(game.b2.widget()->hasFocus());
@@ -232,9 +252,10 @@ private slots:
         QTest::keyClick(game.c2.widget(), Qt::Key_Up);
         QTest::keyClick(game.c1.widget(), Qt::Key_Up); // stays at the edge
         QVERIFY(game.c1.widget()->hasFocus());
-        game.e5.widget()->setFocus();
-        QTest::keyClick(game.e5.widget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(game.d5.widget()->hasFocus());
+        QTest::keyClick(game.c1.widget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), game.Toolbar1.button(0).widget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(game.c1.widget()->hasFocus());
 
         QTest::keyClick(game.c1.widget(), Qt::Key_Space);
         QCOMPARE(boardOf(game), (QStringList{"O...O", "OO.OO", "OOOOO", "OOOOO", "OOOOO"}));

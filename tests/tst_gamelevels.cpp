@@ -87,6 +87,27 @@ private slots:
         QCOMPARE(game.Sb.panelText(4), QStringLiteral("1"));
     }
 
+    // A chosen level leaves the game's number as it was, so "New" starts the numbered level:
+    // win level 1, load level5.lev, New: level 2.
+    void newAfterLoadLevelStartsTheNumberedLevel()
+    {
+        fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel));
+        fixtures::writeLevel("level2.lev", fixtures::level(fixtures::sample));
+        fixtures::writeLevel("level5.lev", fixtures::level(fixtures::allLit));
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        harness.answerer.queue(Answer::Ok);
+        harness.answerer.queue(Answer::No);
+        harness.answerer.queue(Answer::No);
+        game.a1_Click();
+        QVERIFY(game.LoadLevel2("level5.lev"));
+        QCOMPARE(boardOf(game), fixtures::allLit);
+        fixtures::chooseMenuEntry(game, "New");
+        QCOMPARE(boardOf(game), fixtures::sample);
+        QCOMPARE(game.loads, qint16(2));
+    }
+
     // A missing level file gives 25 lit cells in the colours last used.
     void missingLevelIsAllLit()
     {

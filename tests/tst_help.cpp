@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/help/helpcontents.h"
 #include "game/help/helpfile.h"
+#include "game/help/helppicture.h"
 #include "game/help/helpwindow.h"
 #include "game/help/winhelp.h"
 #include "game/toolkit/messagebox.h"
@@ -12,6 +13,9 @@
 #include "tests/support/testbench.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QtEndian>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +24,13 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using tk::Buttons;
 using tk::Icon;
@@ -40,6 +50,59 @@ bool helpWindowShown()
 {
     return help::helpWindow() && help::helpWindow()->widget()->isVisible();
 }
+
+// A PNG of 4 × 4 pixels, or, patched, one whose header claims `width` × `height`.
+QByteArray png(quint32 width = 0, quint32 height = 0)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(4, 4, QImage::Format_RGB32).save(&buffer, "PNG");
+    if (width != 0) {
+        // IHDR's width and height, then its checksum over type and data.
+        qToBigEndian(width, bytes.data() + 16);
+        qToBigEndian(height, bytes.data() + 20);
+        quint32 crc = 0xFFFFFFFF;
+        for (int i = 12; i < 29; ++i) {
+            crc ^= quint8(bytes[i]);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+        }
+        qToBigEndian(~crc, bytes.data() + 29);
+    }
+    return bytes;
+}
+
+// Opens "name" for writing as soon as a reader waits on it, if it is a pipe, so that a reader
+// stuck on it goes on; tells whether one did.
+class PipeWatch {
+public:
+    explicit PipeWatch(const QString &name)
+        : m_name(QFile::encodeName(name)), m_thread([this] {
+              while (!m_done) {
+                  const int end = ::open(m_name.constData(), O_WRONLY | O_NONBLOCK);
+                  if (end >= 0) {
+                      m_readerWaited = true;
+                      ::close(end);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              }
+          })
+    {
+    }
+    ~PipeWatch()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+    bool readerWaited() const { return m_readerWaited; }
+
+private:
+    QByteArray m_name;
+    std::atomic<bool> m_done = false;
+    std::atomic<bool> m_readerWaited = false;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -300,6 +363,73 @@ private slots:
         help::openContents(owner, QStringLiteral("help.hlp"));
         QCOMPARE(harness.answerer.takeShown().text, QStringLiteral("The help file \"help.hlp\" could not be found."));
         QVERIFY(!helpWindowShown());
+    }
+
+    // A picture the page names is shown only when it is an ordinary file of the help file's
+    // folder, named without a folder part, no link, within the limits; in place of any other
+    // stands a note that says why. None is opened to wait for a writer or read without end.
+    void picturesAreGuarded_data()
+    {
+        QTest::addColumn<QString>("name"); // as the page writes it
+        QTest::addColumn<QString>("file"); // where the test puts what it makes
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<QString>("why"); // empty when the picture is shown
+        QTest::newRow("picture") << "pic.png" << "pic.png" << "picture" << "";
+        QTest::newRow("name with an escape") << "my%20pic.png" << "my pic.png" << "picture" << "";
+        for (const QString &kind : fixtures::noFileKinds())
+            QTest::newRow(qPrintable(kind)) << "pic.png" << "pic.png" << kind << "it is not an ordinary file";
+        QTest::newRow("link to a picture") << "pic.png" << "pic.png" << "link" << "it is a link to another file";
+        QTest::newRow("missing") << "pic.png" << "other.png" << "picture" << "No such file or directory";
+        QTest::newRow("in a folder below") << "sub/pic.png" << "sub/pic.png" << "picture"
+                                           << "it is not a file of the help file's folder";
+        QTest::newRow("in the folder above") << "../pic.png" << "pic.png" << "picture"
+                                             << "it is not a file of the help file's folder";
+        QTest::newRow("absolute") << "/dev/zero" << "pic.png" << "picture" << "it is not a file of the help file's folder";
+        QTest::newRow("file address") << "file:pic.png" << "pic.png" << "picture"
+                                      << "it is not a file of the help file's folder";
+        QTest::newRow("larger than the limit") << "pic.png" << "pic.png" << "large" << "it is larger than 2 MB";
+        QTest::newRow("more pixels than the limit") << "pic.png" << "pic.png" << "huge" << "pixels";
+        QTest::newRow("no picture") << "pic.png" << "pic.png" << "text" << "it is no picture that can be shown";
+    }
+    void picturesAreGuarded()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        QFETCH(QString, made);
+        QFETCH(QString, why);
+        QVERIFY(QDir().mkdir(QStringLiteral("sub")));
+        if (made == "picture")
+            fixtures::writeBytes(file, png());
+        else if (made == "large")
+            fixtures::writeBytes(file, png() + QByteArray(help::maxPictureBytes, '\0'));
+        else if (made == "huge")
+            fixtures::writeBytes(file, png(20000, 20000));
+        else if (made == "text")
+            fixtures::writeBytes(file, "# not a picture\n");
+        else if (made == "link") {
+            fixtures::writeBytes(QStringLiteral("sub/target.png"), png());
+            QVERIFY(QFile::link(QStringLiteral("sub/target.png"), file));
+        } else
+            fixtures::makeNoFile(file, made);
+        fixtures::writeBytes(QStringLiteral("help.hlp"), "# Help\n\nBefore ![a picture](" + name.toUtf8() + ") after.\n");
+
+        const PipeWatch watch(made.contains("pipe") ? file + (made == "pipe" ? "" : ".pipe") : QString());
+        tk::Window owner = makeOwner(QStringLiteral("Quenchwick"));
+        help::openContents(owner, QStringLiteral("help.hlp"));
+        QVERIFY(helpWindowShown());
+        QTextBrowser *browser = qobject_cast<QTextBrowser *>(help::helpWindow()->contents().widget());
+        // Laid out, as the window is for the screen.
+        QVERIFY(browser->document()->size().height() > 0);
+        QVERIFY(!watch.readerWaited());
+        const QString text = help::helpWindow()->contents().text();
+        if (why.isEmpty()) {
+            QVERIFY2(!text.contains("not shown"), qPrintable(text));
+            QCOMPARE(browser->document()->resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>().size(),
+                     QSize(4, 4));
+        } else {
+            const QString note = QStringLiteral("[The picture \"%1\" is not shown: ").arg(name);
+            QVERIFY2(text.contains(note) && text.contains(why + "."), qPrintable(text));
+        }
     }
 
     // A help window that the player closed opens again, the same window, on the next call.

@@ -42,8 +42,11 @@ int roomFor(const QWidget *control, int bandTop, int bandBottom)
 QStringList clippedCaptions(const tk::Window &window)
 {
     QStringList clipped;
-    // Labels and frames write their caption along their top; buttons in their middle.
+    // Labels and frames write their caption along their top; buttons in their middle. A
+    // hidden control shows no caption, as the pause cover between pauses.
     const auto check = [&clipped](const QWidget *control, const QString &text, int margin, bool centred) {
+        if (!control->isVisibleTo(control->window()))
+            return;
         const int height = control->fontMetrics().height();
         const int bandTop = centred ? (control->height() - height) / 2 : 0;
         const int room = roomFor(control, bandTop, bandTop + height);
@@ -134,6 +137,12 @@ private slots:
         chooseMenuEntry(game, "Save Game");
         QCOMPARE(clippedCaptions(*game.levelname.get()), QStringList());
         game.levelname.get()->Command2_Click();
+        chooseMenuEntry(game, "Random Board");
+        QCOMPARE(clippedCaptions(*game.boardorder.prompt()), QStringList());
+        game.boardorder.prompt()->Cancel_Click();
+        chooseMenuEntry(game, "Pause");
+        QCOMPARE(clippedCaptions(game), QStringList());
+        chooseMenuEntry(game, "Pause");
 
         frmtilewright editor;
         editor.show();

@@ -5,6 +5,8 @@
 #include "tests/support/testbench.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -96,6 +98,49 @@ private slots:
         window.page.setMarkdown(QStringLiteral("first"));
         window.page.setMarkdown(QStringLiteral("second"));
         QCOMPARE(window.page.text(), QStringLiteral("second"));
+    }
+
+    // Each picture the page names is asked of the page's source, once; the picture is shown,
+    // or in its place the source's note.
+    void picturesComeFromTheSource()
+    {
+        ProbeWindow window;
+        QStringList asked;
+        QImage picture(3, 2, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        window.page.setMarkdown(QStringLiteral("A ![one](a.png) and ![two](b.png) end."), [&](const QString &name) {
+            asked << name;
+            return name == QStringLiteral("a.png") ? tk::Picture{picture, QString()}
+                                                   : tk::Picture{QImage(), QStringLiteral("[no b]")};
+        });
+        asked.sort();
+        QCOMPARE(asked, QStringList({"a.png", "b.png"}));
+        const QString text = window.page.text();
+        QVERIFY2(text.startsWith(QStringLiteral("A ")) && text.endsWith(QStringLiteral(" and [no b] end.")), qPrintable(text));
+        const QTextDocument *document = browserOf(window.page)->document();
+        QCOMPARE(document->resource(QTextDocument::ImageResource, QUrl("a.png")).value<QImage>(), picture);
+    }
+
+    // The page opens no file by itself, whatever it names and however the name is asked for:
+    // as a picture, a style sheet or a page that a link leads to.
+    void opensNoFileItself_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("picture") << int(QTextDocument::ImageResource);
+        QTest::newRow("style sheet") << int(QTextDocument::StyleSheetResource);
+        QTest::newRow("HTML page") << int(QTextDocument::HtmlResource);
+        QTest::newRow("Markdown page") << int(QTextDocument::MarkdownResource);
+    }
+    void opensNoFileItself()
+    {
+        QFETCH(int, type);
+        harness.enterNewFolder();
+        QVERIFY(QImage(2, 2, QImage::Format_RGB32).save(QStringLiteral("there.png")));
+        ProbeWindow window;
+        window.page.setMarkdown(QStringLiteral("[next](there.png)"));
+        QTextDocument *document = browserOf(window.page)->document();
+        for (const QUrl &name : {QUrl("there.png"), QUrl::fromLocalFile(QDir::current().filePath("there.png"))})
+            QCOMPARE(document->resource(type, name), QVariant(QByteArray()));
     }
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/folderlisting.h"
+#include "files/ordinaryfile.h"
 #include "files/savedgame.h"
 #include "tests/support/levelfixtures.h"
 #include "tests/support/testbench.h"
@@ -11,7 +12,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -169,6 +175,68 @@ private slots:
         bench.enterNewFolder();
         bench.removeFolder();
         QCOMPARE(files::listWorkingFolder("*.lev"), std::nullopt);
+    }
+
+    // A message names a file with its direction controls and separators shown, not obeyed.
+    void messageShowsNameVisibly()
+    {
+        fixtures::TestBench bench;
+        bench.enterNewFolder();
+        fixtures::writeBytes("evil\u202Eabc.sav", "short\r\n");
+        QString error;
+        QVERIFY(!files::readsavedgamefile(files::inWorkingFolder("evil\u202Eabc.sav"), &error));
+        QVERIFY2(error.startsWith("The saved game \"evil\\u202Eabc.sav\" cannot be loaded: "), qPrintable(error));
+    }
+
+    // A save never follows a link, not even one put in the file's place while the save runs:
+    // the file the link leads to, outside the folder, is never written.
+    void linkSwappedInIsNotFollowed()
+    {
+        fixtures::TestBench bench;
+        bench.enterNewFolder();
+        QTemporaryDir outside;
+        const QByteArray target = QFile::encodeName(outside.filePath("target.sav"));
+        fixtures::writeBytes(outside.filePath("target.sav"), "outside\r\n");
+        const files::savedgame game{fixtures::level({"O.O.O"}), 1, 2, 3, 4};
+        // Turns the name into a link and back as fast as it can, so that some saves find a
+        // file at the look and a link at the write.
+        std::atomic<bool> done = false;
+        std::thread swapper([&] {
+            while (!done) {
+                ::unlink("x.sav");
+                [[maybe_unused]] const int linked = ::symlink(target.constData(), "x.sav");
+                ::unlink("x.sav");
+                ::close(::open("x.sav", O_WRONLY | O_CREAT, 0644));
+            }
+        });
+        for (int save = 0; save < 3000; ++save)
+            files::writesavedgamefile(files::inWorkingFolder("x.sav"), game, nullptr);
+        done = true;
+        swapper.join();
+        QCOMPARE(fixtures::readBytes(outside.filePath("target.sav")), QByteArray("outside\r\n"));
+    }
+
+    // Once the folder the program started in is removed, a save says so and writes nothing
+    // anywhere: not in the folder a path would now name, nor in "/" that a folder without a
+    // path would lead to.
+    void saveInRemovedFolder()
+    {
+        fixtures::TestBench bench;
+        bench.enterNewFolder();
+        const QString path = bench.folderPath();
+        bench.removeFolder();
+        QVERIFY(QDir().mkpath(path));
+        const QString name = QStringLiteral("quenchwick-removed-folder-%1").arg(QCoreApplication::applicationPid());
+        QString error;
+        const bool saved = files::writesavedgamefile(files::inWorkingFolder(name + ".sav"),
+                                                     {fixtures::level({"O.O.O"}), 1, 2, 3, 4}, &error);
+        const bool strayInRoot = QFile::remove("/" + name + ".sav");
+        QVERIFY(!saved);
+        QVERIFY(!strayInRoot);
+        QCOMPARE(error, "\"" + name + ".sav\" could not be saved: the folder it belongs in has been removed. Any earlier "
+                        "file of that name is unchanged.");
+        QCOMPARE(QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(QDir(path).removeRecursively());
     }
 };
 

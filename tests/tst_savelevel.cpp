@@ -139,7 +139,7 @@ private slots:
         frmtilewright editor;
         editor.show();
         levelname &prompt = openPrompt(editor);
-        QVERIFY(QTest::qWaitForWindowActive(prompt.widget()));
+        QTRY_COMPARE(QApplication::activeWindow(), prompt.widget());
         QCOMPARE(QApplication::focusWidget(), prompt.Text1.widget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), prompt.Command1.widget());
@@ -254,8 +254,8 @@ private slots:
     }
 
     // A name with a folder part, one that begins with "." (a hidden file the game would never
-    // list), or one with a line break or another control character (it would split the file's
-    // name line) is refused at Ok with the reason: the prompt stays open with the name, and
+    // list), one with a line break or another control character (it would split the file's
+    // name line), or one with a separator or direction control (it would show as another) is refused at Ok with the reason: the prompt stays open with the name, and
     // nothing is written anywhere.
     void refusedNames_data()
     {
@@ -268,6 +268,12 @@ private slots:
         QTest::newRow("pasted with a line break") << "nl\nname";
         QTest::newRow("CR LF at the end") << "name\r\n";
         QTest::newRow("tab") << "a\tb";
+        // A separator would split a list's line, a direction control make the name show as another.
+        QTest::newRow("line separator") << "a\u2028b";
+        QTest::newRow("paragraph separator") << "a\u2029b";
+        QTest::newRow("right-to-left override") << "evil\u202Eabc";
+        QTest::newRow("right-to-left isolate") << "a\u2067b";
+        QTest::newRow("arabic letter mark") << "a\u061Cb";
     }
     void refusedNames()
     {

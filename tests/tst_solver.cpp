@@ -3,6 +3,7 @@
 #include "files/boardwords.h"
 #include "engine/board.h"
 #include "solver/boardbits.h"
+#include "solver/boardmaker.h"
 #include "solver/solver.h"
 
 #include <QTest>
@@ -95,6 +96,16 @@ private slots:
         QCOMPARE(winnable, boardCount / 4);
     }
 
+    // The hardest boards take 15 presses, which is as many as the board maker is asked for.
+    void hardestBoardsTakeFifteen()
+    {
+        std::uint8_t hardest = 0;
+        for (const std::uint8_t presses : fewest)
+            if (presses != unreachable)
+                hardest = std::max(hardest, presses);
+        QCOMPARE(int(hardest), solver::hardestPresses);
+    }
+
     // The shortest solution has as few presses as the fewest that exhaustive search found,
     // and a board that cannot be won has none.
     void shortestSolutionIsAsShortAsAny()
@@ -113,12 +124,12 @@ private slots:
     // Pressing the solution's cells on the board with the game's move rule darkens every cell.
     void solutionWinsWithTheMoveRule()
     {
-        const auto allDark = solver::captionsOf(0);
+        const auto allDark = solver::captionsWithLit(0);
         for (const Cells board : sampleBoards()) {
             const auto solution = solver::shortestSolution(board);
             if (!solution)
                 continue;
-            QCOMPARE(asList(pressed(solver::captionsOf(board), *solution)), asList(allDark));
+            QCOMPARE(asList(pressed(solver::captionsWithLit(board), *solution)), asList(allDark));
         }
     }
 
@@ -126,7 +137,8 @@ private slots:
     void flipsFollowTheMoveRule()
     {
         for (const Cells presses : sampleBoards())
-            QCOMPARE(solver::litCells(pressed(solver::captionsOf(0), presses)), std::optional(solver::flips(presses)));
+            QCOMPARE(solver::litCells(pressed(solver::captionsWithLit(0), presses)),
+                     std::optional(solver::flips(presses)));
     }
 
     // A board's captions give its lit cells; a neutral caption gives none, as such a board cannot be won.
@@ -148,7 +160,7 @@ private slots:
         QFETCH(int, cell);
         QFETCH(QString, caption);
         QFETCH(bool, isBoard);
-        auto captions = solver::captionsOf(0);
+        auto captions = solver::captionsWithLit(0);
         captions[std::size_t(cell)] = caption;
         const auto lit = solver::litCells(captions);
         QCOMPARE(lit.has_value(), isBoard);
@@ -160,7 +172,7 @@ private slots:
     void captionsRoundTrip()
     {
         for (const Cells board : sampleBoards())
-            QCOMPARE(solver::litCells(solver::captionsOf(board)), std::optional(board));
+            QCOMPARE(solver::litCells(solver::captionsWithLit(board)), std::optional(board));
     }
 
     // Cells are named by column letter and row digit, in cell order, one blank apart.

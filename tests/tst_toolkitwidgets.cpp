@@ -12,6 +12,7 @@
 #include "game/toolkit/window.h"
 #include "tests/support/testbench.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -280,6 +281,33 @@ private slots:
         QCOMPARE(clicks, 1);
     }
 
+    // A caption is shown as it is, an '&' in it too; a mnemonic underlines its letter, at
+    // the start of a word where it can, and leaves the caption as it was.
+    void captionAndMnemonic_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("an & of its own") << "A&B" << QChar() << "A&&B";
+        QTest::newRow("first letter") << "Save" << QChar(u's') << "&Save";
+        QTest::newRow("start of a later word") << "colour lite" << QChar(u'l') << "colour &lite";
+        QTest::newRow("inside a word") << "Exit" << QChar(u'x') << "E&xit";
+        QTest::newRow("beside an &") << "R&D" << QChar(u'd') << "R&&&D";
+        QTest::newRow("letter not in the caption") << "OK" << QChar(u'z') << "OK";
+    }
+    void captionAndMnemonic()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QChar, letter);
+        QFETCH(QString, shown);
+        ProbeWindow window;
+        if (!letter.isNull())
+            window.cell.setMnemonic(letter);
+        window.cell.setCaption(caption);
+        QCOMPARE(window.cell.caption(), caption);
+        QCOMPARE(static_cast<QAbstractButton *>(window.cell.widget())->text(), shown);
+    }
+
     // The Load event runs on the first showing and again on every opening after a close.
     void loadOnEveryOpeningAfterClose()
     {
@@ -425,6 +453,14 @@ private slots:
         list.setSelected(42, true);
         QCOMPARE(list.text(), QStringLiteral("line 42"));
         QVERIFY(clicks >= 3);
+
+        // A click on the line already selected is a click too.
+        clicks = 0;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(42)).center());
+        QCOMPARE(clicks, 1);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(43)).center());
+        QCOMPARE(clicks, 2);
+        QCOMPARE(list.text(), QStringLiteral("line 43"));
 
         list.clear();
         QCOMPARE(list.listCount(), 0);

@@ -3,6 +3,7 @@
 #include "files/windows/listpicker.h"
 
 #include "files/folderlisting.h"
+#include "files/visibletext.h"
 #include "game/toolkit/messagebox.h"
 
 namespace files {
@@ -32,10 +33,18 @@ listpicker::listpicker(const Texts &texts)
 void listpicker::Form_Load()
 {
     levels.clear();
-    if (const auto names = listWorkingFolder(m_texts.pattern))
-        levels.addItems(*names);
-    else
+    m_names.clear();
+    if (const auto names = listWorkingFolder(m_texts.pattern)) {
+        m_names = *names;
+        // A name made elsewhere may hold characters that would split its line or show it as
+        // another name; the list shows them, and OK still hands over the name itself.
+        for (const QString &name : m_names)
+            levels.addItem(visibleText(name));
+    } else {
         tk::MsgBox(QStringLiteral("The files of this folder cannot be listed."));
+    }
+    // The list shows its first entry as the current one; selected, Return acts on it.
+    levels.setSelected(0, true);
     setCaption(m_texts.listed);
     levels.setFocus();
 }
@@ -44,7 +53,7 @@ void listpicker::levels_Click()
 {
     const QString entry = selectedEntry();
     if (!entry.isEmpty())
-        setCaption(m_texts.selected + entry);
+        setCaption(m_texts.selected + visibleText(entry));
 }
 
 void listpicker::levels_DblClick()
@@ -65,7 +74,11 @@ void listpicker::Refresh_Click()
 
 QString listpicker::selectedEntry() const
 {
-    return levels.text();
+    for (int line = 0; line < levels.listCount(); ++line) {
+        if (levels.selected(line))
+            return m_names.value(line);
+    }
+    return {};
 }
 
 } // namespace files

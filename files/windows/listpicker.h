@@ -43,10 +43,12 @@ protected:
     virtual void choose(const QString &entry) = 0;
 
 private:
-    // The selected entry, or an empty text when none is.
+    // The name of the selected entry's file, or an empty text when none is selected.
     QString selectedEntry() const;
 
     Texts m_texts;
+    // The names of the listed files, line by line.
+    QStringList m_names;
 };
 
 } // namespace files

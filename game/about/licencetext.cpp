@@ -5,6 +5,7 @@
 #include "files/ordinaryfile.h"
 #include "files/textlines.h"
 
+#include <QBuffer>
 #include <QFile>
 
 namespace about {
@@ -15,12 +16,28 @@ QStringList licenceLines(const QString &fileName)
     if (!files::openOrdinaryFile(files::inWorkingFolder(fileName), file, nullptr))
         return {QStringLiteral("The licence text \"%1\" could not be found.").arg(fileName)};
 
+    // One byte past the limit tells a text that is too long, whatever size the file claims.
+    QByteArray bytes = file.read(maxLicenceBytes + 1);
+    bool cut = bytes.size() > maxLicenceBytes;
+    if (cut)
+        bytes.truncate(bytes.lastIndexOf('\n', maxLicenceBytes - 1) + 1);
+    QBuffer text(&bytes);
+    text.open(QIODevice::ReadOnly);
+
     QStringList lines;
     QString line;
     // A line that cannot be read ends the text; what came before it is still shown.
-    while (files::readTextLine(file, line) == files::LineRead::Ok)
+    while (files::readTextLine(text, line) == files::LineRead::Ok) {
+        if (lines.size() == maxLicenceLines) {
+            cut = true;
+            break;
+        }
         lines.append(line);
-    if (lines.size() < 2)
+    }
+    if (cut)
+        lines.append(QStringLiteral("The licence text \"%1\" is longer than this box shows, and is cut here.")
+                         .arg(fileName));
+    else if (lines.size() < 2)
         lines.append(QStringLiteral("The licence text \"%1\" is incomplete.").arg(fileName));
     return lines;
 }

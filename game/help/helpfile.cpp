@@ -13,7 +13,8 @@ namespace help {
 QString locateHelpFile(const QString &name)
 {
     QStringList names;
-    for (const QFileInfo &entry : QDir::current().entryInfoList(QDir::Files | QDir::Hidden)) {
+    // The folder the program was started in, as the process holds it, not a path to it.
+    for (const QFileInfo &entry : QDir(QStringLiteral(".")).entryInfoList(QDir::Files | QDir::Hidden)) {
         // Links to pipes and devices are listed among the files; isFile() follows a link.
         if (entry.isFile())
             names << entry.fileName();

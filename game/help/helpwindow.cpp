@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/help/helpwindow.h"
 
+#include "game/help/helppicture.h"
+
 namespace help {
 
 namespace {
@@ -19,7 +21,7 @@ HelpWindow::HelpWindow()
 
 void HelpWindow::setContents(const QString &file, const QString &markdown)
 {
-    m_contents.setMarkdown(markdown);
+    m_contents.setMarkdown(markdown, helpPicture);
     m_file = file;
 }
 

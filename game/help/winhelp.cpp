@@ -37,7 +37,8 @@ void showContents(tk::Window &owner, const QString &helpFile)
         }
         theWindow->setContents(file, *markdown);
     }
-    theWindow->show(owner);
+    theWindow->setOwner(owner);
+    theWindow->show();
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 
 namespace tk {
 
-ClockHold::ClockHold(Timer &clock, std::function<bool()> inPlay) : m_clock(&clock), m_inPlay(std::move(inPlay)) {}
+ClockHold::ClockHold(Timer &clock, std::function<bool()> inPlay, std::function<void()> restart)
+    : m_clock(&clock), m_inPlay(std::move(inPlay)), m_restart(std::move(restart))
+{
+}
 
 void ClockHold::hold(qint16 &paused)
 {
@@ -23,7 +26,11 @@ void ClockHold::release(qint16 &paused)
         return;
     paused = 0;
     // Before the first level the clock is enabled without ticking; it goes back to that.
-    if (!m_heldInPlay || m_inPlay())
+    if (m_heldInPlay && !m_inPlay())
+        return;
+    if (m_restart)
+        m_restart();
+    else
         m_clock->setEnabled(true);
 }
 

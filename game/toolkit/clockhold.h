@@ -17,8 +17,10 @@ class ClockHold {
 public:
     // Holds nothing, for a program without a clock.
     ClockHold() = default;
-    // `inPlay` tells whether a level is being played.
-    ClockHold(Timer &clock, std::function<bool()> inPlay);
+    // `inPlay` tells whether a level is being played. `restart` starts the clock again
+    // where a release would, for a window whose clock something else may still hold;
+    // without it the release starts the clock itself.
+    ClockHold(Timer &clock, std::function<bool()> inPlay, std::function<void()> restart = {});
 
     // Stops the clock if it runs, and then sets `paused` to 1.
     void hold(qint16 &paused);
@@ -29,6 +31,7 @@ public:
 private:
     Timer *m_clock = nullptr;
     std::function<bool()> m_inPlay;
+    std::function<void()> m_restart;
     bool m_heldInPlay = false;
 };
 

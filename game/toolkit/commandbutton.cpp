@@ -273,11 +273,11 @@ QAccessibleInterface *buttonAccessible(const QString &, QObject *object)
 
 CommandButton::CommandButton(Container &parent, const Rect &twips, const QString &caption,
                              ButtonStyle style)
-    : Control(new detail::ButtonWidget(parent.widget(), style), twips)
+    : Control(new detail::ButtonWidget(parent.widget(), style), twips), m_caption(caption)
 {
     static const bool accessible = (QAccessible::installFactory(&detail::buttonAccessible), true);
     Q_UNUSED(accessible);
-    button()->setText(caption);
+    button()->setText(shownText());
     button()->setAutoDefault(false);
     QObject::connect(button(), &QPushButton::clicked, button(), [this] {
         if (onClick)
@@ -287,16 +287,46 @@ CommandButton::CommandButton(Container &parent, const Rect &twips, const QString
 
 QString CommandButton::caption() const
 {
-    return button()->text();
+    return m_caption;
 }
 
 void CommandButton::setCaption(const QString &caption)
 {
-    button()->setText(caption);
+    m_caption = caption;
+    button()->setText(shownText());
     if (m_spokenName)
         setAccessibleName(m_spokenName(caption));
     if (m_spokenState)
         updateSpokenState();
+}
+
+void CommandButton::setMnemonic(QChar letter)
+{
+    m_mnemonic = letter;
+    button()->setText(shownText());
+}
+
+QString CommandButton::shownText() const
+{
+    qsizetype marked = -1;
+    if (!m_mnemonic.isNull()) {
+        for (qsizetype at = 0; at < m_caption.size() && marked < 0; ++at) {
+            const bool wordStart = at == 0 || m_caption.at(at - 1).isSpace();
+            if (wordStart && m_caption.at(at).toCaseFolded() == m_mnemonic.toCaseFolded())
+                marked = at;
+        }
+        if (marked < 0)
+            marked = m_caption.indexOf(m_mnemonic, 0, Qt::CaseInsensitive);
+    }
+    QString shown;
+    for (qsizetype at = 0; at < m_caption.size(); ++at) {
+        if (at == marked)
+            shown += u'&';
+        if (m_caption.at(at) == u'&')
+            shown += u'&';
+        shown += m_caption.at(at);
+    }
+    return shown;
 }
 
 void CommandButton::press()

@@ -28,6 +28,11 @@ public:
     QString caption() const;
     void setCaption(const QString &caption);
 
+    // Underlines the letter in the caption, at the start of a word where it can, and lets
+    // Alt with it press the button; the caption itself stays as it is. A caption without
+    // the letter shows none.
+    void setMnemonic(QChar letter);
+
     bool enabled() const;
     void setEnabled(bool enabled);
 
@@ -58,7 +63,12 @@ public:
 
 private:
     detail::ButtonWidget *button() const;
+    // The caption as the widget shows it: its own '&'s doubled, so that a caption never
+    // makes a mnemonic of its own, and one before the mnemonic's letter.
+    QString shownText() const;
 
+    QString m_caption;
+    QChar m_mnemonic;
     std::function<QString(const QString &)> m_spokenName;
     std::function<bool(const QString &)> m_spokenState;
 };

@@ -11,20 +11,26 @@ namespace tk {
 
 namespace {
 
-class ArrowKeys : public QObject {
+// The grid's cells in reading order, of which only the one focused last takes Tab.
+class FocusGrid : public QObject {
 public:
-    ArrowKeys(std::vector<QWidget *> cells, int columns, QObject *parent)
+    FocusGrid(std::vector<QWidget *> cells, int columns, QObject *parent)
         : QObject(parent), m_cells(std::move(cells)), m_columns(columns)
     {
+        makeTabStop(m_cells.front());
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress)
-            return false;
         const auto found = std::find(m_cells.begin(), m_cells.end(), watched);
         if (found == m_cells.end())
+            return false;
+        if (event->type() == QEvent::FocusIn) {
+            makeTabStop(*found);
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
             return false;
         const int index = int(found - m_cells.begin());
         const int target = neighbour(index, static_cast<QKeyEvent *>(event)->key());
@@ -36,6 +42,13 @@ protected:
     }
 
 private:
+    // Tab passes over a cell that takes the focus only from a click or an arrow key.
+    void makeTabStop(QWidget *stop)
+    {
+        for (QWidget *cell : m_cells)
+            cell->setFocusPolicy(cell == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+
     int neighbour(int index, int key) const
     {
         const int rows = int(m_cells.size()) / m_columns;
@@ -71,12 +84,13 @@ void arrangeFocusGrid(std::span<CommandButton *const> columnMajor, int rows)
         for (int column = 0; column < columns; ++column)
             cells.push_back(columnMajor[std::size_t(column * rows + row)]->widget());
     }
+    // Side by side in the focus chain, so that Tab from the stop leaves the whole grid.
     for (std::size_t i = 1; i < cells.size(); ++i)
         QWidget::setTabOrder(cells[i - 1], cells[i]);
     // A screen reader takes them in the order they stand among their siblings, which raising sets.
     for (QWidget *cell : cells)
         cell->raise();
-    auto *filter = new ArrowKeys(cells, columns, cells.front());
+    auto *filter = new FocusGrid(cells, columns, cells.front());
     for (QWidget *cell : cells)
         cell->installEventFilter(filter);
 }

@@ -8,9 +8,10 @@
 
 namespace tk {
 
-// Lets the keyboard walk a grid of buttons: Tab in reading order (row by row), the arrow
-// keys to the neighbour in that direction. `columnMajor` lists the grid column by column,
-// as the windows' button tables do, each column `rows` long.
+// Makes a grid of buttons one Tab stop: Tab enters it on the button that had the focus
+// last (at first the top left one) and leaves it for the next control; inside it the
+// arrow keys go to the neighbour in that direction. `columnMajor` lists the grid column
+// by column, as the windows' button tables do, each column `rows` long.
 void arrangeFocusGrid(std::span<CommandButton *const> columnMajor, int rows);
 
 } // namespace tk

@@ -25,6 +25,7 @@ public:
     {
         if (!m_form) {
             m_form = m_make();
+            m_form->setOwner(m_owner);
             // After whatever the window itself does on closing.
             m_form->onClosed = [this, own = std::move(m_form->onClosed)] {
                 if (own)
@@ -35,7 +36,7 @@ public:
             };
         }
         Form &form = *m_form;
-        form.show(m_owner);
+        form.show();
         return form;
     }
 

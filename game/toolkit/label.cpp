@@ -22,6 +22,20 @@ void Label::setCaption(const QString &caption)
     label()->setText(caption);
 }
 
+void Label::setPanelStyle()
+{
+    label()->setAlignment(Qt::AlignCenter);
+    label()->setWordWrap(true);
+    label()->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label()->setAutoFillBackground(true);
+    label()->setFocusPolicy(Qt::StrongFocus);
+}
+
+void Label::setFocus()
+{
+    label()->setFocus();
+}
+
 void Label::setBuddy(const Control &control)
 {
     label()->setBuddy(control.widget());

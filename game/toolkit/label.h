@@ -17,6 +17,11 @@ public:
     QString caption() const;
     void setCaption(const QString &caption);
 
+    // The caption centred and wrapped on a sunken panel of the window's own colour, which
+    // hides whatever lies behind the label, and which can take the focus.
+    void setPanelStyle();
+    void setFocus();
+
     // The control the label names, which a screen reader then reads by the label's caption.
     void setBuddy(const Control &control);
 

@@ -4,16 +4,21 @@
 
 #include <QEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 
 namespace tk {
 
 namespace {
 
-// A list that the program selects in while the keyboard is elsewhere: its current line, which
-// a screen reader follows, catches up with the selection only when the list takes the focus.
+// Tells of a click on the line that is already the selection, which changes nothing
+// and so raises no selection signal, but is a click all the same. A list that the program
+// selects in while the keyboard is elsewhere: its current line, which a screen reader
+// follows, catches up with the selection only when the list takes the focus.
 class ListWidget : public QListWidget {
 public:
     using QListWidget::QListWidget;
+
+    std::function<void()> onClickSelected;
 
 protected:
     void focusInEvent(QFocusEvent *event) override
@@ -23,6 +28,16 @@ protected:
             selectionModel()->setCurrentIndex(chosen.first(), QItemSelectionModel::NoUpdate);
         QListWidget::focusInEvent(event);
     }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        const QList<QListWidgetItem *> chosen = selectedItems();
+        QListWidgetItem *before = chosen.isEmpty() ? nullptr : chosen.first();
+        const bool wasSelected = before != nullptr;
+        QListWidget::mousePressEvent(event);
+        if (wasSelected && before->isSelected() && itemAt(event->position().toPoint()) == before && onClickSelected)
+            onClickSelected();
+    }
 };
 
 } // namespace
@@ -31,6 +46,10 @@ ListBox::ListBox(Container &parent, const Rect &twips)
     : Control(new ListWidget(parent.widget()), twips)
 {
     listWidget()->setSelectionMode(QAbstractItemView::SingleSelection);
+    static_cast<ListWidget *>(listWidget())->onClickSelected = [this] {
+        if (onClick)
+            onClick();
+    };
     QObject::connect(listWidget(), &QListWidget::itemSelectionChanged, listWidget(), [this] {
         if (onClick)
             onClick();

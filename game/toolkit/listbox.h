@@ -33,7 +33,8 @@ public:
 
     void setFocus();
 
-    // Raised whenever the selection changes, by the player or by the program.
+    // Raised whenever the selection changes, by the player or by the program, and by a
+    // click on the line already selected.
     std::function<void()> onClick;
     // Raised by a double-click on a line, after the click that selected it.
     std::function<void()> onDblClick;

@@ -30,6 +30,11 @@ void TextBox::setFocus()
     lineEdit()->setFocus();
 }
 
+void TextBox::selectAll()
+{
+    lineEdit()->selectAll();
+}
+
 QLineEdit *TextBox::lineEdit() const
 {
     return static_cast<QLineEdit *>(widget());

@@ -21,6 +21,8 @@ public:
     void setText(const QString &text);
 
     void setFocus();
+    // Selects the whole text, so that what is typed next replaces it.
+    void selectAll();
 
     // Raised after every change of the text, typed or set by the program.
     std::function<void()> onChange;

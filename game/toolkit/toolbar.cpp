@@ -45,6 +45,10 @@ ToolbarButton &Toolbar::addButton(const QString &caption, const QStringList &men
     widget->setAutoRaise(true);
     auto *menu = new QMenu(widget);
     for (const QString &entry : menuEntries) {
+        if (entry.isEmpty()) {
+            menu->addSeparator();
+            continue;
+        }
         QObject::connect(menu->addAction(entry), &QAction::triggered, widget, [this, entry] {
             if (onButtonMenuClick)
                 onButtonMenuClick(ButtonMenu{entry});

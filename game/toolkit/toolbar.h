@@ -44,6 +44,7 @@ class Toolbar : public Control {
 public:
     Toolbar(Window &parent, int heightTwips);
 
+    // An empty entry is a separator line.
     ToolbarButton &addButton(const QString &caption, const QStringList &menuEntries);
     const ToolbarButton &button(int index) const { return m_buttons.at(std::size_t(index)); }
 

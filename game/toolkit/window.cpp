@@ -48,6 +48,17 @@ protected:
         painter.fillRect(rect(), resolveColor(*m_backColor));
     }
 
+    void changeEvent(QEvent *event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() != QEvent::WindowStateChange || !m_window.onMinimisedChange)
+            return;
+        const bool was = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
+        const bool is = windowState() & Qt::WindowMinimized;
+        if (was != is)
+            m_window.onMinimisedChange(is);
+    }
+
     void closeEvent(QCloseEvent *event) override
     {
         // The window decides for itself; the window manager only asks.
@@ -234,6 +245,20 @@ void Window::setAccessibleDescription(const QString &description)
     m_form->setAccessibleDescription(description);
 }
 
+void Window::setOwner(Window &owner)
+{
+    if (m_owner == &owner)
+        return;
+    m_owner = &owner;
+    // Only a dialog's native window names its owner (WM_TRANSIENT_FOR on X11); its flags
+    // go before its native window is made.
+    m_form->setWindowFlags(flagsFor(m_style, Qt::Dialog));
+    // Not a Qt parent: each window's widget belongs to its own Window, which deletes it.
+    m_form->winId();
+    owner.m_form->winId();
+    m_form->windowHandle()->setTransientParent(owner.m_form->windowHandle());
+}
+
 void Window::show()
 {
     if (!m_open) {
@@ -247,20 +272,6 @@ void Window::show()
     m_form->show();
     m_form->raise();
     m_form->activateWindow();
-}
-
-void Window::show(Window &owner)
-{
-    if (m_owner != &owner) {
-        m_owner = &owner;
-        // Only a dialog's native window names its owner (WM_TRANSIENT_FOR on X11); its
-        // flags go before its native window is made.
-        m_form->setWindowFlags(flagsFor(m_style, Qt::Dialog));
-        m_form->winId();
-        owner.m_form->winId();
-        m_form->windowHandle()->setTransientParent(owner.m_form->windowHandle());
-    }
-    show();
 }
 
 void Window::close()
@@ -302,13 +313,18 @@ void Window::setDefaultButton(CommandButton &button)
 
 void Window::setCancelButton(CommandButton &button)
 {
-    addShortcut({QKeySequence(Qt::Key_Escape)}, [&button] { button.press(); });
-    setCloseButton(button);
+    setCancelAction([&button] { button.press(); });
+}
+
+void Window::setCancelAction(std::function<void()> action)
+{
+    addShortcut({QKeySequence(Qt::Key_Escape)}, action);
+    m_closeAction = std::move(action);
 }
 
 void Window::setCloseButton(CommandButton &button)
 {
-    m_closeButton = &button;
+    m_closeAction = [&button] { button.press(); };
 }
 
 void Window::setAccessibleGroup(std::span<CommandButton *const> columnMajor, int rows)
@@ -348,8 +364,8 @@ void Window::closeRequested()
     // clock and the main window are left as that way leaves them; with neither it is refused.
     if (m_style.controlBox)
         close();
-    else if (m_closeButton)
-        m_closeButton->press();
+    else if (m_closeAction)
+        m_closeAction();
 }
 
 QWidget *Window::widget() const

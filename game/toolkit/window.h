@@ -54,12 +54,13 @@ public:
     // What a screen reader says of the window after its caption.
     void setAccessibleDescription(const QString &description);
 
+    // Makes the window a dialog of `owner`, the window that opens it: a screen reader reads
+    // it as a dialog, and the window manager keeps it above its owner and with it.
+    void setOwner(Window &owner);
+
     // Shows without blocking; an open window comes to the front instead, minimised or not.
     void show();
-    // Shows as a dialog of `owner`, the window that opens it: a screen reader reads it as
-    // a dialog, and the window manager keeps it over its owner.
-    void show(Window &owner);
-    // The window that opened this one as its dialog; null for a main window.
+    // The window this one is a dialog of; null for a main window.
     Window *owner() const { return m_owner; }
     // Hides the window and raises onClosed; the next show() loads it afresh.
     void close();
@@ -72,6 +73,9 @@ public:
     void setDefaultButton(CommandButton &button);
     // Escape presses the cancel button, and so does a close request (setCloseButton).
     void setCancelButton(CommandButton &button);
+    // Escape runs the action, and so does a close request, for a window whose way back
+    // is no button of its own.
+    void setCancelAction(std::function<void()> action);
     // A close request from the window manager to a window without a close box, which the
     // program alone would otherwise close, presses this button: the window's own way out.
     void setCloseButton(CommandButton &button);
@@ -88,6 +92,8 @@ public:
 
     // Raised when the window closes, by the program or by the player's close box.
     std::function<void()> onClosed;
+    // Raised when the window is minimised (true) and when it comes back (false).
+    std::function<void(bool minimised)> onMinimisedChange;
 
 protected:
     virtual void Form_Load() {}
@@ -102,7 +108,7 @@ private:
     QPointer<Window> m_owner;
     bool m_open = false;
     CommandButton *m_defaultButton = nullptr;
-    CommandButton *m_closeButton = nullptr;
+    std::function<void()> m_closeAction;
 };
 
 // Gives the input back to the window that a dialog disabled: enables it, closes the

@@ -28,11 +28,7 @@ inline std::array<tk::CommandButton *, board::cellCount> cellsOf(frmtilewright &
 // The board as the designer sees it, in the picture language of rowsFromCaptions.
 inline QStringList boardOf(frmtilewright &w)
 {
-    std::array<QString, board::cellCount> captions;
-    const auto cells = cellsOf(w);
-    for (std::size_t i = 0; i < captions.size(); ++i)
-        captions[i] = cells[i]->caption();
-    return rowsFromCaptions(captions);
+    return rowsFromCaptions(tk::captionsOf(cellsOf(w)));
 }
 
 // Where the code stands in the code table, and so in the chooser's palette; none for a

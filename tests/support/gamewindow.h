@@ -21,11 +21,7 @@ auto cellsOf(Game &game)
 
 inline std::array<QString, board::cellCount> captionsOf(const frmquenchwick &game)
 {
-    std::array<QString, board::cellCount> captions;
-    const auto cells = cellsOf(game);
-    for (std::size_t i = 0; i < captions.size(); ++i)
-        captions[i] = cells[i]->caption();
-    return captions;
+    return tk::captionsOf(cellsOf(game));
 }
 
 inline QStringList boardOf(const frmquenchwick &game)

@@ -65,6 +65,21 @@ check_installed_tree() {
     [ "$checked" = "level1.lev: Can be won in 2 presses" ] || fail "quenchwick check printed: $checked"
     [ ! -e "$scratch/checker-home" ] || fail "quenchwick check seeded a data folder"
 
+    # "--help" and "--version" answer on the standard output and succeed; an unknown option
+    # fails; an answer that cannot be written fails too.
+    launcher="$tree/$launcher_dir/quenchwick"
+    helped=$("$launcher" --help) || fail "quenchwick --help failed"
+    case "$helped" in "usage: quenchwick [editor | check [--] FILE... | --help | --version]"*) ;;
+        *) fail "quenchwick --help printed: $helped" ;; esac
+    versioned=$("$launcher" --version) || fail "quenchwick --version failed"
+    [ "$versioned" = "quenchwick $version" ] || fail "quenchwick --version printed: $versioned"
+    status=0; "$launcher" --bogus 2>/dev/null || status=$?
+    [ "$status" = 2 ] || fail "quenchwick --bogus ended with status $status"
+    status=0; "$launcher" --help >/dev/full 2>/dev/null || status=$?
+    [ "$status" != 0 ] || fail "quenchwick --help to a full disk succeeded"
+    checkversion=$("$launcher" check --version) || fail "quenchwick check --version failed"
+    [ "$checkversion" = "quenchwick check $version" ] || fail "quenchwick check --version printed: $checkversion"
+
     # The programs themselves need a display; stand-ins report where they were started.
     for program in Quenchwick QuenchwickEditor; do
         printf '#!/bin/sh\necho %s "$(pwd)"\n' "$program" >"$tree/$programs_dir/$program"

@@ -44,6 +44,13 @@ QStringList rowsFromCaptions(const std::array<QString, board::cellCount> &captio
     return rows;
 }
 
+void addEveryCell()
+{
+    QTest::addColumn<int>("cell");
+    for (int cell = 0; cell < board::cellCount; ++cell)
+        QTest::newRow(qPrintable(board::cellName(cell))) << cell;
+}
+
 files::levelrecord level(const QStringList &rows, const QString &lite, const QString &dark, const QString &back)
 {
     return files::levelrecord{QStringLiteral("fixture"), lite, dark, back, captionsFromRows(rows)};

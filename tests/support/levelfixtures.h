@@ -26,6 +26,10 @@ extern const QStringList oneMoveLevel; // a press of a1 turns it dark
 files::levelrecord level(const QStringList &rows, const QString &lite = QStringLiteral("yl2"),
                          const QString &dark = QStringLiteral("bl4"), const QString &back = QStringLiteral("wl1"));
 
+// For a test that holds for every cell: an int column "cell" with one row per cell, in cell
+// order, each named after its cell.
+void addEveryCell();
+
 // Writes the level into the working directory; fails the test when it cannot.
 void writeLevel(const QString &fileName, const files::levelrecord &record);
 void writeBytes(const QString &fileName, const QByteArray &bytes);

@@ -75,7 +75,8 @@ std::optional<std::vector<MadeLevel>> makeLevels(std::span<const LevelPlan> plan
 
         const auto number = qint16(levels.size() + 1);
         levels.push_back({engine::levelFileName(number),
-                          {level.name, level.colours.lit, level.colours.dark, level.colours.back, solver::captionsOf(board)},
+                          {level.name, level.colours.lit, level.colours.dark, level.colours.back,
+                           solver::captionsWithLit(board)},
                           *solver::shortestSolution(board)});
     }
     return levels;

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "engine/win.h"
+
+#include "engine/counters.h"
+
+namespace engine {
+
+QString winMessage(qint32 score)
+{
+    return QStringLiteral("You win!! Your score was ") + QString::number(score);
+}
+
+WinEnd afterWin(qint16 won, const std::function<bool(const QString &file)> &levelThere,
+                const std::function<bool(const QString &question)> &ask)
+{
+    const qint16 next = nextLevel(won);
+    const QString nextFile = levelFileName(next);
+    // At the highest level number no level comes after the one won.
+    if (next != won && levelThere(nextFile) && ask(QStringLiteral("load ") + nextFile + QStringLiteral("?")))
+        return {next, true};
+    // The level won, not one less than the next: a replay restarts it even where the
+    // number could not grow.
+    if (ask(QStringLiteral("Play again?")))
+        return {won, true};
+    return {next, false};
+}
+
+} // namespace engine

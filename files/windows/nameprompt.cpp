@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "files/windows/nameprompt.h"
+
+#include "files/levelfile.h"
+#include "game/toolkit/messagebox.h"
+
+namespace files {
+
+namespace {
+constexpr tk::WindowStyle promptStyle{tk::Border::FixedSingle, false, false, false};
+}
+
+nameprompt::nameprompt(const Texts &texts, tk::Window &owner)
+    : Window(texts.title, {7050, 465}, promptStyle), m_owner(owner), m_texts(texts)
+{
+    name.setBuddy(Text1);
+    setDefaultButton(Command1);
+    setCancelButton(m_cancel);
+    Text1.onChange = [this] { Text1_Change(); };
+    Command1.onClick = [this] { command1_Click(); };
+}
+
+void nameprompt::Form_Load()
+{
+    setCaption(m_texts.title);
+    m_owner.setEnabled(false);
+    Text1.setFocus();
+}
+
+void nameprompt::Text1_Change()
+{
+    setCaption(Text1.text().isEmpty() ? m_texts.title : m_texts.title + QStringLiteral(": ") + Text1.text());
+}
+
+void nameprompt::command1_Click()
+{
+    const QString typed = Text1.text();
+    if (typed.isEmpty()) {
+        if (!m_texts.emptyName.isEmpty())
+            tk::MsgBox(m_texts.emptyName);
+        return;
+    }
+    // Refused here rather than by the writer, so the prompt stays open for another name.
+    if (const QString problem = plainNameProblem(typed); !problem.isEmpty()) {
+        tk::MsgBox(problem);
+        return;
+    }
+    accept(typed);
+}
+
+} // namespace files

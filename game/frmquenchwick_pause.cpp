@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+// The player's pause, and the clock held while the window is minimised: neither counts
+// time the player is away.
+#include "game/frmquenchwick.h"
+
+
+void frmquenchwick::pausegame()
+{
+    if (gamepaused()) {
+        coverboard(false);
+        m_clockstand.end(tk::ClockStand::Pause);
+        return;
+    }
+    // Cells are enabled exactly while a level is in play.
+    if (!a1.enabled())
+        return;
+    m_clockstand.begin(tk::ClockStand::Pause);
+    coverboard(true);
+}
+
+void frmquenchwick::endpause()
+{
+    if (!gamepaused())
+        return;
+    m_clockstand.endPauseForNewBoard();
+    coverboard(false);
+}
+
+void frmquenchwick::coverboard(bool covered)
+{
+    if (covered)
+        m_focusbeforepause = widget()->focusWidget();
+    // Hidden, the cells take neither a click nor a key, and their states are not shown;
+    // their captions stay as they are.
+    for (tk::CommandButton *cell : m_cells)
+        cell->setVisible(!covered);
+    pausecover.setVisible(covered);
+    // The focus rests on the cover, where Space presses nothing, not on the next button;
+    // going on gives it back where it was.
+    if (covered)
+        pausecover.setFocus();
+    else if (m_focusbeforepause)
+        m_focusbeforepause->setFocus();
+}
+
+void frmquenchwick::Form_WindowStateChange(bool minimised)
+{
+    if (minimised)
+        m_clockstand.begin(tk::ClockStand::Minimised);
+    else
+        m_clockstand.end(tk::ClockStand::Minimised);
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+// Boards made to a chosen difficulty, played beside the level files.
+#include "game/frmquenchwick.h"
+
+#include "solver/boardbits.h"
+
+namespace {
+
+// The colours of the first shipped level, First Light: lit, dark, background.
+const std::array<QString, 3> firstLevelColours{QStringLiteral("yl1"), QStringLiteral("bl4"), QStringLiteral("wl2")};
+
+} // namespace
+
+void frmquenchwick::playboard(solver::Cells lit)
+{
+    beginload();
+    // Before any level the colours are black on black; the first level's greet a new player.
+    if (!m_coloursread)
+        putcolours(firstLevelColours);
+    putcaptions(solver::captionsWithLit(lit));
+    endload();
+}

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "game/toolkit/table.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace tk {
+
+Table::Table(Container &parent, const Rect &twips, const QStringList &columns)
+    : Control(new QTableWidget(0, int(columns.size()), parent.widget()), twips)
+{
+    QTableWidget *table = tableWidget();
+    table->setHorizontalHeaderLabels(columns);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table for the buttons; the arrows move within it.
+    table->setTabKeyNavigation(false);
+    table->setWordWrap(false);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    // A line of text a row, as in a list.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    QObject::connect(table, &QTableWidget::cellDoubleClicked, table, [this] {
+        if (onDblClick)
+            onDblClick();
+    });
+}
+
+void Table::clear()
+{
+    tableWidget()->setRowCount(0);
+}
+
+void Table::addRow(const QStringList &cells)
+{
+    QTableWidget *table = tableWidget();
+    const int row = table->rowCount();
+    table->insertRow(row);
+    for (int column = 0; column < table->columnCount() && column < cells.size(); ++column)
+        table->setItem(row, column, new QTableWidgetItem(cells[column]));
+}
+
+int Table::rowCount() const
+{
+    return tableWidget()->rowCount();
+}
+
+QString Table::cell(int row, int column) const
+{
+    const QTableWidgetItem *item = tableWidget()->item(row, column);
+    return item ? item->text() : QString();
+}
+
+int Table::currentRow() const
+{
+    return tableWidget()->currentRow();
+}
+
+void Table::setCurrentRow(int row)
+{
+    tableWidget()->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void Table::setFocus()
+{
+    tableWidget()->setFocus();
+}
+
+QTableWidget *Table::tableWidget() const
+{
+    return static_cast<QTableWidget *>(widget());
+}
+
+} // namespace tk

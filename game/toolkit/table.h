@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include "game/toolkit/control.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QTableWidget;
+
+namespace tk {
+
+// A read-only grid of texts with a header over its columns, chosen a row at a time; a
+// screen reader reads it cell by cell. Rows and columns are indexed from 0.
+class Table : public Control {
+public:
+    Table(Container &parent, const Rect &twips, const QStringList &columns);
+
+    void clear();
+    void addRow(const QStringList &cells);
+    int rowCount() const;
+    QString cell(int row, int column) const;
+
+    // The chosen row, or -1 when none is.
+    int currentRow() const;
+    void setCurrentRow(int row);
+
+    void setFocus();
+
+    // Raised by a double-click on a row, after the click that chose it.
+    std::function<void()> onDblClick;
+
+private:
+    QTableWidget *tableWidget() const;
+};
+
+} // namespace tk

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "results/resultsrows.h"
+
+#include "files/levelfile.h"
+#include "files/ordinaryfile.h"
+#include "solver/boardbits.h"
+#include "solver/verdict.h"
+
+#include <bit>
+
+namespace results {
+
+std::optional<int> par(std::span<const QString, board::cellCount> captions)
+{
+    const solver::Verdict verdict = solver::judge(captions);
+    if (!verdict.presses)
+        return std::nullopt;
+    return std::popcount(*verdict.presses);
+}
+
+std::optional<QString> continuedBoard(std::span<const QString, board::cellCount> level,
+                                      std::span<const QString, board::cellCount> saved)
+{
+    const auto from = solver::litCells(level);
+    const auto to = solver::litCells(saved);
+    // Presses lead from one board to the other when they can put out the cells that differ.
+    if (!from || !to || !solver::canWin(*from ^ *to))
+        return std::nullopt;
+    return boardKey(level);
+}
+
+std::vector<ResultsRow> resultsRows(const QStringList &levels, const Records &records)
+{
+    std::vector<ResultsRow> rows;
+    rows.reserve(std::size_t(levels.size()));
+    for (const QString &file : levels) {
+        ResultsRow &row = rows.emplace_back();
+        row.level = file;
+        const auto level = files::readlevelfile(files::inWorkingFolder(file), nullptr);
+        if (!level) {
+            row.par = QStringLiteral("cannot be read");
+            continue;
+        }
+        row.name = level->name;
+        const auto fewest = par(level->captions);
+        row.par = fewest ? QString::number(*fewest) : QStringLiteral("cannot be won");
+        const auto key = boardKey(level->captions);
+        const auto found = key ? records.find(*key) : records.end();
+        if (found == records.end())
+            continue;
+        const BestRecord &best = found->second;
+        if (best.presses)
+            row.fewest = QString::number(*best.presses);
+        row.score = QString::number(best.score);
+        row.fastest = QString::number(best.seconds);
+        row.atPar = best.presses && fewest && *best.presses == *fewest;
+    }
+    return rows;
+}
+
+} // namespace results

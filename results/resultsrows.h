@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include "results/bestrecord.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace results {
+
+// The fewest presses that win a board given as its captions; none when it cannot be won.
+std::optional<int> par(std::span<const QString, board::cellCount> captions);
+
+// The board a saved game continues: the level's, when presses lead from it to the board
+// the game was saved with; else none, for then the saved game is of some other board.
+std::optional<QString> continuedBoard(std::span<const QString, board::cellCount> level,
+                                      std::span<const QString, board::cellCount> saved);
+
+// One level file as the Best Results window shows it; the player's figures are empty for
+// a level never won.
+struct ResultsRow {
+    QString level;
+    QString name;
+    QString par;
+    QString fewest;
+    QString score;
+    QString fastest;
+    bool atPar = false;
+};
+
+// A row for each of the working folder's level files `levels`, in their order.
+std::vector<ResultsRow> resultsRows(const QStringList &levels, const Records &records);
+
+} // namespace results

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#pragma once
+
+#include "results/bestrecord.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QLockFile;
+
+namespace results {
+
+// The first results file of a folder; a damaged one is kept as it is, and the records
+// go on in "bestresults-2.txt", then "bestresults-3.txt" and so on.
+inline const QString resultsFileName = QStringLiteral("bestresults.txt");
+// Held while a game reads or writes the records, so that two games in one folder each
+// add to what the other wrote.
+inline const QString resultsLockName = QStringLiteral("bestresults.lock");
+
+// The records of the working folder, in the first of its results files that is missing or sound.
+// A damaged file is never written, moved or removed; it is reported once, when the file
+// after it is begun, and from then on that one holds the records.
+class ResultsStore {
+public:
+    // The records kept; what could not be read is added to `reports`, one sentence each.
+    Records read(QStringList &reports);
+    // Adds a win to the records, merged with whatever another game wrote meanwhile. The
+    // file is replaced whole or not at all; a failure is added to `reports`.
+    bool record(const QString &board, const BestRecord &won, QStringList &reports);
+
+private:
+    struct Current {
+        QString path;
+        Records records;
+    };
+    // The file the records are in now, with what it holds. Only under the lock may the file
+    // after a damaged one be begun.
+    std::optional<Current> current(QStringList &reports, bool mayBegin);
+    // Waits a little for another game to finish; a failure is reported once a run.
+    bool takeLock(QLockFile &lock, QStringList &reports);
+
+    // Damaged files reported in this run, in case the file after one could not be begun.
+    QSet<QString> m_reported;
+    bool m_lockReported = false;
+};
+
+} // namespace results

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+#include "solver/windows/makeboardprompt.h"
+
+#include "game/toolkit/messagebox.h"
+#include "solver/boardmaker.h"
+
+namespace solver {
+
+namespace {
+
+constexpr tk::WindowStyle promptStyle{tk::Border::FixedSingle, false, false, false};
+
+// The number typed, when it is one that some boards take.
+std::optional<int> pressesTyped(const QString &text)
+{
+    bool isNumber = false;
+    const int presses = text.trimmed().toInt(&isNumber);
+    if (!isNumber || presses < 1 || presses > hardestPresses)
+        return std::nullopt;
+    return presses;
+}
+
+} // namespace
+
+MakeBoardPrompt::MakeBoardPrompt(tk::Window &owner, tk::ClockHold clockHold, int presses,
+                                 std::function<void(int)> accepted)
+    : Window(QStringLiteral("Make a Board"), {3615, 1095}, promptStyle), m_owner(owner),
+      m_clockHold(std::move(clockHold)), m_accepted(std::move(accepted))
+{
+    setOwner(owner);
+    number.setText(QString::number(presses));
+    pressesLabel.setBuddy(number);
+    setDefaultButton(OK);
+    setCancelButton(Cancel);
+    OK.onClick = [this] { OK_Click(); };
+    Cancel.onClick = [this] { Cancel_Click(); };
+}
+
+void MakeBoardPrompt::Form_Load()
+{
+    m_owner.setEnabled(false);
+    m_clockHold.hold(paused);
+    number.setFocus();
+    number.selectAll();
+}
+
+void MakeBoardPrompt::OK_Click()
+{
+    const std::optional<int> presses = pressesTyped(number.text());
+    if (!presses) {
+        tk::MsgBox(QStringLiteral("Please enter a number of presses from 1 to %1").arg(hardestPresses));
+        return;
+    }
+    tk::handBack(m_owner, *this);
+    m_accepted(*presses);
+    m_clockHold.release(paused);
+}
+
+void MakeBoardPrompt::Cancel_Click()
+{
+    m_clockHold.release(paused);
+    tk::handBack(m_owner, *this);
+}
+
+} // namespace solver
