@@ -55,6 +55,21 @@ private slots:
         QVERIFY(boldCell);
     }
 
+    // A screen reader hears a table's cells as their text, without the marks that stand for its edges.
+    void screenReaderHearsNoTableMarks()
+    {
+        ProbeWindow window;
+        window.page.setMarkdown(QStringLiteral("Before.\n\n| Button | Scrolls |\n|---|---|\n| <<< | back |\n\nAfter.\n"));
+        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(window.page.widget())->textInterface();
+        QVERIFY(text);
+        const QString spoken = text->text(0, text->characterCount());
+        for (const QChar mark : {QChar(0xFDD0), QChar(0xFDD1), QChar(QChar::ParagraphSeparator)})
+            QVERIFY2(!spoken.contains(mark), qPrintable(QString::number(mark.unicode(), 16)));
+        QCOMPARE(spoken.size(), window.page.text().size());
+        QVERIFY(spoken.contains(QStringLiteral("Scrolls")));
+        QVERIFY(spoken.endsWith(QStringLiteral("After.")));
+    }
+
     // A screen reader reads the page by its name and line by line, with a caret that the keys move.
     void screenReaderReadsLineByLine()
     {
