@@ -74,6 +74,7 @@ private slots:
     void screenReaderReadsLineByLine()
     {
         ProbeWindow window;
+        window.show();
         window.page.setAccessibleName(QStringLiteral("Help text"));
         window.page.setMarkdown(QStringLiteral("First line.\n\nSecond line.\n"));
         QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(window.page.widget());
@@ -87,6 +88,16 @@ private slots:
         int start = 0, end = 0;
         QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
                  QStringLiteral("Second line."));
+        // A paragraph wider than the box reads as the lines it is laid out in.
+        const QString paragraph = QStringLiteral("word ").repeated(60).trimmed();
+        window.page.setMarkdown(paragraph + QStringLiteral("\n"));
+        const QString first = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+        QVERIFY(start == 0 && end > 0 && end < paragraph.size());
+        QCOMPARE(first, paragraph.left(end));
+        const int firstEnd = end;
+        const QString second = text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end);
+        QVERIFY(start >= firstEnd && !second.isEmpty());
+        QCOMPARE(second, paragraph.mid(start, end - start));
     }
 
     // A page longer than the box scrolls; the reader cannot change it.

@@ -82,6 +82,28 @@ public:
         }
         return text;
     }
+    // Lines as the page lays them out, which is how the caret moves.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                         int *endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        return lineAt(offset, 0, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                             int *endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
+        return lineAt(offset, -1, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                            int *endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
+        return lineAt(offset, 1, startOffset, endOffset);
+    }
     int characterCount() const override { return page()->document()->characterCount() - 1; }
     int cursorPosition() const override { return page()->textCursor().position(); }
     void setCursorPosition(int position) override
@@ -137,6 +159,23 @@ public:
 
 private:
     QTextBrowser *page() const { return static_cast<QTextBrowser *>(widget()); }
+
+    // The laid-out line `step` lines from the one at `offset`; empty beyond the page.
+    QString lineAt(int offset, int step, int *startOffset, int *endOffset) const
+    {
+        QTextCursor cursor(page()->document());
+        cursor.setPosition(std::clamp(offset, 0, characterCount()));
+        const QTextCursor::MoveOperation way = step < 0 ? QTextCursor::Up : QTextCursor::Down;
+        if (step != 0 && !cursor.movePosition(way)) {
+            *startOffset = *endOffset = -1;
+            return QString();
+        }
+        cursor.movePosition(QTextCursor::StartOfLine);
+        *startOffset = cursor.position();
+        cursor.movePosition(QTextCursor::EndOfLine);
+        *endOffset = cursor.position();
+        return text(*startOffset, *endOffset);
+    }
 };
 
 QAccessibleInterface *pageAccessible(const QString &, QObject *object)
