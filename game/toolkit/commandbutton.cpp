@@ -345,7 +345,8 @@ void CommandButton::setSpokenState(std::function<bool(const QString &caption)> o
     m_spokenState = std::move(on);
     button()->spokenAsState = true;
     // One made before would read the button as a plain one; the next one asked for reads the state.
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(button())));
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(button()))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     updateSpokenState();
 }
 
