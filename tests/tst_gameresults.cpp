@@ -200,7 +200,7 @@ private slots:
         QTest::keyClick(game.widget(), Qt::Key_H, Qt::ControlModifier);
         frmbestresults *window = game.bestresults.get();
         QVERIFY(window && window->isOpen());
-        QVERIFY(QTest::qWaitForWindowActive(window->widget()));
+        QTRY_COMPARE(QApplication::activeWindow(), window->widget());
         QCOMPARE(window->caption(), QStringLiteral("Best Results"));
         QVERIFY(!game.tmr.enabled());
         QVERIFY(!game.enabled());

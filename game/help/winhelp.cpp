@@ -37,6 +37,7 @@ void showContents(tk::Window &owner, const QString &helpFile)
         }
         theWindow->setContents(file, *markdown);
     }
+    theWindow->setOwner(owner);
     theWindow->show();
 }
 
