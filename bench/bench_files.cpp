@@ -68,7 +68,7 @@ void readLevelFile(benchmark::State &state)
         return;
     QString error;
     for (auto _ : state)
-        benchmark::DoNotOptimize(files::readlevelfile(QStringLiteral("level1.lev"), &error));
+        benchmark::DoNotOptimize(files::readLevelFile(QStringLiteral("level1.lev"), &error));
 }
 BENCHMARK(readLevelFile)->Unit(benchmark::kMicrosecond);
 
@@ -78,7 +78,7 @@ void readSavedGame(benchmark::State &state)
         return;
     QString error;
     for (auto _ : state)
-        benchmark::DoNotOptimize(files::readsavedgamefile(QStringLiteral("game.sav"), &error));
+        benchmark::DoNotOptimize(files::readSavedGameFile(QStringLiteral("game.sav"), &error));
 }
 BENCHMARK(readSavedGame)->Unit(benchmark::kMicrosecond);
 

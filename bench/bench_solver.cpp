@@ -91,7 +91,7 @@ const QString &packFolder()
             const files::levelrecord level{QStringLiteral("Level %1").arg(i), QStringLiteral("yl2"),
                                            QStringLiteral("bl4"), QStringLiteral("wl1"),
                                            solver::captionsWithLit(solver::Cells(draw()) & solver::allCells)};
-            if (!files::writelevelfile(folder.filePath(QStringLiteral("level%1.lev").arg(i)), level, nullptr))
+            if (!files::writeLevelFile(folder.filePath(QStringLiteral("level%1.lev").arg(i)), level, nullptr))
                 return QString();
         }
         return folder.path();
@@ -138,7 +138,7 @@ void readPack(benchmark::State &state)
     QString error;
     for (auto _ : state)
         for (const QString &file : packFiles())
-            benchmark::DoNotOptimize(files::readlevelfile(file, &error));
+            benchmark::DoNotOptimize(files::readLevelFile(file, &error));
 }
 BENCHMARK(readPack)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,7 @@
 #include "checker/levelcheck.h"
 
 #include "colours/colourcodes.h"
-#include "files/boardwords.h"
+#include "board/words.h"
 #include "files/levelfile.h"
 #include "files/visibletext.h"
 #include "solver/verdict.h"
@@ -37,7 +37,7 @@ Finding checkLevelFile(const QByteArray &path)
     const QString named = shownPath(path) + QStringLiteral(": ");
     const files::FilePath file = files::FilePath::fromNative(path);
     QString error;
-    const auto level = files::readlevelfile(file, &error);
+    const auto level = files::readLevelFile(file, &error);
     if (!level)
         return {named + error, false};
     if (!isLevel(*level))

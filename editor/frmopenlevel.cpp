@@ -7,7 +7,7 @@
 namespace editor {
 
 frmopenlevel::frmopenlevel(frmtilewright &editor)
-    : listpicker({QStringLiteral("Open Level"), QStringLiteral("*.lev"), QStringLiteral("Open Level"),
+    : ListPicker({QStringLiteral("Open Level"), QStringLiteral("*.lev"), QStringLiteral("Open Level"),
                   QStringLiteral("Open Level: "), QStringLiteral("Level files")}),
       m_editor(editor)
 {
@@ -16,7 +16,7 @@ frmopenlevel::frmopenlevel(frmtilewright &editor)
 void frmopenlevel::Form_Load()
 {
     m_editor.setEnabled(false);
-    listpicker::Form_Load();
+    ListPicker::Form_Load();
 }
 
 void frmopenlevel::choose(const QString &entry)

@@ -10,7 +10,7 @@ class frmtilewright;
 
 // Lists the level files of the editor's folder, in the order the game's level picker
 // shows them, and puts the chosen one on the editor's board. The editor waits while it is open.
-class frmopenlevel : public files::listpicker {
+class frmopenlevel : public files::ListPicker {
 public:
     explicit frmopenlevel(frmtilewright &editor);
 

@@ -2,9 +2,9 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "editor/frmtilewright.h"
 
-#include "files/boardwords.h"
+#include "board/words.h"
 #include "colours/colourcodes.h"
-#include "files/cellspeech.h"
+#include "board/cellspeech.h"
 #include "colours/colournames.h"
 #include "editor/frmopenlevel.h"
 #include "editor/levelname.h"
@@ -29,7 +29,7 @@ namespace {
 // the platform's button face for the preview.
 const QString resetcode = QStringLiteral("wl1");
 
-void resetslot(tk::ColorValue &color, QString &code)
+void resetSlot(tk::ColorValue &color, QString &code)
 {
     color = tk::buttonFace;
     code = resetcode;
@@ -37,7 +37,7 @@ void resetslot(tk::ColorValue &color, QString &code)
 
 // Any text becomes the slot's code, so it reaches the level file; only a real
 // colour code changes what the preview paints.
-void pickinto(tk::ColorValue &color, QString &code, const QString &pick)
+void pickInto(tk::ColorValue &color, QString &code, const QString &pick)
 {
     code = pick;
     if (const auto value = colours::valueOfCode(pick))
@@ -64,7 +64,7 @@ frmtilewright::frmtilewright()
       frmopenlevel(*this, [this] { return std::make_unique<editor::frmopenlevel>(*this); }),
       // The editor has no clock for the box to hold still.
       about(*this, [] { return std::make_unique<frmabout>(); }),
-      boardorder(*this, [] { return tk::ClockHold(); }, [this](solver::Cells lit, int) { putboard(lit); }),
+      boardorder(*this, [] { return tk::ClockHold(); }, [this](solver::Cells lit, int) { putBoard(lit); }),
       m_cells(tk::buttonsOf(*this, cellTable))
 {
     // Laid out after the frame, the swatches still lie above it.
@@ -98,11 +98,11 @@ frmtilewright::frmtilewright()
     Open.onClick = [this] { Open_Click(); };
     Make.onClick = [this] { Make_Click(); };
     addShortcut({QKeySequence(Qt::Key_F1)}, [this] { help.press(); });
-    bindkeys();
+    bindKeys();
 }
 
 // Alt with a command's underlined letter presses it; each letter is one of its caption's.
-void frmtilewright::bindkeys()
+void frmtilewright::bindKeys()
 {
     colourlite.setMnemonic(u'l');
     resetlite.setMnemonic(u'r');
@@ -141,7 +141,7 @@ void frmtilewright::Form_Load()
     resetlite_Click();
     rbg_Click();
     refreshstuff();
-    showverdict();
+    showVerdict();
 }
 
 void frmtilewright::a1_Click() { toggle(a1); }
@@ -179,7 +179,7 @@ void frmtilewright::toggle(tk::CommandButton &pressed)
         pressed.setCaption(board::lit);
     refreshstuff();
     refresh();
-    showverdict();
+    showVerdict();
 }
 
 void frmtilewright::refreshstuff()
@@ -201,39 +201,39 @@ void frmtilewright::refreshstuff()
 
 void frmtilewright::resetlite_Click()
 {
-    resetslot(litecolor, litestr);
+    resetSlot(litecolor, litestr);
     refreshstuff();
 }
 
 void frmtilewright::resetdark_Click()
 {
-    resetslot(darkcolor, darkstr);
+    resetSlot(darkcolor, darkstr);
     refreshstuff();
 }
 
 void frmtilewright::rbg_Click()
 {
-    resetslot(backcolor, backstr);
+    resetSlot(backcolor, backstr);
     refreshstuff();
 }
 
 void frmtilewright::colourlite_Click()
 {
-    pickslot(1);
+    pickSlot(1);
 }
 
 void frmtilewright::colordark_Click()
 {
-    pickslot(2);
+    pickSlot(2);
 }
 
 void frmtilewright::bgc_Click()
 {
-    pickslot(3);
+    pickSlot(3);
 }
 
 // The chooser stays open across presses, so its OK serves the slot asked for last.
-void frmtilewright::pickslot(qint16 slot)
+void frmtilewright::pickSlot(qint16 slot)
 {
     module1.colorslot = slot;
     module1.pickcolor();
@@ -263,13 +263,13 @@ void frmtilewright::converstr()
 {
     switch (module1.colorslot) {
     case 1:
-        pickinto(litecolor, litestr, module1.colorpick);
+        pickInto(litecolor, litestr, module1.colorpick);
         break;
     case 2:
-        pickinto(darkcolor, darkstr, module1.colorpick);
+        pickInto(darkcolor, darkstr, module1.colorpick);
         break;
     case 3:
-        pickinto(backcolor, backstr, module1.colorpick);
+        pickInto(backcolor, backstr, module1.colorpick);
         break;
     default:
         break;
@@ -282,7 +282,7 @@ void frmtilewright::savelevel()
     // The file is replaced only once it is written whole, so a failure leaves any
     // earlier one as it was; the editor goes on as before.
     QString error;
-    if (!files::writelevelfile(files::inWorkingFolder(nameolev.text() + QStringLiteral(".lev")), level, &error))
+    if (!files::writeLevelFile(files::inWorkingFolder(nameolev.text() + QStringLiteral(".lev")), level, &error))
         tk::MsgBox(error);
 }
 
@@ -296,20 +296,20 @@ void frmtilewright::Make_Click()
     boardorder.ask();
 }
 
-void frmtilewright::putboard(solver::Cells lit)
+void frmtilewright::putBoard(solver::Cells lit)
 {
     const auto captions = solver::captionsWithLit(lit);
     for (std::size_t i = 0; i < m_cells.size(); ++i)
         m_cells[i]->setCaption(captions[i]);
     refreshstuff();
     refresh();
-    showverdict();
+    showVerdict();
 }
 
 bool frmtilewright::loadlevel(const QString &file)
 {
     QString error;
-    const auto level = files::readlevelfile(files::inWorkingFolder(file), &error);
+    const auto level = files::readLevelFile(files::inWorkingFolder(file), &error);
     if (!level) {
         tk::MsgBox(error);
         return false;
@@ -317,15 +317,15 @@ bool frmtilewright::loadlevel(const QString &file)
     for (std::size_t i = 0; i < m_cells.size(); ++i)
         m_cells[i]->setCaption(level->captions[i]);
     // As the chooser's OK would put each code into its slot.
-    pickinto(litecolor, litestr, level->litestr);
-    pickinto(darkcolor, darkstr, level->darkstr);
-    pickinto(backcolor, backstr, level->backstr);
+    pickInto(litecolor, litestr, level->litestr);
+    pickInto(darkcolor, darkstr, level->darkstr);
+    pickInto(backcolor, backstr, level->backstr);
     refreshstuff();
-    showverdict();
+    showVerdict();
     return true;
 }
 
-void frmtilewright::showverdict()
+void frmtilewright::showVerdict()
 {
     const QString said = solver::describe(solver::judge(tk::captionsOf(m_cells)));
     if (said == verdict.caption())

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
-#include "files/boardwords.h"
+#include "board/words.h"
 #include "editor/module1.h"
 #include "game/toolkit/buttontable.h"
 #include "game/toolkit/commandbutton.h"
@@ -121,12 +121,12 @@ public:
 
 private:
     tk::CommandButton makeCell(int cell);
-    void bindkeys();
+    void bindKeys();
     void toggle(tk::CommandButton &cell);
-    void pickslot(qint16 slot);
-    void showverdict();
+    void pickSlot(qint16 slot);
+    void showVerdict();
     // A made board on the cells, in the colours of the slots, as a press shows it.
-    void putboard(solver::Cells lit);
+    void putBoard(solver::Cells lit);
 
     tk::ColorValue litecolor = 0;
     tk::ColorValue darkcolor = 0;

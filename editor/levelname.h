@@ -10,7 +10,7 @@ class frmtilewright;
 
 // The editor's name prompt: asks for the name a level is saved under, and keeps
 // the editor window disabled while it is open.
-class levelname : public files::nameprompt {
+class levelname : public files::NamePrompt {
 public:
     explicit levelname(frmtilewright &editor);
 

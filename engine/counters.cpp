@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "engine/counters.h"
 
-#include "files/boardwords.h"
+#include "board/words.h"
 
 #include <algorithm>
 #include <cstdint>

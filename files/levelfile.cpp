@@ -20,7 +20,7 @@
 
 namespace files {
 
-std::optional<levelrecord> readlevelfile(const FilePath &path, QString *error)
+std::optional<levelrecord> readLevelFile(const FilePath &path, QString *error)
 {
     return readFileContent(
         path, {QStringLiteral("The level file"), QStringLiteral("cannot be played")},
@@ -135,7 +135,7 @@ bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &w
     return true;
 }
 
-bool writelevelfile(const QString &path, const levelrecord &record, QString *error)
+bool writeLevelFile(const QString &path, const levelrecord &record, QString *error)
 {
     return saveTextFile(
         path, [&record](QIODevice &out) { return writelevellines(out, record); }, error);

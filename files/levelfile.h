@@ -15,7 +15,7 @@ class QIODevice;
 namespace files {
 
 // Reads a whole level file. On failure `error` holds a sentence naming the file.
-std::optional<levelrecord> readlevelfile(const FilePath &path, QString *error);
+std::optional<levelrecord> readLevelFile(const FilePath &path, QString *error);
 
 // Writes a new file beside `path` and renames it over `path` only once everything is
 // written, so a failed write leaves any earlier file of that name as it was. A link is
@@ -24,7 +24,7 @@ std::optional<levelrecord> readlevelfile(const FilePath &path, QString *error);
 bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &writeLines,
                   QString *error);
 
-bool writelevelfile(const QString &path, const levelrecord &record, QString *error);
+bool writeLevelFile(const QString &path, const levelrecord &record, QString *error);
 
 // Typed names stand for a file in the working directory that the pickers list, and
 // nothing else. Returns why `name` cannot, or an empty text when it can.

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
-#include "files/boardwords.h"
+#include "board/words.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/savedgame.h"
 
-#include "files/boardwords.h"
+#include "board/words.h"
 #include "files/decimaltext.h"
 #include "files/levelfile.h"
 #include "files/ordinaryfile.h"
@@ -39,7 +39,7 @@ QString shown(const QString &text)
 
 } // namespace
 
-std::optional<savedgame> readsavedgame(QIODevice &in, QString *error)
+std::optional<SavedGame> readSavedGame(QIODevice &in, QString *error)
 {
     LineReader lines(in, savedGameLineCount);
     auto level = readlevellines(lines);
@@ -71,18 +71,18 @@ std::optional<savedgame> readsavedgame(QIODevice &in, QString *error)
         }
         values[i] = *value;
     }
-    return savedgame{std::move(*level), qint32(values[0]), qint32(values[1]), qint16(values[2]),
+    return SavedGame{std::move(*level), qint32(values[0]), qint32(values[1]), qint16(values[2]),
                      qint16(values[3])};
 }
 
-std::optional<savedgame> readsavedgamefile(const QString &path, QString *error)
+std::optional<SavedGame> readSavedGameFile(const QString &path, QString *error)
 {
     return readFileContent(
         path, {QStringLiteral("The saved game"), QStringLiteral("cannot be loaded")},
-        [](QIODevice &in, QString *reason) { return readsavedgame(in, reason); }, error);
+        [](QIODevice &in, QString *reason) { return readSavedGame(in, reason); }, error);
 }
 
-bool writesavedgame(QIODevice &out, const savedgame &game)
+bool writeSavedGame(QIODevice &out, const SavedGame &game)
 {
     if (!writelevellines(out, game.level))
         return false;
@@ -93,10 +93,10 @@ bool writesavedgame(QIODevice &out, const savedgame &game)
     return true;
 }
 
-bool writesavedgamefile(const QString &path, const savedgame &game, QString *error)
+bool writeSavedGameFile(const QString &path, const SavedGame &game, QString *error)
 {
     return saveTextFile(
-        path, [&game](QIODevice &out) { return writesavedgame(out, game); }, error);
+        path, [&game](QIODevice &out) { return writeSavedGame(out, game); }, error);
 }
 
 } // namespace files

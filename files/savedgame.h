@@ -15,24 +15,24 @@ namespace files {
 inline constexpr int savedGameLineCount = levelLineCount + 4;
 
 // A game in progress as its file holds it: a level body, then four numbers.
-struct savedgame {
+struct SavedGame {
     levelrecord level;
     qint32 seconds = 0;
     qint32 moves = 0;
     qint16 darkcount = 0;
     qint16 loads = 0;
 
-    friend bool operator==(const savedgame &, const savedgame &) = default;
+    friend bool operator==(const SavedGame &, const SavedGame &) = default;
 };
 
 // Reads and checks the whole saved game: a short file, a number line that is not
 // plain decimal text in its range, or a dark count outside 0 … 25 gives no game
 // and, in `error`, a sentence naming the file.
-std::optional<savedgame> readsavedgamefile(const QString &path, QString *error);
-std::optional<savedgame> readsavedgame(QIODevice &in, QString *error);
+std::optional<SavedGame> readSavedGameFile(const QString &path, QString *error);
+std::optional<SavedGame> readSavedGame(QIODevice &in, QString *error);
 
-bool writesavedgame(QIODevice &out, const savedgame &game);
+bool writeSavedGame(QIODevice &out, const SavedGame &game);
 // Replaces `path` only once the whole game is written.
-bool writesavedgamefile(const QString &path, const savedgame &game, QString *error);
+bool writeSavedGameFile(const QString &path, const SavedGame &game, QString *error);
 
 } // namespace files

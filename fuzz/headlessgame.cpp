@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "fuzz/headlessgame.h"
 
-#include "files/boardwords.h"
+#include "board/words.h"
 #include "colours/colourcodes.h"
 #include "engine/counters.h"
 #include "engine/refresh.h"
@@ -137,7 +137,7 @@ void checkSaveLoadsBack(frmquenchwick &game)
         fail("a loaded game could not be saved");
 
     QString error;
-    const auto saved = files::readsavedgamefile(QStringLiteral("again.sav"), &error);
+    const auto saved = files::readSavedGameFile(QStringLiteral("again.sav"), &error);
     if (!saved)
         qFatal("the game wrote a saved game that it cannot read: %s", qPrintable(error));
     if (saved->level.captions != captionsOf(game) || saved->seconds != game.seconds || saved->moves != game.moves

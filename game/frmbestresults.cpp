@@ -23,7 +23,7 @@ frmbestresults::frmbestresults(ResultsHost &game)
       Play(*this, {6240, 4200, 1215, 435}, QStringLiteral("Play")),
       Close(*this, {7560, 4200, 1320, 435}, QStringLiteral("Close")),
       m_game(game),
-      m_clockHold(game.clockhold())
+      m_clockHold(game.clockHold())
 {
     levels.setAccessibleName(QStringLiteral("Best results of the level files"));
     levels.onDblClick = [this] { Play_Click(); };
@@ -47,14 +47,14 @@ void frmbestresults::Form_Load()
     const auto files = files::listWorkingFolder(QStringLiteral("*.lev"));
     if (!files)
         tk::MsgBox(QStringLiteral("The files of this folder cannot be listed."));
-    const results::Records records = m_game.bestrecords();
+    const results::Records records = m_game.bestRecords();
     for (const results::ResultsRow &row : results::resultsRows(files.value_or(QStringList()), records))
         levels.addRow({row.level, row.name, row.par, row.fewest, row.score, row.fastest,
                        row.atPar ? QStringLiteral("Yes") : QString()});
     // The level the walk has come to, where there is one, so that Return goes on with it.
     int current = 0;
     for (int row = 0; row < levels.rowCount(); ++row) {
-        if (levels.cell(row, 0) == m_game.walklevel())
+        if (levels.cell(row, 0) == m_game.walkLevel())
             current = row;
     }
     if (levels.rowCount() > 0)
@@ -66,7 +66,7 @@ void frmbestresults::Play_Click()
 {
     const int row = levels.currentRow();
     // A level that cannot be played was reported; the list stays for another choice.
-    if (row >= 0 && m_game.playlevel(levels.cell(row, 0)))
+    if (row >= 0 && m_game.playLevel(levels.cell(row, 0)))
         close();
 }
 

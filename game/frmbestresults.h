@@ -12,14 +12,14 @@
 class ResultsHost {
 public:
     virtual tk::Window &mainWindow() = 0;
-    virtual tk::ClockHold clockhold() = 0;
+    virtual tk::ClockHold clockHold() = 0;
     // The player's records; what cannot be read is reported.
-    virtual results::Records bestrecords() = 0;
+    virtual results::Records bestRecords() = 0;
     // Starts the level file `level`, a numbered one as the walk's own; false, after a
     // report, when it cannot be played.
-    virtual bool playlevel(const QString &level) = 0;
+    virtual bool playLevel(const QString &level) = 0;
     // The file of the numbered level the game has come to.
-    virtual QString walklevel() const = 0;
+    virtual QString walkLevel() const = 0;
 
 protected:
     ~ResultsHost() = default;

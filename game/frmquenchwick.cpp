@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/frmquenchwick.h"
 
-#include "files/boardwords.h"
+#include "board/words.h"
 #include "engine/counters.h"
 #include "game/help/helpcontents.h"
 #include "game/toolkit/boardcells.h"
@@ -63,12 +63,12 @@ frmquenchwick::frmquenchwick()
     pausecover.setPanelStyle();
     pausecover.setVisible(false);
     onMinimisedChange = [this](bool minimised) { Form_WindowStateChange(minimised); };
-    bindkeys();
-    namecells();
+    bindKeys();
+    nameCells();
 
     // The close box ends the game, and every window it opened goes with it.
     onClosed = [] { tk::endProgram(); };
-    tk::setMessageBoxClock(clockhold());
+    tk::setMessageBoxClock(clockHold());
 }
 
 frmquenchwick::~frmquenchwick()
@@ -87,7 +87,7 @@ tk::CommandButton frmquenchwick::makeCell(int cell)
 void frmquenchwick::Toolbar1_ButtonClick(const tk::ToolbarButton &Button)
 {
     if (Button.caption() == u"Game")
-        startnumbered(loads);
+        startNumbered(loads);
     if (Button.caption() == u"Help")
         openhelp();
 }
@@ -111,7 +111,7 @@ void frmquenchwick::Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu)
     if (ButtonMenu.text == u"Hint")
         hint();
     if (ButtonMenu.text == u"Pause")
-        pausegame();
+        pauseGame();
     if (ButtonMenu.text == u"Random Board")
         boardorder.ask();
     if (ButtonMenu.text == u"Best Results")

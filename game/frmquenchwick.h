@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
-#include "files/boardwords.h"
+#include "board/words.h"
 #include "files/levelrecord.h"
 #include "files/windows/frmloadgame.h"
 #include "files/windows/frmloadlevel.h"
@@ -71,10 +71,10 @@ public:
     tk::FormSlot<files::frmLoadLevel> frmLoadLevel{*this, [this] { return std::make_unique<files::frmLoadLevel>(*this); }};
     tk::FormSlot<files::frmloadgame> frmloadgame{*this, [this] { return std::make_unique<files::frmloadgame>(*this); }};
     tk::FormSlot<files::levelname> levelname{*this, [this] { return std::make_unique<files::levelname>(*this); }};
-    tk::FormSlot<frmabout> about{*this, [this] { return std::make_unique<frmabout>(clockhold()); }};
+    tk::FormSlot<frmabout> about{*this, [this] { return std::make_unique<frmabout>(clockHold()); }};
     // Random Board: the prompt for the presses, and the boards made to it.
-    solver::BoardOrder boardorder{*this, [this] { return clockhold(); },
-                                  [this](solver::Cells lit, int) { playboard(lit); }};
+    solver::BoardOrder boardorder{*this, [this] { return clockHold(); },
+                                  [this](solver::Cells lit, int) { playBoard(lit); }};
     tk::FormSlot<frmbestresults> bestresults{*this, [this] { return std::make_unique<frmbestresults>(*this); }};
 
     // The cells in cell order, a1 … a5, b1 … e5, each with its handler.
@@ -129,9 +129,9 @@ public:
     void cancelload() override;
     // A numbered level file starts as the Game button starts it, at its number, so that
     // the walk goes on from there; any other starts as Load Level starts it.
-    bool playlevel(const QString &level) override;
-    results::Records bestrecords() override;
-    QString walklevel() const override;
+    bool playLevel(const QString &level) override;
+    results::Records bestRecords() override;
+    QString walkLevel() const override;
     void openhelp();
     // While a level is in play: focuses and marks one cell of a shortest set of presses
     // that wins the board as it stands, or says that nothing wins it. Changes no counter.
@@ -139,11 +139,11 @@ public:
 
     // While a level is in play: stops the clock and covers the board, or, when paused,
     // uncovers it and lets the clock go on from where it stood.
-    void pausegame();
-    bool gamepaused() const { return m_clockstand.standing(tk::ClockStand::Pause); }
+    void pauseGame();
+    bool gamePaused() const { return m_clockstand.standing(tk::ClockStand::Pause); }
     // Plays a made board, whose lit cells are `lit`, as a level file chosen in the level
     // picker is played, in the colours of the level played last.
-    void playboard(solver::Cells lit);
+    void playBoard(solver::Cells lit);
 
     void Toolbar1_ButtonClick(const tk::ToolbarButton &Button);
     void Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu);
@@ -153,17 +153,17 @@ protected:
 
 private:
     tk::Window &mainWindow() override { return *this; }
-    tk::ClockHold clockhold() override;
-    void setsavename(const QString &name) override { savename = name; }
+    tk::ClockHold clockHold() override;
+    void setSavename(const QString &name) override { savename = name; }
 
     tk::CommandButton makeCell(int cell);
-    void bindkeys();
-    void namecells();
+    void bindKeys();
+    void nameCells();
     engine::Counters counters() const;
-    void setcounters(const engine::Counters &counters);
+    void setCounters(const engine::Counters &counters);
     // The "Game" button and the two loads: the counters as `start` leaves them, and "0" in
     // the score and time panels.
-    void resetcounters(engine::Start start);
+    void resetCounters(engine::Start start);
 
     // A name that is no ordinary file, such as a folder or a pipe, is a missing file where
     // the game forms the name itself; a chosen entry was a file when it was listed, so it is
@@ -172,39 +172,39 @@ private:
     // Reads the file `name` of the working folder with `read`, for a start. A missing file
     // is no fault: `read` is not called, and the board is then all lit. A file that is there
     // but cannot be read is reported, and the result is false: nothing is to change.
-    bool readforstart(const QString &name, Entry entry,
+    bool readForStart(const QString &name, Entry entry,
                       const std::function<bool(const QString &path, QString *error)> &read);
-    bool readlevel(const QString &name, Entry entry, std::optional<files::levelrecord> &level);
+    bool readLevel(const QString &name, Entry entry, std::optional<files::levelrecord> &level);
     // Every start's board: the level, or the all-lit board when there is none.
-    void putonboard(const files::levelrecord *level);
+    void putOnBoard(const files::levelrecord *level);
 
     // What loading a level file and loading a saved game have in common, before and
     // after the file's own content is put on the board.
-    void beginload();
-    void endload();
+    void beginLoad();
+    void endLoad();
     void startlevel();
     void startlevel(const std::optional<files::levelrecord> &level);
     // What the Game button does, for the level numbered `level`; false, after a report,
     // when its file cannot be played, and then nothing has changed.
-    bool startnumbered(qint16 level);
+    bool startNumbered(qint16 level);
     // Keeps the win of the board in play among the player's best results.
-    void recordwin();
-    void showreports(const QStringList &reports);
+    void recordWin();
+    void showReports(const QStringList &reports);
     // A saved game of the walk continues the numbered level `loads`: its win counts for that
     // level's board, when presses lead from it to the saved one, but with no presses.
-    void continuerecord(const std::array<QString, board::cellCount> &saved);
+    void continueRecord(const std::array<QString, board::cellCount> &saved);
     void press(int cell);
     // Names the board after what was put on it, `name`, and takes the focus to it, so that
     // a screen reader tells which level started.
-    void showboard(const QString &name);
+    void showBoard(const QString &name);
     void setAllCaptions(const QString &caption);
     // The three colour codes, lit, dark and background, each through converstr.
-    void putcolours(const std::array<QString, 3> &codes);
-    void putcaptions(std::span<const QString, board::cellCount> captions);
+    void putColours(const std::array<QString, 3> &codes);
+    void putCaptions(std::span<const QString, board::cellCount> captions);
     // The cells hidden under the pause cover, or shown again with the focus where it was.
-    void coverboard(bool covered);
+    void coverBoard(bool covered);
     // Every start's end of a pause: the new board is in play at once.
-    void endpause();
+    void endPause();
     void Form_WindowStateChange(bool minimised);
 
     std::array<tk::CommandButton *, board::cellCount> m_cells;

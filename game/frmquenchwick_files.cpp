@@ -3,14 +3,14 @@
 // Saved games, and the windows that choose and name files.
 #include "game/frmquenchwick.h"
 
-#include "files/boardwords.h"
+#include "board/words.h"
 #include "files/ordinaryfile.h"
 #include "files/savedgame.h"
 #include "game/toolkit/messagebox.h"
 
 bool frmquenchwick::savegame()
 {
-    files::savedgame game;
+    files::SavedGame game;
     game.level.name = savename;
     QString *codes[] = {&game.level.litestr, &game.level.darkstr, &game.level.backstr};
     const tk::ColorValue values[] = {litecolor, darkcolor, backcolor};
@@ -26,7 +26,7 @@ bool frmquenchwick::savegame()
     game.loads = loads;
 
     QString error;
-    if (files::writesavedgamefile(files::inWorkingFolder(savename + QStringLiteral(".sav")), game, &error))
+    if (files::writeSavedGameFile(files::inWorkingFolder(savename + QStringLiteral(".sav")), game, &error))
         return true;
     tk::MsgBox(error);
     return false;
@@ -35,15 +35,15 @@ bool frmquenchwick::savegame()
 bool frmquenchwick::loadgame(const QString &level)
 {
     // The whole file is checked before anything of the running game changes.
-    std::optional<files::savedgame> saved;
-    if (!readforstart(level, Entry::Chosen, [&saved](const QString &path, QString *error) {
-            saved = files::readsavedgamefile(path, error);
+    std::optional<files::SavedGame> saved;
+    if (!readForStart(level, Entry::Chosen, [&saved](const QString &path, QString *error) {
+            saved = files::readSavedGameFile(path, error);
             return saved.has_value();
         }))
         return false;
 
-    beginload();
-    putonboard(saved ? &saved->level : nullptr);
+    beginLoad();
+    putOnBoard(saved ? &saved->level : nullptr);
     if (saved) {
         seconds = saved->seconds;
         moves = saved->moves;
@@ -51,10 +51,10 @@ bool frmquenchwick::loadgame(const QString &level)
         loads = saved->loads;
         seconds -= 1;
         tmr_Timer();
-        continuerecord(saved->level.captions);
+        continueRecord(saved->level.captions);
     }
-    endload();
-    showboard(level);
+    endLoad();
+    showBoard(level);
     return true;
 }
 

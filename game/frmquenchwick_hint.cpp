@@ -11,7 +11,7 @@
 void frmquenchwick::hint()
 {
     // Cells are enabled exactly while a level is in play; a paused board is not to be seen.
-    if (!a1.enabled() || gamepaused())
+    if (!a1.enabled() || gamePaused())
         return;
     const solver::Verdict verdict = solver::judge(tk::captionsOf(m_cells));
     if (!verdict.presses) {

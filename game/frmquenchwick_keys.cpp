@@ -2,12 +2,12 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/frmquenchwick.h"
 
-#include "files/boardwords.h"
-#include "files/cellspeech.h"
+#include "board/words.h"
+#include "board/cellspeech.h"
 
 // The desktops' keys for a game's commands: each chooses its menu entry, so it goes
 // through the same handler and the same tests as a click.
-void frmquenchwick::bindkeys()
+void frmquenchwick::bindKeys()
 {
     // Spelt out rather than the platform's standard keys, which some platforms leave unset.
     Toolbar1.setShortcuts(QStringLiteral("New"), {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
@@ -28,7 +28,7 @@ void frmquenchwick::bindkeys()
 }
 
 // A screen reader reads each cell by its position and its state, and again when it changes.
-void frmquenchwick::namecells()
+void frmquenchwick::nameCells()
 {
     for (int cell = 0; cell < board::cellCount; ++cell) {
         m_cells[std::size_t(cell)]->setSpokenName(

@@ -3,7 +3,7 @@
 // The life of a level: its start from a file, its colours, and its win.
 #include "game/frmquenchwick.h"
 
-#include "files/boardwords.h"
+#include "board/words.h"
 #include "colours/colourcodes.h"
 #include "engine/counters.h"
 #include "engine/win.h"
@@ -19,7 +19,7 @@ void frmquenchwick::Form_Load()
     disable();
 }
 
-bool frmquenchwick::readforstart(const QString &name, Entry entry,
+bool frmquenchwick::readForStart(const QString &name, Entry entry,
                                  const std::function<bool(const QString &path, QString *error)> &read)
 {
     const QString path = files::inWorkingFolder(name);
@@ -33,15 +33,15 @@ bool frmquenchwick::readforstart(const QString &name, Entry entry,
     return false;
 }
 
-bool frmquenchwick::readlevel(const QString &name, Entry entry, std::optional<files::levelrecord> &level)
+bool frmquenchwick::readLevel(const QString &name, Entry entry, std::optional<files::levelrecord> &level)
 {
-    return readforstart(name, entry, [&level](const QString &path, QString *error) {
-        level = files::readlevelfile(path, error);
+    return readForStart(name, entry, [&level](const QString &path, QString *error) {
+        level = files::readLevelFile(path, error);
         return level.has_value();
     });
 }
 
-void frmquenchwick::putonboard(const files::levelrecord *level)
+void frmquenchwick::putOnBoard(const files::levelrecord *level)
 {
     if (level)
         applylevel(*level);
@@ -51,7 +51,7 @@ void frmquenchwick::putonboard(const files::levelrecord *level)
     m_presses = 0;
 }
 
-tk::ClockHold frmquenchwick::clockhold()
+tk::ClockHold frmquenchwick::clockHold()
 {
     return {tmr, [this] { return a1.enabled(); }, [this] { m_clockstand.restart(); }};
 }
@@ -59,18 +59,18 @@ tk::ClockHold frmquenchwick::clockhold()
 void frmquenchwick::startlevel()
 {
     std::optional<files::levelrecord> level;
-    if (readlevel(engine::levelFileName(loads), Entry::Numbered, level))
+    if (readLevel(engine::levelFileName(loads), Entry::Numbered, level))
         startlevel(level);
 }
 
-bool frmquenchwick::startnumbered(qint16 level)
+bool frmquenchwick::startNumbered(qint16 level)
 {
     // A level file that cannot be played leaves the game as it was, counters and all.
     std::optional<files::levelrecord> record;
-    if (!readlevel(engine::levelFileName(level), Entry::Numbered, record))
+    if (!readLevel(engine::levelFileName(level), Entry::Numbered, record))
         return false;
     loads = level;
-    resetcounters(engine::Start::NewGame);
+    resetCounters(engine::Start::NewGame);
     startlevel(record);
     Toolbar1.refresh();
     return true;
@@ -78,17 +78,17 @@ bool frmquenchwick::startnumbered(qint16 level)
 
 void frmquenchwick::startlevel(const std::optional<files::levelrecord> &level)
 {
-    endpause();
+    endPause();
     enable();
-    setcounters(engine::countersAt(engine::Start::Level, counters()));
-    putonboard(level ? &*level : nullptr);
+    setCounters(engine::countersAt(engine::Start::Level, counters()));
+    putOnBoard(level ? &*level : nullptr);
     colorize();
     tmr.setInterval(1000);
     tmr.setEnabled(true);
-    showboard(engine::levelFileName(loads));
+    showBoard(engine::levelFileName(loads));
 }
 
-void frmquenchwick::showboard(const QString &name)
+void frmquenchwick::showBoard(const QString &name)
 {
     setAccessibleGroupName(QStringLiteral("Board, ") + name);
     // A cell that has the focus keeps it; otherwise the first that can take it does.
@@ -106,7 +106,7 @@ void frmquenchwick::win()
     loads = engine::nextLevel(loads);
     tmr.setEnabled(false);
     getscore();
-    recordwin();
+    recordWin();
     tk::MsgBox(engine::winMessage(score));
 
     const auto levelThere = [](const QString &file) {
@@ -148,12 +148,12 @@ void frmquenchwick::convertostr()
 
 void frmquenchwick::applylevel(const files::levelrecord &record)
 {
-    putcolours({record.litestr, record.darkstr, record.backstr});
+    putColours({record.litestr, record.darkstr, record.backstr});
     m_coloursread = true;
-    putcaptions(record.captions);
+    putCaptions(record.captions);
 }
 
-void frmquenchwick::putcolours(const std::array<QString, 3> &codes)
+void frmquenchwick::putColours(const std::array<QString, 3> &codes)
 {
     for (qint16 slot = 1; slot <= 3; ++slot) {
         colorstr = codes[std::size_t(slot - 1)];
@@ -162,7 +162,7 @@ void frmquenchwick::putcolours(const std::array<QString, 3> &codes)
     }
 }
 
-void frmquenchwick::putcaptions(std::span<const QString, board::cellCount> captions)
+void frmquenchwick::putCaptions(std::span<const QString, board::cellCount> captions)
 {
     for (std::size_t cell = 0; cell < m_cells.size(); ++cell)
         m_cells[cell]->setCaption(captions[cell]);
@@ -179,7 +179,7 @@ engine::Counters frmquenchwick::counters() const
     return {score, seconds, darkcount, moves};
 }
 
-void frmquenchwick::setcounters(const engine::Counters &counters)
+void frmquenchwick::setCounters(const engine::Counters &counters)
 {
     score = counters.score;
     seconds = counters.seconds;
@@ -187,25 +187,25 @@ void frmquenchwick::setcounters(const engine::Counters &counters)
     moves = counters.moves;
 }
 
-void frmquenchwick::resetcounters(engine::Start start)
+void frmquenchwick::resetCounters(engine::Start start)
 {
-    setcounters(engine::countersAt(start, counters()));
+    setCounters(engine::countersAt(start, counters()));
     Sb.setPanelText(2, QStringLiteral("0"));
     Sb.setPanelText(4, QStringLiteral("0"));
 }
 
-void frmquenchwick::beginload()
+void frmquenchwick::beginLoad()
 {
-    endpause();
-    // Only a board that putonboard puts in place, from a file or the all-lit fallback, is
+    endPause();
+    // Only a board that putOnBoard puts in place, from a file or the all-lit fallback, is
     // recorded; a board made up on the spot has no file to show its record under.
     m_recordboard.reset();
     enable();
-    resetcounters(engine::Start::Load);
+    resetCounters(engine::Start::Load);
     setEnabled(true);
 }
 
-void frmquenchwick::endload()
+void frmquenchwick::endLoad()
 {
     colorize();
     tmr.setInterval(1000);
@@ -216,11 +216,11 @@ void frmquenchwick::endload()
 bool frmquenchwick::LoadLevel2(const QString &level)
 {
     std::optional<files::levelrecord> record;
-    if (!readlevel(level, Entry::Chosen, record))
+    if (!readLevel(level, Entry::Chosen, record))
         return false;
-    beginload();
-    putonboard(record ? &*record : nullptr);
-    endload();
-    showboard(level);
+    beginLoad();
+    putOnBoard(record ? &*record : nullptr);
+    endLoad();
+    showBoard(level);
     return true;
 }

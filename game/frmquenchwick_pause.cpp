@@ -5,10 +5,10 @@
 #include "game/frmquenchwick.h"
 
 
-void frmquenchwick::pausegame()
+void frmquenchwick::pauseGame()
 {
-    if (gamepaused()) {
-        coverboard(false);
+    if (gamePaused()) {
+        coverBoard(false);
         m_clockstand.end(tk::ClockStand::Pause);
         return;
     }
@@ -16,18 +16,18 @@ void frmquenchwick::pausegame()
     if (!a1.enabled())
         return;
     m_clockstand.begin(tk::ClockStand::Pause);
-    coverboard(true);
+    coverBoard(true);
 }
 
-void frmquenchwick::endpause()
+void frmquenchwick::endPause()
 {
-    if (!gamepaused())
+    if (!gamePaused())
         return;
     m_clockstand.endPauseForNewBoard();
-    coverboard(false);
+    coverBoard(false);
 }
 
-void frmquenchwick::coverboard(bool covered)
+void frmquenchwick::coverBoard(bool covered)
 {
     if (covered)
         m_focusbeforepause = widget()->focusWidget();

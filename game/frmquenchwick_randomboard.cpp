@@ -12,12 +12,12 @@ const std::array<QString, 3> firstLevelColours{QStringLiteral("yl1"), QStringLit
 
 } // namespace
 
-void frmquenchwick::playboard(solver::Cells lit)
+void frmquenchwick::playBoard(solver::Cells lit)
 {
-    beginload();
+    beginLoad();
     // Before any level the colours are black on black; the first level's greet a new player.
     if (!m_coloursread)
-        putcolours(firstLevelColours);
-    putcaptions(solver::captionsWithLit(lit));
-    endload();
+        putColours(firstLevelColours);
+    putCaptions(solver::captionsWithLit(lit));
+    endLoad();
 }

@@ -29,43 +29,43 @@ std::optional<qint16> numberOf(const QString &file)
 
 } // namespace
 
-bool frmquenchwick::playlevel(const QString &level)
+bool frmquenchwick::playLevel(const QString &level)
 {
     if (const auto number = numberOf(level))
-        return startnumbered(*number);
+        return startNumbered(*number);
     return LoadLevel2(level);
 }
 
-QString frmquenchwick::walklevel() const
+QString frmquenchwick::walkLevel() const
 {
     return engine::levelFileName(loads);
 }
 
-results::Records frmquenchwick::bestrecords()
+results::Records frmquenchwick::bestRecords()
 {
     QStringList reports;
     results::Records records = m_results.read(reports);
-    showreports(reports);
+    showReports(reports);
     return records;
 }
 
-void frmquenchwick::recordwin()
+void frmquenchwick::recordWin()
 {
     if (!m_recordboard)
         return;
     QStringList reports;
     m_results.record(*m_recordboard, {m_presses, score, seconds}, reports);
-    showreports(reports);
+    showReports(reports);
 }
 
-void frmquenchwick::continuerecord(const std::array<QString, board::cellCount> &saved)
+void frmquenchwick::continueRecord(const std::array<QString, board::cellCount> &saved)
 {
-    const auto level = files::readlevelfile(files::inWorkingFolder(engine::levelFileName(loads)), nullptr);
+    const auto level = files::readLevelFile(files::inWorkingFolder(engine::levelFileName(loads)), nullptr);
     m_recordboard = level ? results::continuedBoard(level->captions, saved) : std::nullopt;
     m_presses = std::nullopt;
 }
 
-void frmquenchwick::showreports(const QStringList &reports)
+void frmquenchwick::showReports(const QStringList &reports)
 {
     for (const QString &report : reports)
         tk::MsgBox(report);

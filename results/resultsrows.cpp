@@ -37,7 +37,7 @@ std::vector<ResultsRow> resultsRows(const QStringList &levels, const Records &re
     for (const QString &file : levels) {
         ResultsRow &row = rows.emplace_back();
         row.level = file;
-        const auto level = files::readlevelfile(files::inWorkingFolder(file), nullptr);
+        const auto level = files::readLevelFile(files::inWorkingFolder(file), nullptr);
         if (!level) {
             row.par = QStringLiteral("cannot be read");
             continue;

@@ -487,7 +487,7 @@ private slots:
         game.c3_Click();
 
         chooseMenuEntry(game, savedGame ? "Load Game" : "Load Level");
-        files::filepicker *picker = savedGame ? static_cast<files::filepicker *>(game.frmloadgame.get())
+        files::FilePicker *picker = savedGame ? static_cast<files::FilePicker *>(game.frmloadgame.get())
                                               : game.frmLoadLevel.get();
         const QString chosen = savedGame ? "changed.sav" : "other.lev";
         picker->levels.setSelected(indexOf(picker->levels, chosen), true);
@@ -528,7 +528,7 @@ private slots:
         fireTimer(game.tmr);
 
         chooseMenuEntry(game, savedGame ? "Load Game" : "Load Level");
-        files::filepicker *picker = savedGame ? static_cast<files::filepicker *>(game.frmloadgame.get())
+        files::FilePicker *picker = savedGame ? static_cast<files::FilePicker *>(game.frmloadgame.get())
                                               : game.frmLoadLevel.get();
         const QString chosen = savedGame ? "gone.sav" : "other.lev";
         picker->levels.setSelected(indexOf(picker->levels, chosen), true);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
-#include "files/boardwords.h"
+#include "board/words.h"
 #include "game/frmquenchwick.h"
 #include "tests/support/gamewindow.h"
 #include "tests/support/testbench.h"

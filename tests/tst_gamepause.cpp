@@ -19,7 +19,7 @@ QChar stateOf(const frmquenchwick &game)
 {
     const bool ticking = game.tmr.enabled() && game.tmr.interval() > 0;
     const bool covered = game.pausecover.widget()->isVisible();
-    if (covered != game.gamepaused())
+    if (covered != game.gamePaused())
         return u'?';
     if (covered)
         return ticking ? u'!' : u'P';
@@ -148,14 +148,14 @@ private slots:
         frmquenchwick game;
         game.show();
         chooseMenuEntry(game, "Pause");
-        QVERIFY(!game.gamepaused());
+        QVERIFY(!game.gamePaused());
         pressGameButton(game);
         harness.answerer.queue(tk::Answer::Ok);
         harness.answerer.queue(tk::Answer::No);
         game.a1_Click();
         QVERIFY(!game.a1.enabled());
         chooseMenuEntry(game, "Pause");
-        QVERIFY(!game.gamepaused());
+        QVERIFY(!game.gamePaused());
         QVERIFY(!game.pausecover.widget()->isVisible());
         harness.answerer.reset();
     }
@@ -188,7 +188,7 @@ private slots:
         tk::testing::setMessageBoxAnswerer(previous);
         QVERIFY(!game.a1.enabled());
         QVERIFY(!game.tmr.enabled());
-        QVERIFY(!game.gamepaused());
+        QVERIFY(!game.gamePaused());
     }
 
     // P typed into the name prompt is part of the name: it does not pause the game.
@@ -203,7 +203,7 @@ private slots:
         prompt.Text1.setFocus();
         QTest::keyClicks(prompt.Text1.widget(), "pp");
         QCOMPARE(prompt.Text1.text(), QStringLiteral("pp"));
-        QVERIFY(!game.gamepaused());
+        QVERIFY(!game.gamePaused());
         prompt.Command2_Click();
     }
 };

@@ -134,7 +134,7 @@ private slots:
         if (!level.isEmpty())
             fixtures::writeLevel(QStringLiteral("level1.lev"), fixtures::level(level));
         QString error;
-        QVERIFY(files::writesavedgamefile("mine.sav", {fixtures::level(saved), 20, 4, 21, 1}, &error));
+        QVERIFY(files::writeSavedGameFile("mine.sav", {fixtures::level(saved), 20, 4, 21, 1}, &error));
         frmquenchwick game;
         game.show();
         QVERIFY(game.loadgame(QStringLiteral("mine.sav")));

@@ -388,7 +388,7 @@ private slots:
         QFile file(fileName);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QString error;
-        const bool read = savedGame ? files::readsavedgame(file, &error).has_value()
+        const bool read = savedGame ? files::readSavedGame(file, &error).has_value()
                                     : files::readlevellines(file, &error).has_value();
         QCOMPARE(read, plays);
         if (plays)

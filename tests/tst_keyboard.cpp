@@ -4,7 +4,7 @@
 #include "editor/frmopenlevel.h"
 #include "editor/frmtilewright.h"
 #include "editor/levelname.h"
-#include "files/boardwords.h"
+#include "board/words.h"
 #include "game/help/helpwindow.h"
 #include "game/help/winhelp.h"
 #include "tests/support/dialogkeys.h"
@@ -257,7 +257,7 @@ private slots:
             // Nothing to save or pause before a level is played.
             typeKey(game, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QVERIFY(!game.levelname.get());
-            QVERIFY(!game.gamepaused());
+            QVERIFY(!game.gamePaused());
             pressGameButton(game);
             QVERIFY(activate(game));
         }
@@ -276,9 +276,9 @@ private slots:
             QVERIFY(game.frmloadgame.get());
             game.frmloadgame.get()->cancel_Click();
         } else if (entry == u"Pause") {
-            QVERIFY(game.gamepaused());
+            QVERIFY(game.gamePaused());
             typeKey(game, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-            QVERIFY(!game.gamepaused());
+            QVERIFY(!game.gamePaused());
         } else if (entry == u"Random Board") {
             QVERIFY(game.boardorder.prompt());
             game.boardorder.prompt()->Cancel_Click();
@@ -370,7 +370,7 @@ private slots:
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, savedGames ? "Load Game" : "Load Level");
-        files::filepicker *picker = savedGames ? static_cast<files::filepicker *>(game.frmloadgame.get())
+        files::FilePicker *picker = savedGames ? static_cast<files::FilePicker *>(game.frmloadgame.get())
                                                : game.frmLoadLevel.get();
         QVERIFY(picker);
         QVERIFY(!game.tmr.enabled());
@@ -699,7 +699,7 @@ private slots:
                             QVERIFY(game.savegame());
                             game.c3.press();
                         }};
-        auto *picker = dynamic_cast<files::listpicker *>(opening.window);
+        auto *picker = dynamic_cast<files::ListPicker *>(opening.window);
         QVERIFY(picker);
         QVERIFY(activate(*picker));
         auto *list = static_cast<QListWidget *>(picker->levels.widget());

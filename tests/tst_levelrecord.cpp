@@ -430,10 +430,10 @@ void tst_LevelRecord::fileRoundTrip()
     const QString path = dir.filePath(u"cross.lev"_s);
 
     QString error;
-    QVERIFY2(files::writelevelfile(path, crossRecord(), &error), qPrintable(error));
+    QVERIFY2(files::writeLevelFile(path, crossRecord(), &error), qPrintable(error));
     QCOMPARE(fixtures::readBytes(path), crossBytes);
 
-    const std::optional<levelrecord> back = files::readlevelfile(path, &error);
+    const std::optional<levelrecord> back = files::readLevelFile(path, &error);
     QVERIFY2(back.has_value(), qPrintable(error));
     QVERIFY(*back == crossRecord());
 }
@@ -446,7 +446,7 @@ void tst_LevelRecord::writingReplacesAnExistingFile()
     fixtures::writeBytes(path, QByteArray("an earlier, longer file\r\n").repeated(40));
 
     QString error;
-    QVERIFY2(files::writelevelfile(path, crossRecord(), &error), qPrintable(error));
+    QVERIFY2(files::writeLevelFile(path, crossRecord(), &error), qPrintable(error));
     QCOMPARE(fixtures::readBytes(path), crossBytes);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"cross.lev"_s});
 }
@@ -458,7 +458,7 @@ void tst_LevelRecord::missingFileIsReported()
     const QString path = dir.filePath(u"level12.lev"_s);
 
     QString error;
-    QVERIFY(!files::readlevelfile(path, &error).has_value());
+    QVERIFY(!files::readLevelFile(path, &error).has_value());
     QVERIFY2(error.contains(u"\"level12.lev\""_s), qPrintable(error));
 }
 
@@ -470,7 +470,7 @@ void tst_LevelRecord::shortFileIsReported()
     fixtures::writeBytes(path, crossLines(28));
 
     QString error;
-    QVERIFY(!files::readlevelfile(path, &error).has_value());
+    QVERIFY(!files::readLevelFile(path, &error).has_value());
     QVERIFY2(error.contains(u"\"short.lev\""_s), qPrintable(error));
     QVERIFY2(error.contains(QRegularExpression(u"\\b28\\b"_s)), qPrintable(error));
 }
@@ -485,7 +485,7 @@ void tst_LevelRecord::writeOntoAFolderFails()
     fixtures::writeBytes(inside, "kept\r\n");
 
     QString error;
-    QVERIFY(!files::writelevelfile(path, crossRecord(), &error));
+    QVERIFY(!files::writeLevelFile(path, crossRecord(), &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(QFileInfo(path).isDir());
     QCOMPARE(fixtures::readBytes(inside), QByteArray("kept\r\n"));
@@ -500,13 +500,13 @@ void tst_LevelRecord::writeIntoAMissingFolderFails()
     const QString path = dir.filePath(u"missing/cross.lev"_s);
 
     QString error;
-    QVERIFY(!files::writelevelfile(path, crossRecord(), &error));
+    QVERIFY(!files::writeLevelFile(path, crossRecord(), &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(!QFileInfo::exists(dir.filePath(u"missing"_s)));
 
     // Without a place for the reason the write fails just the same.
-    QVERIFY(!files::writelevelfile(path, crossRecord(), nullptr));
+    QVERIFY(!files::writeLevelFile(path, crossRecord(), nullptr));
 }
 
 void tst_LevelRecord::failedWriteKeepsTheEarlierFile()
@@ -515,7 +515,7 @@ void tst_LevelRecord::failedWriteKeepsTheEarlierFile()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"cross.lev"_s);
     QString error;
-    QVERIFY2(files::writelevelfile(path, crossRecord(), &error), qPrintable(error));
+    QVERIFY2(files::writeLevelFile(path, crossRecord(), &error), qPrintable(error));
 
     const bool saved = files::saveTextFile(
         path,
@@ -580,7 +580,7 @@ void tst_LevelRecord::saveThroughALinkIsRefused()
     const fixtures::LinkOutside link(path, targetExists);
 
     QString error;
-    QVERIFY(!files::writelevelfile(path, crossRecord(), &error));
+    QVERIFY(!files::writeLevelFile(path, crossRecord(), &error));
     QVERIFY2(error.contains(u"\"x.lev\""_s) && error.contains(u"link"_s), qPrintable(error));
     QVERIFY(QFileInfo(path).isSymLink());
     QVERIFY(link.outsideUnchanged());
@@ -605,7 +605,7 @@ void tst_LevelRecord::onlyAnOrdinaryFileIsRead()
 
     // A pipe without a writer would keep an opening for reading waiting for ever.
     QString error;
-    QVERIFY(!files::readlevelfile(path, &error).has_value());
+    QVERIFY(!files::readLevelFile(path, &error).has_value());
     QVERIFY2(error.contains(u"\"odd.lev\""_s) && error.contains(u"not an ordinary file"_s), qPrintable(error));
 }
 

@@ -41,7 +41,7 @@ std::array<QString, board::cellCount> captionsOn(Window &window)
 std::array<tk::ColorValue, 3> firstShippedColours()
 {
     QString error;
-    const auto level = files::readlevelfile(QStringLiteral(QUENCHWICK_DATA_DIR "/level1.lev"), &error);
+    const auto level = files::readLevelFile(QStringLiteral(QUENCHWICK_DATA_DIR "/level1.lev"), &error);
     if (!level)
         qFatal("%s", qPrintable(error));
     return {*colours::valueOfCode(level->litestr), *colours::valueOfCode(level->darkstr),

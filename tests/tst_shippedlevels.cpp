@@ -61,7 +61,7 @@ std::map<QString, Cells> recordedSolutions()
 files::levelrecord shippedLevel(const QString &fileName)
 {
     QString error;
-    const auto record = files::readlevelfile(QDir(shippedFolder).filePath(fileName), &error);
+    const auto record = files::readLevelFile(QDir(shippedFolder).filePath(fileName), &error);
     if (!record)
         QTest::qFail(qPrintable(error), __FILE__, __LINE__);
     return record.value_or(files::levelrecord{});

@@ -21,14 +21,14 @@ files::levelrecord sampleLevel()
 bool writeSampleLevel(const QString &path)
 {
     QString error;
-    return files::writelevelfile(path, sampleLevel(), &error);
+    return files::writeLevelFile(path, sampleLevel(), &error);
 }
 
 bool writeSampleSavedGame(const QString &path)
 {
-    files::savedgame game{sampleLevel(), 42, 17, 9, 1};
+    files::SavedGame game{sampleLevel(), 42, 17, 9, 1};
     QString error;
-    return files::writesavedgamefile(path, game, &error);
+    return files::writeSavedGameFile(path, game, &error);
 }
 
 bool writeSampleHelp(const QString &path)

@@ -4,15 +4,15 @@
 
 namespace files {
 
-filepicker::filepicker(GameHost &game, const Texts &texts)
-    : listpicker(texts), m_game(game), m_clockHold(game.clockhold())
+FilePicker::FilePicker(GameHost &game, const Texts &texts)
+    : ListPicker(texts), m_game(game), m_clockHold(game.clockHold())
 {
 }
 
-void filepicker::Form_Load()
+void FilePicker::Form_Load()
 {
     m_clockHold.hold(paused);
-    listpicker::Form_Load();
+    ListPicker::Form_Load();
 }
 
 } // namespace files

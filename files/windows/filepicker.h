@@ -9,9 +9,9 @@ namespace files {
 
 // What the level picker and the saved-game picker add to the list of files: the game
 // they hand the choice to, and holding the game clock while open.
-class filepicker : public listpicker {
+class FilePicker : public ListPicker {
 public:
-    filepicker(GameHost &game, const Texts &texts);
+    FilePicker(GameHost &game, const Texts &texts);
 
     // 1 when this opening switched the game clock off.
     qint16 paused = 0;

@@ -7,7 +7,7 @@
 namespace files {
 
 frmloadgame::frmloadgame(GameHost &game)
-    : filepicker(game, {QStringLiteral("Choose Save Game"), QStringLiteral("*.sav"),
+    : FilePicker(game, {QStringLiteral("Choose Save Game"), QStringLiteral("*.sav"),
                         QStringLiteral("Load Saved Game"), QStringLiteral("Load Saved Game: "),
                         QStringLiteral("Saved games")})
 {

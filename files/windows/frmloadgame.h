@@ -7,7 +7,7 @@
 namespace files {
 
 // Lists the saved games of the working directory and loads the chosen one.
-class frmloadgame : public filepicker {
+class frmloadgame : public FilePicker {
 public:
     explicit frmloadgame(GameHost &game);
 

@@ -5,7 +5,7 @@
 namespace files {
 
 frmLoadLevel::frmLoadLevel(GameHost &game)
-    : filepicker(game, {QStringLiteral("Choose Level"), QStringLiteral("*.lev"), QStringLiteral("Load Level"),
+    : FilePicker(game, {QStringLiteral("Choose Level"), QStringLiteral("*.lev"), QStringLiteral("Load Level"),
                         QStringLiteral("Level: "), QStringLiteral("Level files")})
 {
 }

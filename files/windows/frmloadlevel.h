@@ -7,7 +7,7 @@
 namespace files {
 
 // Lists the level files of the working directory and starts the chosen one.
-class frmLoadLevel : public filepicker {
+class frmLoadLevel : public FilePicker {
 public:
     explicit frmLoadLevel(GameHost &game);
 

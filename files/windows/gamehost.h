@@ -18,14 +18,14 @@ class GameHost {
 public:
     virtual tk::Window &mainWindow() = 0;
     // The game clock, held still while a window of the game waits for the player.
-    virtual tk::ClockHold clockhold() = 0;
+    virtual tk::ClockHold clockHold() = 0;
 
     virtual bool LoadLevel2(const QString &level) = 0;
     virtual bool loadgame(const QString &level) = 0;
     virtual void cancelload() = 0;
 
     // Sets the name the next saved game is written under; savegame writes it.
-    virtual void setsavename(const QString &name) = 0;
+    virtual void setSavename(const QString &name) = 0;
     virtual bool savegame() = 0;
 
 protected:

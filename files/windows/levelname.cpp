@@ -5,21 +5,21 @@
 namespace files {
 
 levelname::levelname(GameHost &game)
-    : nameprompt({QStringLiteral("Save Game"), QStringLiteral("Please enter a name")}, game.mainWindow()),
-      m_game(game), m_clockHold(game.clockhold())
+    : NamePrompt({QStringLiteral("Save Game"), QStringLiteral("Please enter a name")}, game.mainWindow()),
+      m_game(game), m_clockHold(game.clockHold())
 {
     Command2.onClick = [this] { Command2_Click(); };
 }
 
 void levelname::Form_Load()
 {
-    nameprompt::Form_Load();
+    NamePrompt::Form_Load();
     m_clockHold.hold(paused);
 }
 
 void levelname::accept(const QString &typed)
 {
-    m_game.setsavename(typed);
+    m_game.setSavename(typed);
     m_owner.setEnabled(true);
     close();
     // The clock is still held while the game is written, so the time saved is the time asked.

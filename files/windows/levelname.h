@@ -8,7 +8,7 @@
 namespace files {
 
 // Asks for the name of a saved game and writes it; the clock stands still meanwhile.
-class levelname : public nameprompt {
+class levelname : public NamePrompt {
 public:
     explicit levelname(GameHost &game);
 

@@ -12,7 +12,7 @@ namespace {
 constexpr tk::WindowStyle pickerStyle{tk::Border::Sizeable, false, false, false};
 }
 
-listpicker::listpicker(const Texts &texts)
+ListPicker::ListPicker(const Texts &texts)
     : Window(texts.design, {4680, 3840}, pickerStyle),
       levels(*this, {120, 120, 4455, 2985}),
       OK(*this, {3120, 3240, 1455, 495}, QStringLiteral("OK")),
@@ -30,7 +30,7 @@ listpicker::listpicker(const Texts &texts)
     cancel.onClick = [this] { cancel_Click(); };
 }
 
-void listpicker::Form_Load()
+void ListPicker::Form_Load()
 {
     levels.clear();
     m_names.clear();
@@ -49,30 +49,30 @@ void listpicker::Form_Load()
     levels.setFocus();
 }
 
-void listpicker::levels_Click()
+void ListPicker::levels_Click()
 {
     const QString entry = selectedEntry();
     if (!entry.isEmpty())
         setCaption(m_texts.selected + visibleText(entry));
 }
 
-void listpicker::levels_DblClick()
+void ListPicker::levels_DblClick()
 {
     Ok_Click();
 }
 
-void listpicker::Ok_Click()
+void ListPicker::Ok_Click()
 {
     if (const QString entry = selectedEntry(); !entry.isEmpty())
         choose(entry);
 }
 
-void listpicker::Refresh_Click()
+void ListPicker::Refresh_Click()
 {
     Form_Load();
 }
 
-QString listpicker::selectedEntry() const
+QString ListPicker::selectedEntry() const
 {
     for (int line = 0; line < levels.listCount(); ++line) {
         if (levels.selected(line))

@@ -11,7 +11,7 @@ namespace files {
 // The window both programs pick a file of the working folder in: the list of the
 // folder's files of one kind, OK, Refresh and Cancel. What OK and Cancel do, and what
 // else an opening does, belongs to the program that opens it.
-class listpicker : public tk::Window {
+class ListPicker : public tk::Window {
 public:
     struct Texts {
         QString design;   // caption before the list is read
@@ -21,7 +21,7 @@ public:
         QString spoken;   // what a screen reader calls the list
     };
 
-    explicit listpicker(const Texts &texts);
+    explicit ListPicker(const Texts &texts);
 
     tk::ListBox levels;
     tk::CommandButton OK;

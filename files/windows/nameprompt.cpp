@@ -11,7 +11,7 @@ namespace {
 constexpr tk::WindowStyle promptStyle{tk::Border::FixedSingle, false, false, false};
 }
 
-nameprompt::nameprompt(const Texts &texts, tk::Window &owner)
+NamePrompt::NamePrompt(const Texts &texts, tk::Window &owner)
     : Window(texts.title, {7050, 465}, promptStyle), m_owner(owner), m_texts(texts)
 {
     name.setBuddy(Text1);
@@ -21,19 +21,19 @@ nameprompt::nameprompt(const Texts &texts, tk::Window &owner)
     Command1.onClick = [this] { command1_Click(); };
 }
 
-void nameprompt::Form_Load()
+void NamePrompt::Form_Load()
 {
     setCaption(m_texts.title);
     m_owner.setEnabled(false);
     Text1.setFocus();
 }
 
-void nameprompt::Text1_Change()
+void NamePrompt::Text1_Change()
 {
     setCaption(Text1.text().isEmpty() ? m_texts.title : m_texts.title + QStringLiteral(": ") + Text1.text());
 }
 
-void nameprompt::command1_Click()
+void NamePrompt::command1_Click()
 {
     const QString typed = Text1.text();
     if (typed.isEmpty()) {

@@ -13,14 +13,14 @@ namespace files {
 // Cancel, a caption that follows the text, and the check that the name stands for a file of
 // the working folder. It keeps the window that opened it disabled while it is open. What Ok
 // does with the name, and what the cancel button is called and does, belongs to the program.
-class nameprompt : public tk::Window {
+class NamePrompt : public tk::Window {
 public:
     struct Texts {
         QString title;      // the caption, and what "title: text" begins with
         QString emptyName;  // said when Ok is pressed without a name; nothing is said when empty
     };
 
-    nameprompt(const Texts &texts, tk::Window &owner);
+    NamePrompt(const Texts &texts, tk::Window &owner);
 
     tk::Label name{*this, {120, 130, 1455, 255}, QStringLiteral("Name:")};
     tk::TextBox Text1{*this, {600, 120, 4455, 285}};

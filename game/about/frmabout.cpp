@@ -21,11 +21,11 @@ frmabout::frmabout(tk::ClockHold gameClock)
     Timer2.onTimer = [this] { Timer2_Timer(); };
     // Escape, and a close request from the window manager, close the box as Ok does.
     setCancelButton(Ok);
-    nameforspeech();
+    nameForSpeech();
 }
 
 // The speed buttons' captions are arrows, which a screen reader would spell out.
-void frmabout::nameforspeech()
+void frmabout::nameForSpeech()
 {
     List1.setAccessibleName(QStringLiteral("Licence"));
     bbb.setAccessibleName(QStringLiteral("Scroll backwards fast"));
@@ -67,7 +67,7 @@ void frmabout::Timer1_Timer()
     // Line 0 is never the box's to select, so a single line leaves nothing to step to.
     if (count < 2)
         return;
-    int x = firstselected();
+    int x = firstSelected();
     List1.setSelected(x, false);
     if (x == count - 1)
         x = 0;
@@ -77,7 +77,7 @@ void frmabout::Timer1_Timer()
 void frmabout::Timer2_Timer()
 {
     const int count = List1.listCount();
-    int x = firstselected();
+    int x = firstSelected();
     List1.setSelected(x, false);
     // Line 0, which only the player can select, steps back to the last line as line 1 does.
     if (x <= 1)
@@ -99,7 +99,7 @@ void frmabout::forwards(int interval)
     Timer2.setEnabled(false);
 }
 
-int frmabout::firstselected() const
+int frmabout::firstSelected() const
 {
     for (int line = 0; line < List1.listCount(); ++line) {
         if (List1.selected(line))

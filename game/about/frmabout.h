@@ -51,8 +51,8 @@ protected:
 private:
     void backwards(int interval);
     void forwards(int interval);
-    int firstselected() const;
-    void nameforspeech();
+    int firstSelected() const;
+    void nameForSpeech();
 
     tk::ClockHold m_gameClock;
 };

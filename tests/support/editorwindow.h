@@ -80,7 +80,7 @@ inline std::optional<files::levelrecord> saveAndRead(frmtilewright &w, const QSt
     w.nameolev.setText(name);
     w.savelevel();
     QString error;
-    auto level = files::readlevelfile(name + QStringLiteral(".lev"), &error);
+    auto level = files::readLevelFile(name + QStringLiteral(".lev"), &error);
     if (!level)
         QTest::qFail(qPrintable(error), __FILE__, __LINE__);
     return level;

@@ -59,7 +59,7 @@ files::levelrecord level(const QStringList &rows, const QString &lite, const QSt
 void writeLevel(const QString &fileName, const files::levelrecord &record)
 {
     QString error;
-    if (!files::writelevelfile(fileName, record, &error))
+    if (!files::writeLevelFile(fileName, record, &error))
         QTest::qFail(qPrintable(error), __FILE__, __LINE__);
 }
 

@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
 
     const QDir folder(arguments[1]);
     for (const levelmaking::MadeLevel &level : *levels) {
-        if (!files::writelevelfile(folder.filePath(level.fileName), level.record, &error)) {
+        if (!files::writeLevelFile(folder.filePath(level.fileName), level.record, &error)) {
             err << "levelmaker: " << error << '\n';
             return 1;
         }

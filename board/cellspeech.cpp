@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
-#include "files/cellspeech.h"
+#include "board/cellspeech.h"
 
-#include "files/boardwords.h"
+#include "board/words.h"
 
 namespace board {
 

@@ -29,12 +29,12 @@ QByteArray levelBody()
     return buffer.data();
 }
 
-std::optional<files::savedgame> readBytes(const QByteArray &bytes, QString *error = nullptr)
+std::optional<files::SavedGame> readBytes(const QByteArray &bytes, QString *error = nullptr)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return files::readsavedgame(buffer, error);
+    return files::readSavedGame(buffer, error);
 }
 
 QByteArray numbers(const QByteArray &seconds, const QByteArray &moves, const QByteArray &dark,
@@ -45,17 +45,17 @@ QByteArray numbers(const QByteArray &seconds, const QByteArray &moves, const QBy
 
 } // namespace
 
-class tst_SavedGame : public QObject {
+class tst_SavedGameFile : public QObject {
     Q_OBJECT
 
 private slots:
     // A saved game is a level body followed by seconds, moves, dark cells and level number.
     void writesThirtyThreeLines()
     {
-        files::savedgame game{fixtures::level({"O.O.O"}), 40000, 12, 7, -3};
+        files::SavedGame game{fixtures::level({"O.O.O"}), 40000, 12, 7, -3};
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        QVERIFY(files::writesavedgame(buffer, game));
+        QVERIFY(files::writeSavedGame(buffer, game));
         QCOMPARE(buffer.data(), levelBody() + "40000\r\n12\r\n7\r\n-3\r\n");
         QCOMPARE(readBytes(buffer.data()), std::optional(game));
     }
@@ -121,9 +121,9 @@ private slots:
         const QString path = folder.filePath("broken.sav");
         fixtures::writeBytes(path, levelBody() + numbers("x", "1", "1", "1"));
         QString error;
-        QVERIFY(!files::readsavedgamefile(path, &error));
+        QVERIFY(!files::readSavedGameFile(path, &error));
         QVERIFY2(error.contains("broken.sav") && error.contains("line 30"), qPrintable(error));
-        QVERIFY(!files::readsavedgamefile(folder.filePath("missing.sav"), &error));
+        QVERIFY(!files::readSavedGameFile(folder.filePath("missing.sav"), &error));
         QVERIFY2(error.contains("missing.sav"), qPrintable(error));
     }
 
@@ -184,7 +184,7 @@ private slots:
         bench.enterNewFolder();
         fixtures::writeBytes("evil\u202Eabc.sav", "short\r\n");
         QString error;
-        QVERIFY(!files::readsavedgamefile(files::inWorkingFolder("evil\u202Eabc.sav"), &error));
+        QVERIFY(!files::readSavedGameFile(files::inWorkingFolder("evil\u202Eabc.sav"), &error));
         QVERIFY2(error.startsWith("The saved game \"evil\\u202Eabc.sav\" cannot be loaded: "), qPrintable(error));
     }
 
@@ -197,7 +197,7 @@ private slots:
         QTemporaryDir outside;
         const QByteArray target = QFile::encodeName(outside.filePath("target.sav"));
         fixtures::writeBytes(outside.filePath("target.sav"), "outside\r\n");
-        const files::savedgame game{fixtures::level({"O.O.O"}), 1, 2, 3, 4};
+        const files::SavedGame game{fixtures::level({"O.O.O"}), 1, 2, 3, 4};
         // Turns the name into a link and back as fast as it can, so that some saves find a
         // file at the look and a link at the write.
         std::atomic<bool> done = false;
@@ -210,7 +210,7 @@ private slots:
             }
         });
         for (int save = 0; save < 3000; ++save)
-            files::writesavedgamefile(files::inWorkingFolder("x.sav"), game, nullptr);
+            files::writeSavedGameFile(files::inWorkingFolder("x.sav"), game, nullptr);
         done = true;
         swapper.join();
         QCOMPARE(fixtures::readBytes(outside.filePath("target.sav")), QByteArray("outside\r\n"));
@@ -228,7 +228,7 @@ private slots:
         QVERIFY(QDir().mkpath(path));
         const QString name = QStringLiteral("quenchwick-removed-folder-%1").arg(QCoreApplication::applicationPid());
         QString error;
-        const bool saved = files::writesavedgamefile(files::inWorkingFolder(name + ".sav"),
+        const bool saved = files::writeSavedGameFile(files::inWorkingFolder(name + ".sav"),
                                                      {fixtures::level({"O.O.O"}), 1, 2, 3, 4}, &error);
         const bool strayInRoot = QFile::remove("/" + name + ".sav");
         QVERIFY(!saved);
@@ -240,5 +240,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_SavedGame)
-#include "tst_savedgame.moc"
+QTEST_GUILESS_MAIN(tst_SavedGameFile)
+#include "tst_savedgamefile.moc"

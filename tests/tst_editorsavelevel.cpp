@@ -68,7 +68,7 @@ void saveThroughPrompt(frmtilewright &editor, const QString &name)
 
 } // namespace
 
-class tst_SaveLevel : public QObject {
+class tst_EditorSaveLevel : public QObject {
     Q_OBJECT
 
     fixtures::TestBench harness{QStringLiteral("Quenchwick Editor")};
@@ -209,7 +209,7 @@ private slots:
         editor.show();
         saveThroughPrompt(editor, name);
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{name + ".lev"});
-        const auto level = files::readlevelfile(name + ".lev", nullptr);
+        const auto level = files::readLevelFile(name + ".lev", nullptr);
         QVERIFY(level);
         QCOMPARE(level->name, name);
     }
@@ -384,7 +384,7 @@ private slots:
 
         tk::testing::Harness::discardClosedWindows();
         saveThroughPrompt(editor, QStringLiteral("y"));
-        const auto level = files::readlevelfile(QStringLiteral("y.lev"), nullptr);
+        const auto level = files::readLevelFile(QStringLiteral("y.lev"), nullptr);
         QVERIFY(level);
         QCOMPARE(level->darkstr, QStringLiteral("vl2"));
         QCOMPARE(level->captions[12], QStringLiteral("OFF"));
@@ -408,11 +408,11 @@ private slots:
         for (std::size_t dark : {7, 11, 12, 13, 17}) // b3, c2, c3, c4, d3 in cell order
             expected.captions[dark] = QStringLiteral("OFF");
         QString error;
-        const auto level = files::readlevelfile(QStringLiteral("cross.lev"), &error);
+        const auto level = files::readLevelFile(QStringLiteral("cross.lev"), &error);
         QVERIFY2(level, qPrintable(error));
         QCOMPARE(*level, expected);
     }
 };
 
-QTEST_MAIN(tst_SaveLevel)
-#include "tst_savelevel.moc"
+QTEST_MAIN(tst_EditorSaveLevel)
+#include "tst_editorsavelevel.moc"

@@ -27,7 +27,7 @@ QByteArray bytesOf(const QString &path)
 
 } // namespace
 
-class tst_SaveGames : public QObject {
+class tst_GameSaveLoad : public QObject {
     Q_OBJECT
 
     fixtures::TestBench harness{QStringLiteral("quenchwick")};
@@ -122,9 +122,9 @@ private slots:
     // Loading before any level started enables the board, sets the colours and starts the clock.
     void loadBeforeAnyLevel()
     {
-        files::savedgame saved{fixtures::level(sample, "bl2", "rl2", "gl2"), 9, 4, 11, 2};
+        files::SavedGame saved{fixtures::level(sample, "bl2", "rl2", "gl2"), 9, 4, 11, 2};
         QString error;
-        QVERIFY(files::writesavedgamefile("early.sav", saved, &error));
+        QVERIFY(files::writeSavedGameFile("early.sav", saved, &error));
         frmquenchwick game;
         game.show();
         QVERIFY(game.loadgame("early.sav"));
@@ -305,5 +305,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SaveGames)
-#include "tst_savegames.moc"
+QTEST_MAIN(tst_GameSaveLoad)
+#include "tst_gamesaveload.moc"
