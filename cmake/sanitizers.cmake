@@ -21,8 +21,12 @@ if(QUENCHWICK_SANITIZE OR QUENCHWICK_FUZZ)
         set(checks fuzzer-no-link,${checks})
     endif()
     # Undefined behaviour stops the program, so a test or a fuzz run cannot pass over it.
+    # The optimiser's first level and the debugger's line tables, as the sanitizers' and
+    # libFuzzer's makers advise: the checks find the same faults, the reports still name the
+    # file, line and function of every frame, inlined ones too, and the build takes a good
+    # part less time than with the optimiser's second level and the full debugging information.
     target_compile_options(quenchwick_instrumentation INTERFACE
-        -fsanitize=${checks} -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+        -fsanitize=${checks} -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O1 -g1)
     target_link_options(quenchwick_instrumentation INTERFACE -fsanitize=address,undefined)
 
     set(QUENCHWICK_TEST_ENVIRONMENT
