@@ -30,6 +30,10 @@
 #include <optional>
 #include <span>
 
+namespace files {
+struct savedgame;
+} // namespace files
+
 namespace engine {
 struct Counters;
 enum class Start;
@@ -191,8 +195,8 @@ private:
     void recordwin();
     void showreports(const QStringList &reports);
     // A saved game of the walk continues the numbered level `loads`: its win counts for that
-    // level's board, when presses lead from it to the saved one, but with no presses.
-    void continuerecord(const std::array<QString, board::cellCount> &saved);
+    // level's board, when its moves lead from it to the saved one, but with no presses.
+    void continuerecord(const files::savedgame &saved);
     void press(int cell);
     void setAllCaptions(const QString &caption);
     // The three colour codes, lit, dark and background, each through converstr.

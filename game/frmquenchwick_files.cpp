@@ -51,7 +51,7 @@ bool frmquenchwick::loadgame(const QString &level)
         loads = saved->loads;
         seconds -= 1;
         tmr_Timer();
-        continuerecord(saved->level.captions);
+        continuerecord(*saved);
     }
     endload();
     return true;
