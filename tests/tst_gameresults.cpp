@@ -235,8 +235,13 @@ private slots:
         QAccessibleInterface *parCell = reader->tableInterface()->cellAt(2, 2);
         QVERIFY(parCell);
         QCOMPARE(parCell->text(QAccessible::Name), QStringLiteral("cannot be won"));
-        QCOMPARE(parCell->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
-                 QStringLiteral("Par"));
+        // Qt makes the header's cells afresh on each call and leaves them to the caller.
+        const QList<QAccessibleInterface *> headers = parCell->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(headers.size(), 1);
+        const QAccessible::Id parHeader = QAccessible::registerAccessibleInterface(headers.first());
+        const QString headerName = headers.first()->text(QAccessible::Name);
+        QAccessible::deleteAccessibleInterface(parHeader);
+        QCOMPARE(headerName, QStringLiteral("Par"));
 
         QTest::keyClick(table, Qt::Key_Escape);
         QVERIFY(!window->isOpen());
