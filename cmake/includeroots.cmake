@@ -1,18 +1,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # quenchwick_include_root(<target>)
-# Gives <target> an include root of its own in the build tree: a link to each header among
-# its sources, under the header's path in the source tree. A file then finds a header such as
-# "files/levelrecord.h" only when its target owns or links the target that owns it; any other
-# is "No such file" to the compiler. A library exports its root; a program keeps it private.
-# Call it once the target's sources are all given: a header added later has no link.
+# Gives <target> an include root of its own in the build tree: for each header among its
+# sources, a forwarding header under the header's path in the source tree that includes the
+# header itself by its full path. A file then finds a header such as "files/levelrecord.h"
+# only when its target owns or links the target that owns it; any other is "No such file"
+# to the compiler. The compiler reads the header where it lies, so its messages name the
+# real file, and no file system links are needed. A library exports its root; a program
+# keeps it private. Call it once the target's sources are all given: a header added later
+# has no forwarding header.
 function(quenchwick_include_root target)
     set(root ${CMAKE_BINARY_DIR}/include/${target})
-    # Made afresh on every configure, so that a header taken out of a target goes with it.
-    file(REMOVE_RECURSE ${root})
-    file(MAKE_DIRECTORY ${root})
     get_target_property(sources ${target} SOURCES)
     get_target_property(folder ${target} SOURCE_DIR)
+    set(forwards)
     foreach(source IN LISTS sources)
         if(NOT source MATCHES "\\.h$")
             continue()
@@ -23,9 +24,21 @@ function(quenchwick_include_root target)
             message(FATAL_ERROR "${target}: ${source} lies outside the source tree")
         endif()
         cmake_path(RELATIVE_PATH header BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE name)
-        cmake_path(GET name PARENT_PATH subfolder)
-        file(MAKE_DIRECTORY ${root}/${subfolder})
-        file(CREATE_LINK ${header} ${root}/${name} SYMBOLIC)
+        # A build folder made when the roots held links: writing through one would
+        # overwrite the header itself.
+        if(IS_SYMLINK ${root}/${name})
+            file(REMOVE ${root}/${name})
+        endif()
+        # Written only when its text changes, so that a configure rebuilds nothing.
+        file(CONFIGURE OUTPUT ${root}/${name} CONTENT "#include \"${header}\"\n")
+        list(APPEND forwards ${root}/${name})
+    endforeach()
+    # A header taken out of the target goes from its root.
+    file(GLOB_RECURSE present LIST_DIRECTORIES false ${root}/*)
+    foreach(file IN LISTS present)
+        if(NOT file IN_LIST forwards)
+            file(REMOVE ${file})
+        endif()
     endforeach()
 
     get_target_property(type ${target} TYPE)

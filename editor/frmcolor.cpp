@@ -51,6 +51,10 @@ frmcolor::frmcolor(frmtilewright &editor)
         tk::CommandButton &button = this->*paletteTable[code].button;
         button.setBackColor(colours::codeTable[code].value);
         button.setAccessibleName(colours::spokenCode(colours::codeTable[code].code));
+        // Checked while it is the pick, so that a press is heard.
+        button.setSpokenState([this, code](const QString &) {
+            return m_editor.module1.colorpick == colours::codeTable[code].code;
+        });
     }
     tk::connectClicks(*this, paletteTable);
     tk::arrangeFocusGrid(tk::buttonsOf(*this, paletteTable), int(shades));
@@ -125,6 +129,8 @@ void frmcolor::press(std::size_t code)
     c.setBackColor((this->*paletteTable[code].button).backColor());
     m_editor.module1.colorpick = QString::fromUtf16(colours::codeTable[code].code);
     c.setAccessibleName(QStringLiteral("chosen colour, ") + colours::spokenCode(m_editor.module1.colorpick));
+    for (const auto &entry : paletteTable)
+        (this->*entry.button).updateSpokenState();
 }
 
 void frmcolor::leaveUnchanged()

@@ -60,10 +60,10 @@ const tk::ButtonTable<frmtilewright, board::cellCount> frmtilewright::cellTable 
 frmtilewright::frmtilewright()
     // Taller than the design by the row of Open and the verdict's three lines.
     : Window(QStringLiteral("Level Editor"), {7185, 4860}, {tk::Border::FixedSingle, false, false, false}),
-      levelname([this] { return std::make_unique<editor::levelname>(*this); }),
-      frmopenlevel([this] { return std::make_unique<editor::frmopenlevel>(*this); }),
+      levelname(*this, [this] { return std::make_unique<editor::levelname>(*this); }),
+      frmopenlevel(*this, [this] { return std::make_unique<editor::frmopenlevel>(*this); }),
       // The editor has no clock for the box to hold still.
-      about([] { return std::make_unique<frmabout>(); }),
+      about(*this, [] { return std::make_unique<frmabout>(); }),
       boardorder(*this, [] { return tk::ClockHold(); }, [this](solver::Cells lit, int) { putboard(lit); }),
       m_cells(tk::buttonsOf(*this, cellTable))
 {
@@ -78,9 +78,12 @@ frmtilewright::frmtilewright()
 
     tk::connectClicks(*this, cellTable);
     tk::arrangeFocusGrid(m_cells, board::rows);
+    setAccessibleGroup(m_cells, board::rows);
+    setAccessibleGroupName(QStringLiteral("Board"));
     for (int cell = 0; cell < board::cellCount; ++cell) {
         m_cells[std::size_t(cell)]->setSpokenName(
             [cell](const QString &caption) { return board::spokenCell(cell, caption); });
+        m_cells[std::size_t(cell)]->setSpokenState(board::spokenChecked);
     }
     resetlite.onClick = [this] { resetlite_Click(); };
     resetdark.onClick = [this] { resetdark_Click(); };
@@ -324,7 +327,14 @@ bool frmtilewright::loadlevel(const QString &file)
 
 void frmtilewright::showverdict()
 {
-    verdict.setCaption(solver::describe(solver::judge(tk::captionsOf(m_cells))));
+    const QString said = solver::describe(solver::judge(tk::captionsOf(m_cells)));
+    if (said == verdict.caption())
+        return;
+    verdict.setCaption(said);
+    // A screen reader does not read the label while a cell has the focus; it reads the
+    // cell's description.
+    for (tk::CommandButton *cell : m_cells)
+        cell->setAccessibleDescription(said);
 }
 
 } // namespace editor

@@ -3,11 +3,12 @@
 #include "editor/module1.h"
 
 #include "editor/frmcolor.h"
+#include "editor/frmtilewright.h"
 
 namespace editor {
 
 Module1::Module1(frmtilewright &editor)
-    : chooser([&editor] { return std::make_unique<frmcolor>(editor); })
+    : chooser(editor, [&editor] { return std::make_unique<frmcolor>(editor); })
 {
 }
 
@@ -15,7 +16,11 @@ Module1::~Module1() = default;
 
 void Module1::pickcolor()
 {
-    chooser.show();
+    // The caption stays; a screen reader hears which slot the chooser serves now.
+    static const QString served[] = {QString(), QStringLiteral("The colour of lit cells"),
+                                     QStringLiteral("The colour of dark cells"),
+                                     QStringLiteral("The colour of the background")};
+    chooser.show().setAccessibleDescription(colorslot >= 1 && colorslot <= 3 ? served[colorslot] : QString());
 }
 
 } // namespace editor

@@ -18,4 +18,9 @@ QString spokenCell(int cell, const QString &caption)
     return name + QStringLiteral(", ") + caption;
 }
 
+bool spokenChecked(const QString &caption)
+{
+    return caption == lit;
+}
+
 } // namespace board

@@ -52,8 +52,12 @@ frmquenchwick::frmquenchwick()
     Toolbar1.onButtonMenuClick = [this](const tk::ButtonMenu &entry) { Toolbar1_ButtonMenuClick(entry); };
 
     tk::connectClicks(*this, cellTable);
+    Sb.setPanelLabel(2, 1);
+    Sb.setPanelLabel(4, 3);
 
     tk::arrangeFocusGrid(m_cells, board::rows);
+    setAccessibleGroup(m_cells, board::rows);
+    setAccessibleGroupName(QStringLiteral("Board"));
 
     tmr.onTimer = [this] { tmr_Timer(); };
     pausecover.setPanelStyle();

@@ -72,14 +72,14 @@ public:
     // Over the board while the game is paused; made after the cells, so it lies above them.
     tk::Label pausecover;
 
-    tk::FormSlot<files::frmLoadLevel> frmLoadLevel{[this] { return std::make_unique<files::frmLoadLevel>(*this); }};
-    tk::FormSlot<files::frmloadgame> frmloadgame{[this] { return std::make_unique<files::frmloadgame>(*this); }};
-    tk::FormSlot<files::levelname> levelname{[this] { return std::make_unique<files::levelname>(*this); }};
-    tk::FormSlot<frmabout> about{[this] { return std::make_unique<frmabout>(clockhold()); }};
+    tk::FormSlot<files::frmLoadLevel> frmLoadLevel{*this, [this] { return std::make_unique<files::frmLoadLevel>(*this); }};
+    tk::FormSlot<files::frmloadgame> frmloadgame{*this, [this] { return std::make_unique<files::frmloadgame>(*this); }};
+    tk::FormSlot<files::levelname> levelname{*this, [this] { return std::make_unique<files::levelname>(*this); }};
+    tk::FormSlot<frmabout> about{*this, [this] { return std::make_unique<frmabout>(clockhold()); }};
     // Random Board: the prompt for the presses, and the boards made to it.
     solver::BoardOrder boardorder{*this, [this] { return clockhold(); },
                                   [this](solver::Cells lit, int) { playboard(lit); }};
-    tk::FormSlot<frmbestresults> bestresults{[this] { return std::make_unique<frmbestresults>(*this); }};
+    tk::FormSlot<frmbestresults> bestresults{*this, [this] { return std::make_unique<frmbestresults>(*this); }};
 
     // The cells in cell order, a1 … a5, b1 … e5, each with its handler.
     static const tk::ButtonTable<frmquenchwick, board::cellCount> cellTable;
@@ -198,6 +198,9 @@ private:
     // level's board, when its moves lead from it to the saved one, but with no presses.
     void continuerecord(const files::savedgame &saved);
     void press(int cell);
+    // Names the board after what was put on it, `name`, and takes the focus to it, so that
+    // a screen reader tells which level started.
+    void showboard(const QString &name);
     void setAllCaptions(const QString &caption);
     // The three colour codes, lit, dark and background, each through converstr.
     void putcolours(const std::array<QString, 3> &codes);

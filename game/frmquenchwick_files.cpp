@@ -54,6 +54,7 @@ bool frmquenchwick::loadgame(const QString &level)
         continuerecord(*saved);
     }
     endload();
+    showboard(level);
     return true;
 }
 

@@ -33,5 +33,6 @@ void frmquenchwick::namecells()
     for (int cell = 0; cell < board::cellCount; ++cell) {
         m_cells[std::size_t(cell)]->setSpokenName(
             [cell](const QString &caption) { return board::spokenCell(cell, caption); });
+        m_cells[std::size_t(cell)]->setSpokenState(board::spokenChecked);
     }
 }

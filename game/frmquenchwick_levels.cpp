@@ -11,6 +11,8 @@
 #include "files/ordinaryfile.h"
 #include "game/toolkit/messagebox.h"
 
+#include <algorithm>
+
 void frmquenchwick::Form_Load()
 {
     loads = 1;
@@ -83,6 +85,18 @@ void frmquenchwick::startlevel(const std::optional<files::levelrecord> &level)
     colorize();
     tmr.setInterval(1000);
     tmr.setEnabled(true);
+    showboard(engine::levelFileName(loads));
+}
+
+void frmquenchwick::showboard(const QString &name)
+{
+    setAccessibleGroupName(QStringLiteral("Board, ") + name);
+    // A cell that has the focus keeps it; otherwise the first that can take it does.
+    const bool inBoard = std::any_of(m_cells.begin(), m_cells.end(), [](const tk::CommandButton *cell) {
+        return cell->widget()->hasFocus();
+    });
+    if (!inBoard && a1.enabled())
+        a1.setFocus();
 }
 
 void frmquenchwick::win()
@@ -207,5 +221,6 @@ bool frmquenchwick::LoadLevel2(const QString &level)
     beginload();
     putonboard(record ? &*record : nullptr);
     endload();
+    showboard(level);
     return true;
 }

@@ -498,7 +498,8 @@ private slots:
         tk::Timer tmr;
         tmr.setInterval(1000);
         int built = 0;
-        tk::FormSlot<frmabout> about([&] {
+        tk::Window owner(QStringLiteral("owner"), {4275, 4290}, {});
+        tk::FormSlot<frmabout> about(owner, [&] {
             ++built;
             return std::make_unique<frmabout>(tk::ClockHold(tmr, [] { return true; }));
         });

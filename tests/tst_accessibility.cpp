@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
 #include "colours/colourcodes.h"
+#include "editor/frmopenlevel.h"
 #include "editor/levelname.h"
+#include "game/frmbestresults.h"
+#include "game/help/winhelp.h"
+#include "game/help/helpwindow.h"
+#include "game/toolkit/seams.h"
 #include "tests/support/editorwindow.h"
 #include "tests/support/gamewindow.h"
 #include "tests/support/testbench.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
 #include <QSet>
 #include <QTest>
+#include <QWindow>
 
 using fixtures::choose;
 using fixtures::frmtilewright;
@@ -76,6 +85,38 @@ QStringList unnamedControls(const tk::Window &window)
     return unnamed;
 }
 
+// Whether a screen reader reads the control as checked.
+bool checked(const tk::Control &control)
+{
+    return QAccessible::queryAccessibleInterface(control.widget())->state().checked;
+}
+
+// The board's rows as a screen reader's checked states give them: 'O' checked, '.' not.
+template <typename Cells>
+QStringList checkedCells(const Cells &cells)
+{
+    QStringList rows(5, QString(5, u'?'));
+    for (std::size_t cell = 0; cell < cells.size(); ++cell)
+        rows[int(cell % 5)][int(cell / 5)] = checked(*cells[cell]) ? u'O' : u'.';
+    return rows;
+}
+
+// What a screen reader calls the window, and the caption of the window that the window
+// manager keeps it over: "frame" for a main window, "dialog over <owner>" for a dialog.
+QString seenAs(const tk::Window &window)
+{
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(window.widget());
+    const QAccessible::Role role = reader ? reader->role() : QAccessible::NoRole;
+    const QWindow *over = window.widget()->windowHandle() ? window.widget()->windowHandle()->transientParent()
+                                                          : nullptr;
+    QString seen = role == QAccessible::Window   ? QStringLiteral("frame")
+                   : role == QAccessible::Dialog ? QStringLiteral("dialog")
+                                                 : QStringLiteral("role %1").arg(int(role));
+    if (over)
+        seen += QStringLiteral(" over ") + over->title();
+    return seen;
+}
+
 } // namespace
 
 class tst_Accessibility : public QObject {
@@ -107,6 +148,26 @@ private slots:
         QCOMPARE(spoken(game.c3), QStringLiteral("c3, lit"));
     }
 
+    // A cell reads as a check box, checked while lit, and follows each press.
+    void cellsTellTheirStateByCheck()
+    {
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        QCOMPARE(QAccessible::queryAccessibleInterface(game.c3.widget())->role(), QAccessible::CheckBox);
+        QCOMPARE(checkedCells(fixtures::cellsOf(game)), fixtures::boardOf(game));
+        game.c3_Click();
+        QCOMPARE(checkedCells(fixtures::cellsOf(game)), fixtures::boardOf(game));
+
+        frmtilewright editor;
+        editor.show();
+        QVERIFY(checked(editor.b2));
+        editor.b2_Click();
+        QVERIFY(!checked(editor.b2));
+        editor.b2_Click();
+        QVERIFY(checked(editor.b2));
+    }
+
     // The editor's cells say their position and state, and follow each toggle.
     void editorCellsTellPositionAndState()
     {
@@ -117,6 +178,80 @@ private slots:
         QCOMPARE(spoken(editor.a3), QStringLiteral("a3, dark"));
         editor.a3_Click();
         QCOMPARE(spoken(editor.a3), QStringLiteral("a3, lit"));
+    }
+
+    // Each cell carries the editor's verdict, so that it is heard with the cell, and follows each toggle.
+    void editorCellsCarryTheVerdict()
+    {
+        frmtilewright editor;
+        editor.show();
+        const auto descriptions = [&editor] {
+            QSet<QString> said;
+            for (const tk::CommandButton *cell : fixtures::cellsOf(editor))
+                said.insert(QAccessible::queryAccessibleInterface(cell->widget())->text(QAccessible::Description));
+            return said;
+        };
+        QCOMPARE(descriptions(), QSet<QString>{editor.verdict.caption()});
+        const QString atStart = editor.verdict.caption();
+        editor.a1_Click();
+        QVERIFY(editor.verdict.caption() != atStart);
+        QCOMPARE(descriptions(), QSet<QString>{editor.verdict.caption()});
+    }
+
+    // A screen reader meets the cells as one group, the board, row by row, as the eye and the arrow
+    // keys take them; not the editor's hidden carrier of the level name; the backdrop as a panel.
+    void treeReadsTheBoardInRows()
+    {
+        frmtilewright editor;
+        editor.show();
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(editor.widget());
+        QList<QObject *> reached;
+        QAccessibleInterface *board = nullptr;
+        for (int i = 0; i < window->childCount(); ++i) {
+            reached << window->child(i)->object();
+            if (window->child(i)->role() == QAccessible::Grouping)
+                board = window->child(i);
+        }
+        QVERIFY(board);
+        QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
+        QStringList cells;
+        for (int i = 0; i < board->childCount(); ++i) {
+            cells << board->child(i)->text(QAccessible::Name).section(u',', 0, 0);
+            QCOMPARE(board->child(i)->parent(), board);
+            QCOMPARE(board->indexOfChild(board->child(i)), i);
+        }
+        QStringList rows;
+        for (int row = 1; row <= 5; ++row) {
+            for (const QChar column : QStringLiteral("abcde"))
+                rows << column + QString::number(row);
+        }
+        QCOMPARE(cells, rows);
+        QCOMPARE(board->parent(), window);
+        QVERIFY(!reached.contains(editor.a1.widget()));
+        QVERIFY(!reached.contains(editor.nameolev.widget()));
+        QVERIFY(reached.contains(editor.verdict.widget()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(editor.Picture1.widget())->role(), QAccessible::Pane);
+    }
+
+    // Starting a level names the board after its file and takes the focus to the board.
+    void levelStartNamesTheBoard()
+    {
+        frmquenchwick game;
+        game.show();
+        game.widget()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), game.widget());
+        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(game.a1.widget())->parent();
+        QCOMPARE(board->role(), QAccessible::Grouping);
+        QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
+        pressGameButton(game);
+        QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board, level1.lev"));
+        QCOMPARE(QApplication::focusWidget(), game.a1.widget());
+        game.c3.setFocus();
+        chooseMenuEntry(game, "New");
+        QCOMPARE(QApplication::focusWidget(), game.c3.widget());
+        QVERIFY(QFile::copy(QStringLiteral("level1.lev"), QStringLiteral("other.lev")));
+        QVERIFY(game.LoadLevel2(QStringLiteral("other.lev")));
+        QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board, other.lev"));
     }
 
     // Each palette button says its colour code and a plain name of its colour.
@@ -185,6 +320,66 @@ private slots:
         chooser.Ok_Click();
     }
 
+    // The chooser says which slot it serves, and follows the colour button pressed last.
+    void chooserTellsItsSlot()
+    {
+        frmtilewright editor;
+        editor.show();
+        editor::frmcolor &chooser = fixtures::openChooser(editor, &frmtilewright::colordark_Click);
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(chooser.widget());
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Choose Color"));
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("The colour of dark cells"));
+        editor.bgc_Click();
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("The colour of the background"));
+        chooser.Ok_Click();
+    }
+
+    // The palette button pressed last reads as checked, and only that one.
+    void paletteTellsThePick()
+    {
+        frmtilewright editor;
+        editor.show();
+        editor::frmcolor &chooser = fixtures::openChooser(editor, &frmtilewright::colourlite_Click);
+        const auto checkedCodes = [&chooser] {
+            QStringList codes;
+            for (const colours::ColourCode &entry : colours::codeTable) {
+                if (checked(*fixtures::paletteButton(chooser, QStringView(entry.code))))
+                    codes << QString::fromUtf16(entry.code);
+            }
+            return codes;
+        };
+        QCOMPARE(checkedCodes(), QStringList());
+        fixtures::clickPalette(chooser, u"rl2");
+        QCOMPARE(checkedCodes(), QStringList{QStringLiteral("rl2")});
+        fixtures::clickPalette(chooser, u"bl4");
+        QCOMPARE(checkedCodes(), QStringList{QStringLiteral("bl4")});
+        chooser.Ok_Click();
+    }
+
+    // The About box's scrolling moves the selection on the screen but not the current line, which a
+    // screen reader follows, while the focus is elsewhere; the list takes it up when it takes the focus.
+    void aboutScrollingIsNotFollowed()
+    {
+        fixtures::writeBytes("gnu.txt", "zero\r\none\r\ntwo\r\nthree\r\n");
+        frmquenchwick game;
+        game.show();
+        chooseMenuEntry(game, "About");
+        frmabout &box = *game.about.get();
+        box.widget()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), box.widget());
+        box.Ok.setFocus();
+        auto *list = qobject_cast<QListWidget *>(box.List1.widget());
+        const int current = list->currentRow();
+        QVERIFY(tk::testing::fireTimer(box.Timer1));
+        QVERIFY(tk::testing::fireTimer(box.Timer1));
+        QVERIFY(box.List1.selected(3));
+        QCOMPARE(list->currentRow(), current);
+        box.List1.setFocus();
+        QCOMPARE(list->currentRow(), 3);
+        QVERIFY(box.List1.selected(3));
+        box.Ok_Click();
+    }
+
     // The name prompts' text box is read by its label.
     void promptTextBoxIsReadByItsLabel()
     {
@@ -202,6 +397,74 @@ private slots:
         QVERIFY(editor.levelname.get());
         QCOMPARE(spoken(editor.levelname.get()->Text1), QStringLiteral("Name:"));
         editor.levelname.get()->cancel_Click();
+    }
+
+    // Each main window reads as a frame; every window it opens reads as a dialog and stays over it.
+    void windowsTellFrameOrDialog()
+    {
+        fixtures::writeBytes("help.hlp", "# Quenchwick\n\nThe game.\n");
+        frmquenchwick game;
+        game.show();
+        QCOMPARE(seenAs(game), QStringLiteral("frame"));
+        chooseMenuEntry(game, "Load Level");
+        QCOMPARE(seenAs(*game.frmLoadLevel.get()), QStringLiteral("dialog over Quenchwick"));
+        game.frmLoadLevel.get()->cancel_Click();
+        chooseMenuEntry(game, "Load Game");
+        QCOMPARE(seenAs(*game.frmloadgame.get()), QStringLiteral("dialog over Quenchwick"));
+        game.frmloadgame.get()->cancel_Click();
+        chooseMenuEntry(game, "About");
+        QCOMPARE(seenAs(*game.about.get()), QStringLiteral("dialog over Quenchwick"));
+        game.about.get()->Ok_Click();
+        pressGameButton(game);
+        chooseMenuEntry(game, "Save Game");
+        QCOMPARE(seenAs(*game.levelname.get()), QStringLiteral("dialog over Quenchwick"));
+        game.levelname.get()->Command2_Click();
+        chooseMenuEntry(game, "Best Results");
+        QCOMPARE(seenAs(*game.bestresults.get()), QStringLiteral("dialog over Quenchwick"));
+        game.bestresults.get()->Close_Click();
+        chooseMenuEntry(game, "Random Board");
+        QCOMPARE(seenAs(*game.boardorder.prompt()), QStringLiteral("dialog over Quenchwick"));
+        game.boardorder.prompt()->Cancel_Click();
+        chooseMenuEntry(game, "Contents");
+        QVERIFY(help::helpWindow());
+        QCOMPARE(seenAs(*help::helpWindow()), QStringLiteral("dialog over Quenchwick"));
+        help::helpWindow()->close();
+
+        frmtilewright editor;
+        editor.show();
+        QCOMPARE(seenAs(editor), QStringLiteral("frame"));
+        editor::frmcolor &chooser = fixtures::openChooser(editor, &frmtilewright::bgc_Click);
+        QCOMPARE(seenAs(chooser), QStringLiteral("dialog over Level Editor"));
+        chooser.Ok_Click();
+        editor.save_Click();
+        QCOMPARE(seenAs(*editor.levelname.get()), QStringLiteral("dialog over Level Editor"));
+        editor.levelname.get()->cancel_Click();
+        editor.Open_Click();
+        QCOMPARE(seenAs(*editor.frmopenlevel.get()), QStringLiteral("dialog over Level Editor"));
+        editor.frmopenlevel.get()->cancel_Click();
+        editor.About_Click();
+        QCOMPARE(seenAs(*editor.about.get()), QStringLiteral("dialog over Level Editor"));
+        editor.about.get()->Ok_Click();
+        editor.Make_Click();
+        QCOMPARE(seenAs(*editor.boardorder.prompt()), QStringLiteral("dialog over Level Editor"));
+        editor.boardorder.prompt()->Cancel_Click();
+    }
+
+    // The status bar reads as two figures, each named with its meaning, and follows the clock.
+    void statusBarTellsItsFigures()
+    {
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        QVERIFY(tk::testing::fireTimer(game.tmr));
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(game.Sb.widget());
+        QCOMPARE(bar->role(), QAccessible::StatusBar);
+        QStringList figures;
+        for (int i = 0; i < bar->childCount(); ++i)
+            figures << bar->child(i)->text(QAccessible::Name);
+        const QStringList expected{QStringLiteral("Score: ") + QString::number(game.score),
+                                   QStringLiteral("Time: 1")};
+        QCOMPARE(figures, expected);
     }
 
     // Every button, list and text box of every window has a name to be read by.

@@ -343,7 +343,7 @@ private slots:
         editor.show();
         frmopenlevel &picker = openPicker(editor);
         picker.widget()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(picker.widget()));
+        QTRY_COMPARE(QApplication::activeWindow(), picker.widget());
         auto *list = static_cast<QListWidget *>(picker.levels.widget());
         const QPoint entry = list->visualItemRect(list->item(0)).center();
         if (way == u"double-click") {

@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(picker->cancel.caption(), QStringLiteral("Cancel"));
         QCOMPARE(picker->cancel.left(), 1560);
         QCOMPARE(entries(picker->levels), (QStringList{"level1.lev", "other.lev"}));
-        QVERIFY(QTest::qWaitForWindowActive(picker->widget()));
+        QTRY_COMPARE(QApplication::activeWindow(), picker->widget());
         QCOMPARE(QApplication::focusWidget(), picker->levels.widget());
 
         picker->levels.setSelected(1, true);

@@ -205,7 +205,7 @@ private slots:
         QTest::keyClick(game.widget(), Qt::Key_H, Qt::ControlModifier);
         frmbestresults *window = game.bestresults.get();
         QVERIFY(window && window->isOpen());
-        QVERIFY(QTest::qWaitForWindowActive(window->widget()));
+        QTRY_COMPARE(QApplication::activeWindow(), window->widget());
         QCOMPARE(window->caption(), QStringLiteral("Best Results"));
         QVERIFY(!game.tmr.enabled());
         QVERIFY(!game.enabled());
@@ -235,13 +235,11 @@ private slots:
         QAccessibleInterface *parCell = reader->tableInterface()->cellAt(2, 2);
         QVERIFY(parCell);
         QCOMPARE(parCell->text(QAccessible::Name), QStringLiteral("cannot be won"));
-        // Qt makes the header's cells afresh on each call and leaves them to the caller.
-        const QList<QAccessibleInterface *> headers = parCell->tableCellInterface()->columnHeaderCells();
-        QCOMPARE(headers.size(), 1);
-        const QAccessible::Id parHeader = QAccessible::registerAccessibleInterface(headers.first());
-        const QString headerName = headers.first()->text(QAccessible::Name);
-        QAccessible::deleteAccessibleInterface(parHeader);
-        QCOMPARE(headerName, QStringLiteral("Par"));
+        QAccessibleInterface *parHeader = parCell->tableCellInterface()->columnHeaderCells().value(0);
+        QVERIFY(parHeader);
+        // Qt hands the header cell over without keeping it; its cache keeps it from here on.
+        QAccessible::registerAccessibleInterface(parHeader);
+        QCOMPARE(parHeader->text(QAccessible::Name), QStringLiteral("Par"));
 
         QTest::keyClick(table, Qt::Key_Escape);
         QVERIFY(!window->isOpen());

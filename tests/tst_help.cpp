@@ -3,10 +3,10 @@
 #include "game/help/helpcontents.h"
 #include "game/help/helpfile.h"
 #include "game/help/helppicture.h"
+#include "game/help/helpseam.h"
 #include "game/help/helpwindow.h"
 #include "game/help/winhelp.h"
 #include "game/toolkit/messagebox.h"
-#include "game/toolkit/seams.h"
 #include "game/toolkit/window.h"
 #include "tests/support/levelfixtures.h"
 #include "tests/support/nofiles.h"
@@ -121,7 +121,7 @@ private slots:
 
     void cleanup()
     {
-        tk::testing::setHelpEngineFault(std::nullopt);
+        help::testing::setHelpEngineFault(std::nullopt);
         harness.checkLeftClean();
         // The help window goes with the window that asked for it.
         QVERIFY(!help::helpWindow());
@@ -142,7 +142,7 @@ private slots:
         tk::setProgramTitle(programTitle);
         fixtures::writeBytes(QStringLiteral("help.hlp"), pageMarkdown.toUtf8());
         // A help call would now be reported as a second, unexpected message.
-        tk::testing::setHelpEngineFault(QStringLiteral("The help engine cannot be reached."));
+        help::testing::setHelpEngineFault(QStringLiteral("The help engine cannot be reached."));
         tk::Window owner = makeOwner(caption);
 
         harness.answerer.queue(tk::Answer::Ok);
@@ -174,7 +174,7 @@ private slots:
         tk::setProgramTitle(programTitle);
         fixtures::writeBytes(QStringLiteral("help.hlp"), pageMarkdown.toUtf8());
         const QString description = QStringLiteral("Help engine %1 is not there.").arg(caption);
-        tk::testing::setHelpEngineFault(description);
+        help::testing::setHelpEngineFault(description);
         tk::Window owner = makeOwner(caption);
 
         harness.answerer.queue(tk::Answer::Ok);
@@ -190,12 +190,12 @@ private slots:
         tk::Window owner = makeOwner(QStringLiteral("Quenchwick"));
         fixtures::writeBytes(QStringLiteral("help.hlp"), pageMarkdown.toUtf8());
 
-        tk::testing::setHelpEngineFault(QStringLiteral("unreachable"));
+        help::testing::setHelpEngineFault(QStringLiteral("unreachable"));
         QCOMPARE(help::WinHelp(owner, QStringLiteral("help.hlp"), help::HELP_CONTENTS, 0).value_or(QString()),
                  QStringLiteral("unreachable"));
         QVERIFY(!help::helpWindow());
 
-        tk::testing::setHelpEngineFault(std::nullopt);
+        help::testing::setHelpEngineFault(std::nullopt);
         QVERIFY(!help::WinHelp(owner, QStringLiteral("help.hlp"), help::HELP_CONTENTS, 0));
         QVERIFY(helpWindowShown());
     }

@@ -4,6 +4,7 @@
 #include "game/toolkit/window.h"
 #include "tests/support/testbench.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QImage>
 #include <QScrollBar>
@@ -52,6 +53,51 @@ private slots:
                 boldCell = fragment.fragment().charFormat().fontWeight() >= QFont::Bold;
         }
         QVERIFY(boldCell);
+    }
+
+    // A screen reader hears a table's cells as their text, without the marks that stand for its edges.
+    void screenReaderHearsNoTableMarks()
+    {
+        ProbeWindow window;
+        window.page.setMarkdown(QStringLiteral("Before.\n\n| Button | Scrolls |\n|---|---|\n| <<< | back |\n\nAfter.\n"));
+        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(window.page.widget())->textInterface();
+        QVERIFY(text);
+        const QString spoken = text->text(0, text->characterCount());
+        for (const QChar mark : {QChar(0xFDD0), QChar(0xFDD1), QChar(QChar::ParagraphSeparator)})
+            QVERIFY2(!spoken.contains(mark), qPrintable(QString::number(mark.unicode(), 16)));
+        QCOMPARE(spoken.size(), window.page.text().size());
+        QVERIFY(spoken.contains(QStringLiteral("Scrolls")));
+        QVERIFY(spoken.endsWith(QStringLiteral("After.")));
+    }
+
+    // A screen reader reads the page by its name and line by line, with a caret that the keys move.
+    void screenReaderReadsLineByLine()
+    {
+        ProbeWindow window;
+        window.show();
+        window.page.setAccessibleName(QStringLiteral("Help text"));
+        window.page.setMarkdown(QStringLiteral("First line.\n\nSecond line.\n"));
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(window.page.widget());
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Help text"));
+        QVERIFY(browserOf(window.page)->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        QAccessibleTextInterface *text = reader->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->cursorPosition(), 0);
+        QTest::keyClick(window.page.widget(), Qt::Key_Down);
+        QVERIFY(text->cursorPosition() > 0);
+        int start = 0, end = 0;
+        QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+                 QStringLiteral("Second line."));
+        // A paragraph wider than the box reads as the lines it is laid out in.
+        const QString paragraph = QStringLiteral("word ").repeated(60).trimmed();
+        window.page.setMarkdown(paragraph + QStringLiteral("\n"));
+        const QString first = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+        QVERIFY(start == 0 && end > 0 && end < paragraph.size());
+        QCOMPARE(first, paragraph.left(end));
+        const int firstEnd = end;
+        const QString second = text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end);
+        QVERIFY(start >= firstEnd && !second.isEmpty());
+        QCOMPARE(second, paragraph.mid(start, end - start));
     }
 
     // A page longer than the box scrolls; the reader cannot change it.

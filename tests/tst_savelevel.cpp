@@ -139,7 +139,7 @@ private slots:
         frmtilewright editor;
         editor.show();
         levelname &prompt = openPrompt(editor);
-        QVERIFY(QTest::qWaitForWindowActive(prompt.widget()));
+        QTRY_COMPARE(QApplication::activeWindow(), prompt.widget());
         QCOMPARE(QApplication::focusWidget(), prompt.Text1.widget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), prompt.Command1.widget());

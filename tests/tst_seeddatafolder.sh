@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # tst_seeddatafolder.sh <seed-data-folder script>
-# The player's data folder gets each shipped file it lacks, and nothing a player has there is replaced.
+# The player's data folder gets each shipped file it lacks, and a copy of a version shipped
+# before gives way to the one shipped now; nothing of the player's own is replaced.
 set -eu
 seed=$1
 . "$(dirname "$0")/support/shellsuite.sh"
@@ -64,5 +65,61 @@ mkdir -p "$home/.local/share" "$scratch/kept"
 ln -s "$scratch/kept" "$home/.local/share/quenchwick"
 seed_for "$home" >/dev/null
 [ -f "$scratch/kept/level1.lev" ] || fail "linked data folder: level1.lev not copied into it"
+
+# Every file shipped now is listed among the shipped versions, so that the next version
+# replaces a player's copy of it.
+for file in "$(dirname "$seed")"/../data/*; do
+    line="$(sha256sum <"$file" | cut -d ' ' -f 1)  $(basename "$file")"
+    grep -qxF "$line" "$(dirname "$seed")/shipped-checksums" || fail "$(basename "$file") as shipped now is not among the shipped versions: (cd data && sha256sum $(basename "$file")) >>scripts/shipped-checksums"
+done
+
+# A seeding whose list of shipped versions holds the older help and level below.
+mkdir "$scratch/upgrade"
+cp "$seed" "$scratch/upgrade/seed-data-folder"
+seed="$scratch/upgrade/seed-data-folder"
+old_help='older help\n' old_level='older level\r\n'
+printf "$old_help" >"$scratch/old-help"
+printf "$old_level" >"$scratch/old-level"
+{
+    echo "# shipped before"
+    printf '%s  help.hlp\n' "$(sha256sum <"$scratch/old-help" | cut -d ' ' -f 1)"
+    printf '%s  level1.lev\n' "$(sha256sum <"$scratch/old-level" | cut -d ' ' -f 1)"
+    printf '%s  level2.lev\n' "$(sha256sum <"$scratch/old-level" | cut -d ' ' -f 1)"
+} >"$scratch/upgrade/shipped-checksums"
+
+# A copy that is byte for byte a version shipped before is replaced by the version shipped
+# now, by a rename: a second name of the old copy keeps the old bytes.
+home="$scratch/upgrading"
+data="$home/.local/share/quenchwick"
+mkdir -p "$data"
+printf "$old_help" >"$data/help.hlp"
+printf "$old_level" >"$data/level1.lev"
+ln "$data/help.hlp" "$scratch/second-name"
+seed_for "$home" >/dev/null
+cmp -s "$shipped/help.hlp" "$data/help.hlp" || fail "an unchanged copy of an older help.hlp was not replaced"
+cmp -s "$shipped/level1.lev" "$data/level1.lev" || fail "an unchanged copy of an older level1.lev was not replaced"
+[ "$(cat "$scratch/second-name")" = "older help" ] || fail "the older help.hlp was written over, not replaced by a rename"
+[ -z "$(find "$data" -name '.seeding*')" ] || fail "the seeding left its work in the data folder"
+
+# A copy the player changed stays, and so does a copy of the version shipped now.
+home="$scratch/changed"
+data="$home/.local/share/quenchwick"
+mkdir -p "$data"
+printf 'older help, with my notes\n' >"$data/help.hlp"
+cp "$shipped/level1.lev" "$data/level1.lev"
+ln "$data/level1.lev" "$scratch/current-name"
+seed_for "$home" >/dev/null
+[ "$(cat "$data/help.hlp")" = "older help, with my notes" ] || fail "a changed help.hlp was replaced"
+[ "$data/level1.lev" -ef "$scratch/current-name" ] || fail "a copy of the level shipped now was written again"
+
+# A link to a copy of an older version stays a link, and what it points to stays.
+home="$scratch/linkedold"
+data="$home/.local/share/quenchwick"
+mkdir -p "$data"
+printf "$old_level" >"$scratch/kept-level"
+ln -s "$scratch/kept-level" "$data/level2.lev"
+seed_for "$home" >/dev/null
+[ -L "$data/level2.lev" ] || fail "a link to an older level2.lev was replaced"
+[ "$(cat "$scratch/kept-level")" = "$(printf 'older level\r')" ] || fail "the older level2.lev a link points to was written over"
 
 [ "$failures" -eq 0 ]

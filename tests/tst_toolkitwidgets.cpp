@@ -392,7 +392,8 @@ private slots:
     void formSlotRebuildsOnEveryOpening()
     {
         int built = 0;
-        tk::FormSlot<ProbeWindow> slot([&] {
+        ProbeWindow owner;
+        tk::FormSlot<ProbeWindow> slot(owner, [&] {
             ++built;
             return std::make_unique<ProbeWindow>();
         });
@@ -414,7 +415,8 @@ private slots:
     void slotKeepsTheWindowsOwnClosing()
     {
         int heard = 0;
-        tk::FormSlot<ProbeWindow> slot([&] {
+        ProbeWindow owner;
+        tk::FormSlot<ProbeWindow> slot(owner, [&] {
             auto window = std::make_unique<ProbeWindow>();
             window->onClosed = [&heard] { ++heard; };
             return window;

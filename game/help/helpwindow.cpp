@@ -15,6 +15,7 @@ HelpWindow::HelpWindow()
              tk::WindowStyle{tk::Border::FixedSingle, true, true, false}),
       m_contents(*this, {0, 0, clientArea.width, clientArea.height})
 {
+    m_contents.setAccessibleName(QStringLiteral("Help text"));
     addShortcut({QKeySequence(Qt::Key_Escape)}, [this] { close(); });
 }
 

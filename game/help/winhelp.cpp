@@ -3,9 +3,9 @@
 #include "game/help/winhelp.h"
 
 #include "game/help/helpfile.h"
+#include "game/help/helpseam.h"
 #include "game/help/helpwindow.h"
 #include "game/toolkit/messagebox.h"
-#include "game/toolkit/seams.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -37,6 +37,7 @@ void showContents(tk::Window &owner, const QString &helpFile)
         }
         theWindow->setContents(file, *markdown);
     }
+    theWindow->setOwner(owner);
     theWindow->show();
 }
 
@@ -44,7 +45,7 @@ void showContents(tk::Window &owner, const QString &helpFile)
 
 std::optional<QString> WinHelp(tk::Window &owner, const QString &helpFile, int command, int /*data*/)
 {
-    if (const std::optional<QString> &fault = tk::detail::helpEngineFault())
+    if (const std::optional<QString> &fault = detail::helpEngineFault())
         return fault;
     if (command == HELP_CONTENTS)
         showContents(owner, helpFile);

@@ -3,7 +3,10 @@
 #include "game/toolkit/commandbutton.h"
 
 #include "game/toolkit/drawnonce.h"
+#include "game/toolkit/window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QHashFunctions>
 #include <QImage>
@@ -188,7 +191,63 @@ private:
     ColorValue m_color = buttonFace;
     QString m_fontKey;
     bool m_marked = false;
+
+public:
+    // What a screen reader is told of a button that shows an on/off state.
+    bool spokenAsState = false;
+    bool spokenOn = false;
 };
+
+namespace {
+
+// A button that shows a state reads as a check box, as Orca speaks a change of a check
+// box's state; a changed name it does not speak.
+class StateButtonAccessible : public QAccessibleWidget {
+public:
+    explicit StateButtonAccessible(ButtonWidget *button) : QAccessibleWidget(button, QAccessible::CheckBox) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString text = QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name && text.isEmpty() ? button()->text() : text;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->spokenOn;
+        return state;
+    }
+    QAccessibleInterface *parent() const override
+    {
+        // A button in a group of its window stands in the group.
+        const QVariant group = widget()->property(accessibleGroupProperty);
+        if (QAccessibleInterface *grouping = group.isValid() ? QAccessible::accessibleInterface(group.toUInt()) : nullptr)
+            return grouping;
+        return QAccessibleWidget::parent();
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    ButtonWidget *button() const { return static_cast<ButtonWidget *>(widget()); }
+};
+
+QAccessibleInterface *buttonAccessible(const QString &, QObject *object)
+{
+    auto *button = dynamic_cast<ButtonWidget *>(object);
+    if (button && button->spokenAsState)
+        return new StateButtonAccessible(button);
+    return nullptr;
+}
+
+} // namespace
 
 } // namespace detail
 
@@ -196,6 +255,8 @@ CommandButton::CommandButton(Container &parent, const Rect &twips, const QString
                              ButtonStyle style)
     : Control(new detail::ButtonWidget(parent.widget(), style), twips), m_caption(caption)
 {
+    static const bool accessible = (QAccessible::installFactory(&detail::buttonAccessible), true);
+    Q_UNUSED(accessible);
     button()->setText(shownText());
     button()->setAutoDefault(false);
     QObject::connect(button(), &QPushButton::clicked, button(), [this] {
@@ -215,6 +276,8 @@ void CommandButton::setCaption(const QString &caption)
     button()->setText(shownText());
     if (m_spokenName)
         setAccessibleName(m_spokenName(caption));
+    if (m_spokenState)
+        updateSpokenState();
 }
 
 void CommandButton::setMnemonic(QChar letter)
@@ -255,6 +318,28 @@ void CommandButton::setSpokenName(std::function<QString(const QString &caption)>
 {
     m_spokenName = std::move(name);
     setAccessibleName(m_spokenName(caption()));
+}
+
+void CommandButton::setSpokenState(std::function<bool(const QString &caption)> on)
+{
+    m_spokenState = std::move(on);
+    button()->spokenAsState = true;
+    // One made before would read the button as a plain one; the next one asked for reads the state.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(button()))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    updateSpokenState();
+}
+
+void CommandButton::updateSpokenState()
+{
+    const bool on = m_spokenState(caption());
+    if (on == button()->spokenOn)
+        return;
+    button()->spokenOn = on;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(button(), changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 bool CommandButton::enabled() const

@@ -45,6 +45,11 @@ public:
     // Names the button for screen readers from its caption, now and after every change
     // of the caption, for buttons whose caption is a state ("ON") rather than a name.
     void setSpokenName(std::function<QString(const QString &caption)> name);
+    // Reads the button as a check box, checked while `on` holds for its caption, and tells a
+    // screen reader of each change of that state: for buttons that show an on/off state.
+    void setSpokenState(std::function<bool(const QString &caption)> on);
+    // Asks `on` again, for a state that depends on more than the caption.
+    void updateSpokenState();
 
     void setFocus();
 
@@ -65,6 +70,7 @@ private:
     QString m_caption;
     QChar m_mnemonic;
     std::function<QString(const QString &)> m_spokenName;
+    std::function<bool(const QString &)> m_spokenState;
 };
 
 } // namespace tk

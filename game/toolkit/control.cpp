@@ -45,6 +45,12 @@ void Control::setAccessibleName(const QString &name)
         m_widget->setAccessibleName(name);
 }
 
+void Control::setAccessibleDescription(const QString &description)
+{
+    if (m_widget->accessibleDescription() != description)
+        m_widget->setAccessibleDescription(description);
+}
+
 void Control::place()
 {
     m_widget->setGeometry(toPixels(m_rect));

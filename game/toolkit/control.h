@@ -38,6 +38,8 @@ public:
 
     // What a screen reader says for the control.
     void setAccessibleName(const QString &name);
+    // What a screen reader says after the name, when it comes to the control.
+    void setAccessibleDescription(const QString &description);
 
     // The Qt widget behind the control, for the toolkit and for tests that drive it.
     QWidget *widget() const { return m_widget; }

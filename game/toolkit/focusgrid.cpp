@@ -87,6 +87,9 @@ void arrangeFocusGrid(std::span<CommandButton *const> columnMajor, int rows)
     // Side by side in the focus chain, so that Tab from the stop leaves the whole grid.
     for (std::size_t i = 1; i < cells.size(); ++i)
         QWidget::setTabOrder(cells[i - 1], cells[i]);
+    // A screen reader takes them in the order they stand among their siblings, which raising sets.
+    for (QWidget *cell : cells)
+        cell->raise();
     auto *filter = new FocusGrid(cells, columns, cells.front());
     for (QWidget *cell : cells)
         cell->installEventFilter(filter);

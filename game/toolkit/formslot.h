@@ -10,13 +10,13 @@
 namespace tk {
 
 // A secondary window that is built afresh from its design on every opening and
-// discarded when it closes.
+// discarded when it closes; a dialog of the window that opens it.
 template <typename Form>
 class FormSlot {
 public:
     using Factory = std::function<std::unique_ptr<Form>()>;
 
-    explicit FormSlot(Factory make) : m_make(std::move(make)) {}
+    FormSlot(Window &owner, Factory make) : m_owner(owner), m_make(std::move(make)) {}
     FormSlot(const FormSlot &) = delete;
     FormSlot &operator=(const FormSlot &) = delete;
 
@@ -25,6 +25,7 @@ public:
     {
         if (!m_form) {
             m_form = m_make();
+            m_form->setOwner(m_owner);
             // After whatever the window itself does on closing.
             m_form->onClosed = [this, own = std::move(m_form->onClosed)] {
                 if (own)
@@ -43,6 +44,7 @@ public:
     Form *get() const { return m_form.get(); }
 
 private:
+    Window &m_owner;
     Factory m_make;
     std::unique_ptr<Form> m_form;
 };

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/toolkit/listbox.h"
 
+#include <QEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -10,7 +11,9 @@ namespace tk {
 namespace {
 
 // Tells of a click on the line that is already the selection, which changes nothing
-// and so raises no selection signal, but is a click all the same.
+// and so raises no selection signal, but is a click all the same. A list that the program
+// selects in while the keyboard is elsewhere: its current line, which a screen reader
+// follows, catches up with the selection only when the list takes the focus.
 class ListWidget : public QListWidget {
 public:
     using QListWidget::QListWidget;
@@ -18,10 +21,19 @@ public:
     std::function<void()> onClickSelected;
 
 protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        const QModelIndexList chosen = selectionModel()->selectedIndexes();
+        if (!chosen.isEmpty() && chosen.first() != currentIndex())
+            selectionModel()->setCurrentIndex(chosen.first(), QItemSelectionModel::NoUpdate);
+        QListWidget::focusInEvent(event);
+    }
+
     void mousePressEvent(QMouseEvent *event) override
     {
-        QListWidgetItem *before = currentItem();
-        const bool wasSelected = before && before->isSelected();
+        const QList<QListWidgetItem *> chosen = selectedItems();
+        QListWidgetItem *before = chosen.isEmpty() ? nullptr : chosen.first();
+        const bool wasSelected = before != nullptr;
         QListWidget::mousePressEvent(event);
         if (wasSelected && before->isSelected() && itemAt(event->position().toPoint()) == before && onClickSelected)
             onClickSelected();
@@ -86,7 +98,12 @@ void ListBox::setSelected(int index, bool selected)
     if (!item)
         return;
     if (selected) {
-        listWidget()->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+        // Moving the current line away from the keyboard would pull a screen reader along.
+        if (listWidget()->hasFocus())
+            listWidget()->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+        else
+            listWidget()->selectionModel()->select(listWidget()->indexFromItem(item),
+                                                   QItemSelectionModel::ClearAndSelect);
         listWidget()->scrollToItem(item);
     } else {
         item->setSelected(false);

@@ -3,6 +3,8 @@
 #include "game/toolkit/picturebox.h"
 
 #include <QFrame>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace tk {
@@ -41,11 +43,21 @@ private:
     ColorValue m_color = buttonFace;
 };
 
+// Read as a panel: a plain frame's role reads as "frame", which a screen reader takes for a window.
+QAccessibleInterface *panelAccessible(const QString &, QObject *object)
+{
+    if (auto *panel = dynamic_cast<ColourPanel *>(object))
+        return new QAccessibleWidget(panel, QAccessible::Pane);
+    return nullptr;
+}
+
 } // namespace detail
 
 PictureBox::PictureBox(Container &parent, const Rect &twips)
     : Control(new detail::ColourPanel(parent.widget()), twips)
 {
+    static const bool accessible = (QAccessible::installFactory(&detail::panelAccessible), true);
+    Q_UNUSED(accessible);
 }
 
 ColorValue PictureBox::backColor() const

@@ -3,6 +3,8 @@
 #include "game/toolkit/richtextbox.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -10,6 +12,7 @@
 #include <QTextFragment>
 #include <QUrl>
 
+#include <algorithm>
 #include <vector>
 
 namespace tk {
@@ -46,11 +49,151 @@ std::vector<PictureSpot> picturesOf(const QTextDocument &page)
     return spots;
 }
 
+// What a screen reader reads of the page: Qt's own reading hands it the characters that stand
+// for a table's edges, which it speaks; here they read as the line breaks they look like.
+class PageAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit PageAccessible(QTextBrowser *page) : QAccessibleWidget(page, QAccessible::StaticText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface *>(this)
+                                                  : QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        QTextCursor range(page()->document());
+        range.setPosition(std::clamp(startOffset, 0, characterCount()));
+        range.setPosition(std::clamp(endOffset, 0, characterCount()), QTextCursor::KeepAnchor);
+        QString text = range.selectedText();
+        for (QChar &character : text) {
+            if (character == QChar(0xFDD0) || character == QChar(0xFDD1) || character == QChar::ParagraphSeparator
+                || character == QChar::LineSeparator)
+                character = u'\n';
+        }
+        return text;
+    }
+    // Lines as the page lays them out, which is how the caret moves.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                         int *endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        return lineAt(offset, 0, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                             int *endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
+        return lineAt(offset, -1, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                            int *endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
+        return lineAt(offset, 1, startOffset, endOffset);
+    }
+    int characterCount() const override { return page()->document()->characterCount() - 1; }
+    int cursorPosition() const override { return page()->textCursor().position(); }
+    void setCursorPosition(int position) override
+    {
+        QTextCursor cursor = page()->textCursor();
+        cursor.setPosition(std::clamp(position, 0, characterCount()));
+        page()->setTextCursor(cursor);
+    }
+    int selectionCount() const override { return page()->textCursor().hasSelection() ? 1 : 0; }
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        const QTextCursor cursor = page()->textCursor();
+        const bool has = selectionIndex == 0 && cursor.hasSelection();
+        *startOffset = has ? cursor.selectionStart() : 0;
+        *endOffset = has ? cursor.selectionEnd() : 0;
+    }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override
+    {
+        QTextCursor cursor = page()->textCursor();
+        cursor.clearSelection();
+        page()->setTextCursor(cursor);
+    }
+    void setSelection(int, int startOffset, int endOffset) override
+    {
+        QTextCursor cursor = page()->textCursor();
+        cursor.setPosition(std::clamp(startOffset, 0, characterCount()));
+        cursor.setPosition(std::clamp(endOffset, 0, characterCount()), QTextCursor::KeepAnchor);
+        page()->setTextCursor(cursor);
+    }
+    QRect characterRect(int offset) const override
+    {
+        QTextCursor cursor(page()->document());
+        cursor.setPosition(std::clamp(offset, 0, characterCount()));
+        const QRect spot = page()->cursorRect(cursor);
+        return QRect(page()->viewport()->mapToGlobal(spot.topLeft()), spot.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return page()->cursorForPosition(page()->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        setSelection(0, startIndex, endIndex);
+        page()->ensureCursorVisible();
+    }
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = offset;
+        *endOffset = offset;
+        return QString();
+    }
+
+private:
+    QTextBrowser *page() const { return static_cast<QTextBrowser *>(widget()); }
+
+    // The laid-out line `step` lines from the one at `offset`; empty beyond the page.
+    QString lineAt(int offset, int step, int *startOffset, int *endOffset) const
+    {
+        QTextCursor cursor(page()->document());
+        cursor.setPosition(std::clamp(offset, 0, characterCount()));
+        const QTextCursor::MoveOperation way = step < 0 ? QTextCursor::Up : QTextCursor::Down;
+        if (step != 0 && !cursor.movePosition(way)) {
+            *startOffset = *endOffset = -1;
+            return QString();
+        }
+        cursor.movePosition(QTextCursor::StartOfLine);
+        *startOffset = cursor.position();
+        cursor.movePosition(QTextCursor::EndOfLine);
+        *endOffset = cursor.position();
+        return text(*startOffset, *endOffset);
+    }
+};
+
+QAccessibleInterface *pageAccessible(const QString &, QObject *object)
+{
+    if (auto *page = dynamic_cast<ClosedBrowser *>(object))
+        return new PageAccessible(page);
+    return nullptr;
+}
+
 } // namespace
 
 RichTextBox::RichTextBox(Container &parent, const Rect &twips)
     : Control(new ClosedBrowser(parent.widget()), twips)
 {
+    static const bool accessible = (QAccessible::installFactory(&pageAccessible), true);
+    Q_UNUSED(accessible);
+    // A caret that the keyboard moves lets a screen reader read the page line by line.
+    browser()->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 }
 
 void RichTextBox::setMarkdown(const QString &markdown, const PictureSource &pictures)

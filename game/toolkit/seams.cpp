@@ -12,7 +12,6 @@ namespace {
 bool manualClock = false;
 testing::Answerer answerer;
 testing::EndProgramHandler endHandler;
-std::optional<QString> helpFault;
 } // namespace
 
 namespace testing {
@@ -40,11 +39,6 @@ EndProgramHandler setEndProgramHandler(EndProgramHandler handler)
     return std::exchange(endHandler, std::move(handler));
 }
 
-std::optional<QString> setHelpEngineFault(std::optional<QString> description)
-{
-    return std::exchange(helpFault, std::move(description));
-}
-
 } // namespace testing
 
 namespace detail {
@@ -62,11 +56,6 @@ const testing::Answerer &messageBoxAnswerer()
 const testing::EndProgramHandler &endProgramHandler()
 {
     return endHandler;
-}
-
-const std::optional<QString> &helpEngineFault()
-{
-    return helpFault;
 }
 
 } // namespace detail

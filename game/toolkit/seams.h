@@ -4,13 +4,10 @@
 
 #include "game/toolkit/messagebox.h"
 
-#include <QString>
-
 #include <functional>
-#include <optional>
 
-// Where tests take the place of the clock, the player, the platform's help engine and the
-// end of the program. Programs never call these.
+// Where tests take the place of the clock, the player and the end of the program. Programs
+// never call these.
 namespace tk {
 
 class Timer;
@@ -31,17 +28,12 @@ Answerer setMessageBoxAnswerer(Answerer answerer);
 using EndProgramHandler = std::function<void()>;
 EndProgramHandler setEndProgramHandler(EndProgramHandler handler);
 
-// While a description is set, the help engine cannot be reached and every help call
-// fails with it; nullopt makes the engine reachable again. Returns the one before.
-std::optional<QString> setHelpEngineFault(std::optional<QString> description);
-
 } // namespace testing
 
 namespace detail {
 bool clockIsManual();
 const testing::Answerer &messageBoxAnswerer();
 const testing::EndProgramHandler &endProgramHandler();
-const std::optional<QString> &helpEngineFault();
 } // namespace detail
 
 } // namespace tk

@@ -4,12 +4,47 @@
 
 #include "game/toolkit/window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 
 namespace tk {
 
 namespace {
+
+// The bar's own widget, which knows the panels a screen reader reads: all but the labels.
+class BarWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    QList<QWidget *> readPanels;
+};
+
+class BarAccessible : public QAccessibleWidget {
+public:
+    explicit BarAccessible(BarWidget *bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+
+    int childCount() const override { return int(bar()->readPanels.size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        return QAccessible::queryAccessibleInterface(bar()->readPanels.value(index));
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(bar()->readPanels.indexOf(qobject_cast<QWidget *>(child->object())));
+    }
+
+private:
+    BarWidget *bar() const { return static_cast<BarWidget *>(widget()); }
+};
+
+QAccessibleInterface *barAccessible(const QString &, QObject *object)
+{
+    if (auto *bar = dynamic_cast<BarWidget *>(object))
+        return new BarAccessible(bar);
+    return nullptr;
+}
 
 Rect dockedAtBottom(const Window &window, int heightTwips)
 {
@@ -21,8 +56,10 @@ Rect dockedAtBottom(const Window &window, int heightTwips)
 } // namespace
 
 StatusBar::StatusBar(Window &parent, int heightTwips, std::initializer_list<Panel> panels)
-    : Control(new QWidget(parent.widget()), dockedAtBottom(parent, heightTwips))
+    : Control(new BarWidget(parent.widget()), dockedAtBottom(parent, heightTwips))
 {
+    static const bool accessible = (QAccessible::installFactory(&barAccessible), true);
+    Q_UNUSED(accessible);
     // The bar keeps its own face whatever colour its window is painted.
     widget()->setAutoFillBackground(true);
     auto *row = new QHBoxLayout(widget());
@@ -37,7 +74,9 @@ StatusBar::StatusBar(Window &parent, int heightTwips, std::initializer_list<Pane
         label->setContentsMargins(2, 0, 2, 0);
         row->addWidget(label);
         m_panels.push_back(label);
+        static_cast<BarWidget *>(widget())->readPanels.append(label);
     }
+    m_labels.assign(m_panels.size(), 0);
     row->addStretch();
 }
 
@@ -49,8 +88,29 @@ QString StatusBar::panelText(int index) const
 
 void StatusBar::setPanelText(int index, const QString &text)
 {
-    if (QLabel *label = panel(index))
-        label->setText(text);
+    QLabel *label = panel(index);
+    if (!label)
+        return;
+    label->setText(text);
+    for (int figure = 1; figure <= panelCount(); ++figure) {
+        if (figure == index || m_labels[std::size_t(figure - 1)] == index)
+            nameFigure(figure);
+    }
+}
+
+void StatusBar::setPanelLabel(int index, int label)
+{
+    if (!panel(index) || !panel(label) || index == label)
+        return;
+    m_labels[std::size_t(index - 1)] = label;
+    static_cast<BarWidget *>(widget())->readPanels.removeOne(panel(label));
+    nameFigure(index);
+}
+
+void StatusBar::nameFigure(int index)
+{
+    if (const int label = m_labels[std::size_t(index - 1)])
+        panel(index)->setAccessibleName(panelText(label) + QStringLiteral(" ") + panelText(index));
 }
 
 QLabel *StatusBar::panel(int index) const

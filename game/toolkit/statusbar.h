@@ -29,10 +29,17 @@ public:
     QString panelText(int index) const;
     void setPanelText(int index, const QString &text);
 
+    // A screen reader reads panel `index` together with the text of panel `label` before
+    // it, as one figure ("Score: 1992"), and no longer reads `label` on its own.
+    void setPanelLabel(int index, int label);
+
 private:
     QLabel *panel(int index) const;
+    void nameFigure(int index);
 
     std::vector<QLabel *> m_panels;
+    // For each panel, the panel whose text it is read with; 0 for none.
+    std::vector<int> m_labels;
 };
 
 } // namespace tk

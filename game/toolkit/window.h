@@ -8,11 +8,13 @@
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace tk {
 
@@ -20,6 +22,8 @@ class CommandButton;
 
 namespace detail {
 class FormWidget;
+// The property of a grouped control's widget that holds its group's accessible id.
+inline constexpr char accessibleGroupProperty[] = "tkAccessibleGroup";
 }
 
 enum class Border { FixedSingle, Sizeable };
@@ -47,11 +51,17 @@ public:
 
     void setBackColor(ColorValue color);
 
-    // Keeps the window above `owner` and with it, as a dialog of that window is.
+    // What a screen reader says of the window after its caption.
+    void setAccessibleDescription(const QString &description);
+
+    // Makes the window a dialog of `owner`, the window that opens it: a screen reader reads
+    // it as a dialog, and the window manager keeps it above its owner and with it.
     void setOwner(Window &owner);
 
     // Shows without blocking; an open window comes to the front instead, minimised or not.
     void show();
+    // The window this one is a dialog of; null for a main window.
+    Window *owner() const { return m_owner; }
     // Hides the window and raises onClosed; the next show() loads it afresh.
     void close();
     bool isOpen() const { return m_open; }
@@ -69,6 +79,12 @@ public:
     // A close request from the window manager to a window without a close box, which the
     // program alone would otherwise close, presses this button: the window's own way out.
     void setCloseButton(CommandButton &button);
+    // A screen reader meets a grid of buttons as one group of the window, row by row, named
+    // by setAccessibleGroupName: a board of cells. `columnMajor` lists the grid column by
+    // column, each column `rows` long.
+    void setAccessibleGroup(std::span<CommandButton *const> columnMajor, int rows);
+    void setAccessibleGroupName(const QString &name);
+
     // Runs the action when one of the keys is pressed while the window is active.
     void addShortcut(const QList<QKeySequence> &keys, std::function<void()> action);
 
@@ -89,6 +105,7 @@ private:
 
     std::unique_ptr<detail::FormWidget> m_form;
     WindowStyle m_style;
+    QPointer<Window> m_owner;
     bool m_open = false;
     CommandButton *m_defaultButton = nullptr;
     std::function<void()> m_closeAction;

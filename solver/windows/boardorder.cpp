@@ -7,7 +7,7 @@ namespace solver {
 BoardOrder::BoardOrder(tk::Window &owner, std::function<tk::ClockHold()> clockHold,
                        std::function<void(Cells lit, int presses)> put)
     : m_put(std::move(put)),
-      m_prompt([this, &owner, clockHold = std::move(clockHold)] {
+      m_prompt(owner, [this, &owner, clockHold = std::move(clockHold)] {
           return std::make_unique<MakeBoardPrompt>(owner, clockHold(), m_presses, [this](int presses) { make(presses); });
       })
 {

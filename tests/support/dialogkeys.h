@@ -15,7 +15,8 @@ namespace fixtures {
 inline bool activate(tk::Window &window)
 {
     window.widget()->activateWindow();
-    return QTest::qWaitForWindowActive(window.widget());
+    // Not qWaitForWindowActive: a dialog counts as active while its owner is.
+    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == window.widget(); });
 }
 
 inline void typeKey(tk::Window &window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

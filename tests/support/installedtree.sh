@@ -17,6 +17,8 @@ check_installed_tree() {
         "$programs_dir/QuenchwickCheck" "$programs_dir/seed-data-folder"; do
         [ -f "$tree/$file" ] && [ -x "$tree/$file" ] || fail "$file is missing or cannot be run"
     done
+    cmp -s "$source/scripts/shipped-checksums" "$tree/$programs_dir/shipped-checksums" ||
+        fail "the shipped versions' checksums are not beside seed-data-folder"
     for shipped in "$source"/data/*; do
         name=$(basename "$shipped")
         installed="$tree/$shipped_dir/$name"

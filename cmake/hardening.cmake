@@ -3,7 +3,7 @@
 # that a program installed by hand is as hard as the packaged one: a stack protector,
 # format strings that cannot be fed data, fortified library calls, and relocations made
 # read-only once they are done at start-up. (Debian's compiler makes position-independent
-# executables by itself.) Every target links quenchwick_warnings, which links this.
+# executables by itself.) Every target links quenchwick_build_settings, which links this.
 add_library(quenchwick_hardening INTERFACE)
 target_compile_options(quenchwick_hardening INTERFACE -fstack-protector-strong -Wformat -Werror=format-security)
 target_link_options(quenchwick_hardening INTERFACE LINKER:-z,relro LINKER:-z,now)

@@ -2,7 +2,7 @@
 # The checked builds that ./run-tests makes besides the plain one: every target under
 # AddressSanitizer and UndefinedBehaviorSanitizer, or, with clang, instrumented for the
 # fuzzers under fuzz/. Off by default. Every target of the project links
-# quenchwick_warnings, which links this, so the flags stay per target.
+# quenchwick_build_settings, which links this, so the flags stay per target.
 option(QUENCHWICK_SANITIZE "Build every target with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(QUENCHWICK_FUZZ "Build the libFuzzer targets under fuzz/, instrumenting every target (clang only)" OFF)
 
