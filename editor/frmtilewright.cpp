@@ -72,6 +72,7 @@ frmtilewright::frmtilewright()
     testdark.bringToFront();
     nameolev.setVisible(false);
     verdict.setWordWrap();
+    verdict.setSpokenAsNotice();
     // The window has no close box of its own; a close button that a window manager draws
     // does what Exit does.
     setCloseButton(exit);
@@ -331,8 +332,7 @@ void frmtilewright::showVerdict()
     if (said == verdict.caption())
         return;
     verdict.setCaption(said);
-    // A screen reader does not read the label while a cell has the focus; it reads the
-    // cell's description.
+    // The new verdict is heard as a notice; a cell that the focus comes to says it too.
     for (tk::CommandButton *cell : m_cells)
         cell->setAccessibleDescription(said);
 }

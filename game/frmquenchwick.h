@@ -30,6 +30,10 @@
 #include <optional>
 #include <span>
 
+namespace files {
+struct SavedGame;
+} // namespace files
+
 namespace engine {
 struct Counters;
 enum class Start;
@@ -191,8 +195,8 @@ private:
     void recordWin();
     void showReports(const QStringList &reports);
     // A saved game of the walk continues the numbered level `loads`: its win counts for that
-    // level's board, when presses lead from it to the saved one, but with no presses.
-    void continueRecord(const std::array<QString, board::cellCount> &saved);
+    // level's board, when its moves lead from it to the saved one, but with no presses.
+    void continueRecord(const files::SavedGame &saved);
     void press(int cell);
     // Names the board after what was put on it, `name`, and takes the focus to it, so that
     // a screen reader tells which level started.

@@ -51,7 +51,7 @@ bool frmquenchwick::loadgame(const QString &level)
         loads = saved->loads;
         seconds -= 1;
         tmr_Timer();
-        continueRecord(saved->level.captions);
+        continueRecord(*saved);
     }
     endLoad();
     showBoard(level);

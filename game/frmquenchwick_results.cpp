@@ -7,6 +7,7 @@
 #include "files/decimaltext.h"
 #include "files/levelfile.h"
 #include "files/ordinaryfile.h"
+#include "files/savedgame.h"
 #include "game/toolkit/messagebox.h"
 #include "results/resultsrows.h"
 
@@ -58,10 +59,10 @@ void frmquenchwick::recordWin()
     showReports(reports);
 }
 
-void frmquenchwick::continueRecord(const std::array<QString, board::cellCount> &saved)
+void frmquenchwick::continueRecord(const files::SavedGame &saved)
 {
     const auto level = files::readLevelFile(files::inWorkingFolder(engine::levelFileName(loads)), nullptr);
-    m_recordboard = level ? results::continuedBoard(level->captions, saved) : std::nullopt;
+    m_recordboard = level ? results::continuedBoard(level->captions, saved.level.captions, saved.moves) : std::nullopt;
     m_presses = std::nullopt;
 }
 

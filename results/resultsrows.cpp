@@ -20,12 +20,16 @@ std::optional<int> par(std::span<const QString, board::cellCount> captions)
 }
 
 std::optional<QString> continuedBoard(std::span<const QString, board::cellCount> level,
-                                      std::span<const QString, board::cellCount> saved)
+                                      std::span<const QString, board::cellCount> saved, qint32 moves)
 {
     const auto from = solver::litCells(level);
     const auto to = solver::litCells(saved);
-    // Presses lead from one board to the other when they can put out the cells that differ.
-    if (!from || !to || !solver::canWin(*from ^ *to))
+    if (!from || !to)
+        return std::nullopt;
+    // Presses lead from one board to the other when they can put out the cells that differ;
+    // as any two winnable boards are so linked, only a way no longer than the moves made counts.
+    const auto way = solver::shortestSolution(*from ^ *to);
+    if (!way || std::popcount(*way) > moves)
         return std::nullopt;
     return boardKey(level);
 }

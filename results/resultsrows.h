@@ -16,10 +16,11 @@ namespace results {
 // The fewest presses that win a board given as its captions; none when it cannot be won.
 std::optional<int> par(std::span<const QString, board::cellCount> captions);
 
-// The board a saved game continues: the level's, when presses lead from it to the board
-// the game was saved with; else none, for then the saved game is of some other board.
+// The board a saved game continues: the level's, when no more presses than the game's
+// `moves` lead from it to the board the game was saved with; else none, for then the saved
+// game is of some other board. Moves count every press since the level's start, and more.
 std::optional<QString> continuedBoard(std::span<const QString, board::cellCount> level,
-                                      std::span<const QString, board::cellCount> saved);
+                                      std::span<const QString, board::cellCount> saved, qint32 moves);
 
 // One level file as the Best Results window shows it; the player's figures are empty for
 // a level never won.

@@ -117,6 +117,30 @@ QString seenAs(const tk::Window &window)
     return seen;
 }
 
+// The events the toolkit sends a screen reader while it lives, as (event type, control).
+class ScreenReaderLog {
+public:
+    ScreenReaderLog()
+    {
+        m_before = tk::testing::setScreenReaderListener([this](const QAccessibleEvent &event) {
+            m_heard << std::pair{event.type(), event.object()};
+        });
+    }
+    ~ScreenReaderLog() { tk::testing::setScreenReaderListener(std::move(m_before)); }
+
+    // How many of the events were of the type and for the control; clears the log.
+    int take(QAccessible::Event type, const tk::Control &control)
+    {
+        const int count = int(m_heard.count(std::pair{type, static_cast<QObject *>(control.widget())}));
+        m_heard.clear();
+        return count;
+    }
+
+private:
+    QList<std::pair<QAccessible::Event, QObject *>> m_heard;
+    tk::testing::ScreenReaderListener m_before;
+};
+
 } // namespace
 
 class tst_Accessibility : public QObject {
@@ -196,6 +220,56 @@ private slots:
         editor.a1_Click();
         QVERIFY(editor.verdict.caption() != atStart);
         QCOMPARE(descriptions(), QSet<QString>{editor.verdict.caption()});
+    }
+
+    // The verdict line reads as a notice, by its text, so that a screen reader speaks it as it changes.
+    void editorVerdictReadsAsANotice()
+    {
+        frmtilewright editor;
+        editor.show();
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(editor.verdict.widget());
+        QCOMPARE(reader->role(), QAccessible::Notification);
+        QCOMPARE(reader->text(QAccessible::Name), editor.verdict.caption());
+        editor.a1_Click();
+        QCOMPARE(reader->text(QAccessible::Name), editor.verdict.caption());
+    }
+
+    // A toggle that changes the verdict shows the notice anew, once; one that leaves it as it
+    // was, or a window not shown, tells a screen reader nothing of it.
+    void editorTogglesTellAChangedVerdictOnce()
+    {
+        frmtilewright editor;
+        ScreenReaderLog log;
+        editor.a1_Click();
+        QCOMPARE(log.take(QAccessible::ObjectShow, editor.verdict), 0);
+        editor.a1_Click();
+        editor.show();
+        log.take(QAccessible::ObjectShow, editor.verdict);
+
+        const QString atStart = editor.verdict.caption();
+        editor.a1_Click();
+        QVERIFY(editor.verdict.caption() != atStart);
+        QCOMPARE(log.take(QAccessible::ObjectShow, editor.verdict), 1);
+        const QString unwinnable = editor.verdict.caption();
+        editor.b2_Click();
+        QCOMPARE(editor.verdict.caption(), unwinnable);
+        QCOMPARE(log.take(QAccessible::ObjectShow, editor.verdict), 0);
+        editor.b2_Click();
+        editor.a1_Click();
+        QCOMPARE(editor.verdict.caption(), atStart);
+        QCOMPARE(log.take(QAccessible::ObjectShow, editor.verdict), 1);
+    }
+
+    // A toggle tells a screen reader that the cell's checked state changed.
+    void editorToggleTellsTheCheckedState()
+    {
+        frmtilewright editor;
+        editor.show();
+        ScreenReaderLog log;
+        editor.c3_Click();
+        QCOMPARE(log.take(QAccessible::StateChanged, editor.c3), 1);
+        editor.c3_Click();
+        QCOMPARE(log.take(QAccessible::StateChanged, editor.c3), 1);
     }
 
     // A screen reader meets the cells as one group, the board, row by row, as the eye and the arrow

@@ -150,23 +150,29 @@ private slots:
         QCOMPARE(results::par(fixtures::captionsFromRows(rows)), par);
     }
 
-    // A saved game continues a level when presses lead from the level's board to the saved one.
+    // A saved game continues a level when no more presses than its moves lead from the
+    // level's board to the saved one.
     void savedGameContinuesLevel_data()
     {
         QTest::addColumn<QStringList>("saved");
+        QTest::addColumn<int>("moves");
         QTest::addColumn<bool>("continues");
-        QTest::newRow("as it started") << fixtures::oneFromDark << true;
-        QTest::newRow("after c3") << fixtures::allDark << true;
-        QTest::newRow("after a1 and e5") << QStringList{"OO...", "O.O..", ".OOO.", "..O.O", "...OO"} << true;
-        QTest::newRow("one cell off the way") << QStringList{"O....", "..O..", ".OOO.", "..O..", "....."} << false;
-        QTest::newRow("neutral cell") << QStringList{"x....", "..O..", ".OOO.", "..O..", "....."} << false;
+        QTest::newRow("as it started") << fixtures::oneFromDark << 1 << true;
+        QTest::newRow("after c3") << fixtures::allDark << 2 << true;
+        const QStringList afterA1E5{"OO...", "O.O..", ".OOO.", "..O.O", "...OO"};
+        QTest::newRow("after a1 and e5") << afterA1E5 << 2 << true;
+        QTest::newRow("a1 and e5 in one move") << afterA1E5 << 1 << false;
+        QTest::newRow("another winnable board") << fixtures::allLit << 4 << false;
+        QTest::newRow("one cell off the way") << QStringList{"O....", "..O..", ".OOO.", "..O..", "....."} << 99 << false;
+        QTest::newRow("neutral cell") << QStringList{"x....", "..O..", ".OOO.", "..O..", "....."} << 99 << false;
     }
     void savedGameContinuesLevel()
     {
         QFETCH(QStringList, saved);
+        QFETCH(int, moves);
         QFETCH(bool, continues);
         const auto board = results::continuedBoard(fixtures::captionsFromRows(fixtures::oneFromDark),
-                                                   fixtures::captionsFromRows(saved));
+                                                   fixtures::captionsFromRows(saved), moves);
         QCOMPARE(board, continues ? std::optional(keyOf(fixtures::oneFromDark)) : std::nullopt);
     }
 

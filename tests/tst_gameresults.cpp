@@ -112,7 +112,7 @@ private slots:
 
     // A level continued from a saved game records its score and time but no presses, and
     // only for the level the game was saved in: the numbered level of the saved level number,
-    // when presses lead from its board to the saved one.
+    // when no more presses than the saved moves lead from its board to the saved one.
     void savedGameRecordsNoPresses_data()
     {
         QTest::addColumn<QStringList>("level"); // level1.lev; empty for none
@@ -123,6 +123,11 @@ private slots:
                                             << QStringList{"OO...", "O.O..", ".OOO.", "..O..", "....."}
                                             << QStringList{"a1", "c3"} << true;
         QTest::newRow("another board") << fixtures::loneCorner << oneMoveLevel << QStringList{"a1"} << false;
+        // A board saved from a random board or another file, more presses from level 1 than
+        // the game's moves.
+        QTest::newRow("another winnable board") << oneMoveLevel
+                                                << QStringList{".O.OO", "OO..O", "..OO.", "O.O.O", "OO.OO"}
+                                                << QStringList{"a5", "e1", "e5", "c3", "b2"} << false;
         QTest::newRow("no level file") << QStringList() << oneMoveLevel << QStringList{"a1"} << false;
     }
     void savedGameRecordsNoPresses()

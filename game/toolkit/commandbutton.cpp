@@ -3,6 +3,7 @@
 #include "game/toolkit/commandbutton.h"
 
 #include "game/toolkit/drawnonce.h"
+#include "game/toolkit/seams.h"
 #include "game/toolkit/window.h"
 
 #include <QAccessible>
@@ -324,9 +325,7 @@ void CommandButton::setSpokenState(std::function<bool(const QString &caption)> o
 {
     m_spokenState = std::move(on);
     button()->spokenAsState = true;
-    // One made before would read the button as a plain one; the next one asked for reads the state.
-    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(button()))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    forgetAccessibleInterface();
     updateSpokenState();
 }
 
@@ -339,7 +338,7 @@ void CommandButton::updateSpokenState()
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(button(), changed);
-    QAccessible::updateAccessibility(&event);
+    detail::tellScreenReader(event);
 }
 
 bool CommandButton::enabled() const

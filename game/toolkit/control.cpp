@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/toolkit/control.h"
 
+#include <QAccessible>
+
 namespace tk {
 
 Control::Control(QWidget *widget, const Rect &twips)
@@ -49,6 +51,12 @@ void Control::setAccessibleDescription(const QString &description)
 {
     if (m_widget->accessibleDescription() != description)
         m_widget->setAccessibleDescription(description);
+}
+
+void Control::forgetAccessibleInterface()
+{
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(m_widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void Control::place()

@@ -47,6 +47,8 @@ public:
 protected:
     Control(QWidget *widget, const Rect &twips);
     void place();
+    // One made before would read the control as it was; the next one asked for reads it anew.
+    void forgetAccessibleInterface();
 
 private:
     QPointer<QWidget> m_widget;

@@ -3,7 +3,10 @@
 #include "game/toolkit/label.h"
 
 #include "game/toolkit/drawnonce.h"
+#include "game/toolkit/seams.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QHashFunctions>
 #include <QLabel>
@@ -112,13 +115,43 @@ private:
     }
 
     QString m_fontKey;
+
+public:
+    bool spokenAsNotice = false;
 };
+
+namespace {
+
+// Orca speaks a notice as it is shown; a changed name of a control without the focus it
+// does not speak.
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString text = QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name && text.isEmpty() ? static_cast<QLabel *>(widget())->text() : text;
+    }
+};
+
+QAccessibleInterface *labelAccessible(const QString &, QObject *object)
+{
+    auto *label = dynamic_cast<LabelWidget *>(object);
+    if (label && label->spokenAsNotice)
+        return new NoticeAccessible(label);
+    return nullptr;
+}
+
+} // namespace
 
 } // namespace detail
 
 Label::Label(Container &parent, const Rect &twips, const QString &caption)
     : Control(new detail::LabelWidget(caption, parent.widget()), twips)
 {
+    static const bool accessible = (QAccessible::installFactory(&detail::labelAccessible), true);
+    Q_UNUSED(accessible);
     // Captions are the system's own texts, shown as they are, never read as markup.
     label()->setTextFormat(Qt::PlainText);
     label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -133,7 +166,14 @@ QString Label::caption() const
 
 void Label::setCaption(const QString &caption)
 {
+    if (caption == label()->text())
+        return;
     label()->setText(caption);
+    // Shown anew, the notice is spoken once; a hidden one is not.
+    if (label()->spokenAsNotice && label()->isVisible()) {
+        QAccessibleEvent shown(label(), QAccessible::ObjectShow);
+        detail::tellScreenReader(shown);
+    }
 }
 
 void Label::setPanelStyle()
@@ -160,9 +200,15 @@ void Label::setBuddy(const Control &control)
     label()->setBuddy(control.widget());
 }
 
-QLabel *Label::label() const
+void Label::setSpokenAsNotice()
 {
-    return static_cast<QLabel *>(widget());
+    label()->spokenAsNotice = true;
+    forgetAccessibleInterface();
+}
+
+detail::LabelWidget *Label::label() const
+{
+    return static_cast<detail::LabelWidget *>(widget());
 }
 
 } // namespace tk

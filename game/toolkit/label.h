@@ -6,9 +6,11 @@
 
 #include <QString>
 
-class QLabel;
-
 namespace tk {
+
+namespace detail {
+class LabelWidget;
+}
 
 class Label : public Control {
 public:
@@ -27,8 +29,12 @@ public:
     // The control the label names, which a screen reader then reads by the label's caption.
     void setBuddy(const Control &control);
 
+    // A screen reader reads the label as a notice and speaks each new caption as it is shown,
+    // wherever the focus is.
+    void setSpokenAsNotice();
+
 private:
-    QLabel *label() const;
+    detail::LabelWidget *label() const;
 };
 
 } // namespace tk

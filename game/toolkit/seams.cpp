@@ -4,6 +4,8 @@
 
 #include "game/toolkit/timer.h"
 
+#include <QAccessible>
+
 #include <utility>
 
 namespace tk {
@@ -12,6 +14,7 @@ namespace {
 bool manualClock = false;
 testing::Answerer answerer;
 testing::EndProgramHandler endHandler;
+testing::ScreenReaderListener screenReaderListener;
 } // namespace
 
 namespace testing {
@@ -39,6 +42,11 @@ EndProgramHandler setEndProgramHandler(EndProgramHandler handler)
     return std::exchange(endHandler, std::move(handler));
 }
 
+ScreenReaderListener setScreenReaderListener(ScreenReaderListener listener)
+{
+    return std::exchange(screenReaderListener, std::move(listener));
+}
+
 } // namespace testing
 
 namespace detail {
@@ -56,6 +64,13 @@ const testing::Answerer &messageBoxAnswerer()
 const testing::EndProgramHandler &endProgramHandler()
 {
     return endHandler;
+}
+
+void tellScreenReader(QAccessibleEvent &event)
+{
+    if (screenReaderListener)
+        screenReaderListener(event);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace detail

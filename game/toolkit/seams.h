@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QAccessibleEvent;
+
 // Where tests take the place of the clock, the player and the end of the program. Programs
 // never call these.
 namespace tk {
@@ -28,12 +30,18 @@ Answerer setMessageBoxAnswerer(Answerer answerer);
 using EndProgramHandler = std::function<void()>;
 EndProgramHandler setEndProgramHandler(EndProgramHandler handler);
 
+// Every event the toolkit sends a screen reader also goes to the listener: Qt drops them
+// where no screen reader can listen, as on the offscreen platform. Returns the one before.
+using ScreenReaderListener = std::function<void(const QAccessibleEvent &)>;
+ScreenReaderListener setScreenReaderListener(ScreenReaderListener listener);
+
 } // namespace testing
 
 namespace detail {
 bool clockIsManual();
 const testing::Answerer &messageBoxAnswerer();
 const testing::EndProgramHandler &endProgramHandler();
+void tellScreenReader(QAccessibleEvent &event);
 } // namespace detail
 
 } // namespace tk
