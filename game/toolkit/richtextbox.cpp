@@ -54,6 +54,8 @@ std::vector<PictureSpot> picturesOf(const QTextDocument &page)
 class PageAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit PageAccessible(QTextBrowser *page) : QAccessibleWidget(page, QAccessible::StaticText) {}
+    // The widget's name and description stay reachable beside the text interface's text().
+    using QAccessibleWidget::text;
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
