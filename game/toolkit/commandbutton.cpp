@@ -4,6 +4,7 @@
 
 #include "game/toolkit/drawnonce.h"
 #include "game/toolkit/seams.h"
+#include "game/toolkit/shownaccessible.h"
 #include "game/toolkit/window.h"
 
 #include <QAccessible>
@@ -203,20 +204,15 @@ namespace {
 
 // A button that shows a state reads as a check box, as Orca speaks a change of a check
 // box's state; a changed name it does not speak.
-class StateButtonAccessible : public QAccessibleWidget {
+class StateButtonAccessible : public ShownAccessible<ButtonWidget> {
 public:
-    explicit StateButtonAccessible(ButtonWidget *button) : QAccessibleWidget(button, QAccessible::CheckBox) {}
+    explicit StateButtonAccessible(ButtonWidget *button) : ShownAccessible(button, QAccessible::CheckBox) {}
 
-    QString text(QAccessible::Text kind) const override
-    {
-        const QString text = QAccessibleWidget::text(kind);
-        return kind == QAccessible::Name && text.isEmpty() ? button()->text() : text;
-    }
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
-        state.checked = button()->spokenOn;
+        state.checked = shown()->spokenOn;
         return state;
     }
     QAccessibleInterface *parent() const override
@@ -231,13 +227,10 @@ public:
     void doAction(const QString &action) override
     {
         if (action == pressAction())
-            button()->click();
+            shown()->click();
         else
             QAccessibleWidget::doAction(action);
     }
-
-private:
-    ButtonWidget *button() const { return static_cast<ButtonWidget *>(widget()); }
 };
 
 QAccessibleInterface *buttonAccessible(const QString &, QObject *object)

@@ -4,9 +4,9 @@
 
 #include "game/toolkit/drawnonce.h"
 #include "game/toolkit/seams.h"
+#include "game/toolkit/shownaccessible.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QHashFunctions>
 #include <QLabel>
@@ -124,15 +124,9 @@ namespace {
 
 // Orca speaks a notice as it is shown; a changed name of a control without the focus it
 // does not speak.
-class NoticeAccessible : public QAccessibleWidget {
+class NoticeAccessible : public ShownAccessible<QLabel> {
 public:
-    explicit NoticeAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        const QString text = QAccessibleWidget::text(kind);
-        return kind == QAccessible::Name && text.isEmpty() ? static_cast<QLabel *>(widget())->text() : text;
-    }
+    explicit NoticeAccessible(QLabel *label) : ShownAccessible(label, QAccessible::Notification) {}
 };
 
 QAccessibleInterface *labelAccessible(const QString &, QObject *object)
