@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -446,6 +447,24 @@ private slots:
         QCOMPARE(pressed, (QStringList{"Help", "Exit", "Contents"}));
         QVERIFY(!toolbar.button(0).menuEntry(QStringLiteral("Missing")));
         window.close();
+    }
+
+    // A bar too narrow for its buttons shows the rest behind a button a screen reader can name.
+    void narrowToolbarNamesItsOverflow()
+    {
+        ProbeWindow window;
+        tk::Toolbar toolbar(window, 360);
+        for (const char *caption : {"Game", "Help", "Levels", "Results", "Colours", "Options"})
+            toolbar.addButton(QString::fromLatin1(caption), {QStringLiteral("New")});
+        window.show();
+        toolbar.widget()->setFixedWidth(90);
+        QVERIFY(QTest::qWaitForWindowExposed(window.widget()));
+        const QList<QToolButton *> buttons = toolbar.widget()->findChildren<QToolButton *>();
+        const auto more = std::find_if(buttons.cbegin(), buttons.cend(), [&](QToolButton *b) {
+            return b->isVisible() && b != toolbar.button(0).widget() && b->text().isEmpty();
+        });
+        QVERIFY(more != buttons.cend());
+        QCOMPARE(QAccessible::queryAccessibleInterface(*more)->text(QAccessible::Name), QStringLiteral("More buttons"));
     }
 
     // Status bar panels count from 1 and sit docked at the bottom.

@@ -32,6 +32,9 @@ Toolbar::Toolbar(Window &parent, int heightTwips)
     toolBar()->setMovable(false);
     toolBar()->setFloatable(false);
     toolBar()->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Qt's button for the buttons a narrow bar cannot show has no name of its own.
+    if (auto *more = toolBar()->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More buttons"));
 }
 
 ToolbarButton &Toolbar::addButton(const QString &caption, const QStringList &menuEntries)
