@@ -9,10 +9,14 @@ namespace board {
 QString spokenCell(int cell, const QString &caption)
 {
     const QString name = cellName(cell);
-    if (caption == lit)
+    switch (stateOf(caption)) {
+    case CellState::Lit:
         return name + QStringLiteral(", lit");
-    if (caption == dark)
+    case CellState::Dark:
         return name + QStringLiteral(", dark");
+    case CellState::Neutral:
+        break;
+    }
     if (caption.trimmed().isEmpty())
         return name;
     return name + QStringLiteral(", ") + caption;
@@ -20,7 +24,7 @@ QString spokenCell(int cell, const QString &caption)
 
 bool spokenChecked(const QString &caption)
 {
-    return caption == lit;
+    return stateOf(caption) == CellState::Lit;
 }
 
 } // namespace board

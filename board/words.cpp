@@ -20,4 +20,26 @@ std::optional<int> cellNamed(QStringView name)
     return cellIndex(column, row);
 }
 
+CellState stateOf(const QString &caption)
+{
+    if (caption == lit)
+        return CellState::Lit;
+    if (caption == dark)
+        return CellState::Dark;
+    return CellState::Neutral;
+}
+
+QString flipped(const QString &caption)
+{
+    switch (stateOf(caption)) {
+    case CellState::Lit:
+        return dark;
+    case CellState::Dark:
+        return lit;
+    case CellState::Neutral:
+        break;
+    }
+    return caption;
+}
+
 } // namespace board

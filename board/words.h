@@ -32,6 +32,14 @@ std::optional<int> cellNamed(QStringView name);
 inline const QString lit = QStringLiteral("ON");
 inline const QString dark = QStringLiteral("OFF");
 
+// What a caption makes a cell: "ON" lit, "OFF" dark, compared exactly; any other text is a
+// neutral cell, which is never flipped, painted or counted.
+enum class CellState { Lit, Dark, Neutral };
+CellState stateOf(const QString &caption);
+
+// "ON" and "OFF" swap; any other caption is a neutral cell and stays as it is.
+QString flipped(const QString &caption);
+
 // The largest moves or seconds whose doubling still fits 32 bits; counting stops there.
 inline constexpr qint32 counterLimit = 1'073'741'823;
 

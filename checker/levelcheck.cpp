@@ -23,7 +23,7 @@ bool isLevel(const files::levelrecord &level)
     const bool anyCode = std::any_of(std::begin(codes), std::end(codes),
                                      [](const QString *code) { return colours::valueOfCode(*code).has_value(); });
     const bool allCells = std::all_of(level.captions.cbegin(), level.captions.cend(), [](const QString &caption) {
-        return caption == board::lit || caption == board::dark;
+        return board::stateOf(caption) != board::CellState::Neutral;
     });
     return anyCode || allCells;
 }

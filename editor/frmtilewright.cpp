@@ -174,10 +174,7 @@ void frmtilewright::e5_Click() { toggle(e5); }
 // The editor sets cells one by one: no neighbour flips with the pressed cell.
 void frmtilewright::toggle(tk::CommandButton &pressed)
 {
-    if (pressed.caption() == board::lit)
-        pressed.setCaption(board::dark);
-    else if (pressed.caption() == board::dark)
-        pressed.setCaption(board::lit);
+    pressed.setCaption(board::flipped(pressed.caption()));
     refreshstuff();
     refresh();
     showVerdict();
@@ -186,10 +183,16 @@ void frmtilewright::toggle(tk::CommandButton &pressed)
 void frmtilewright::refreshstuff()
 {
     for (tk::CommandButton *button : m_cells) {
-        if (button->caption() == board::lit)
+        switch (board::stateOf(button->caption())) {
+        case board::CellState::Lit:
             button->setBackColor(litecolor);
-        else if (button->caption() == board::dark)
+            break;
+        case board::CellState::Dark:
             button->setBackColor(darkcolor);
+            break;
+        case board::CellState::Neutral:
+            break;
+        }
     }
     testlite.setBackColor(litecolor);
     testdark.setBackColor(darkcolor);

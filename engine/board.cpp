@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "engine/board.h"
 
+#include "board/words.h"
+
 #include <array>
 
 namespace engine {
@@ -54,28 +56,6 @@ std::span<const int> flipSet(int cell)
 {
     const FlipSet &set = flipTable.at(std::size_t(cell));
     return std::span<const int>(set.cells).first(std::size_t(set.count));
-}
-
-CellState stateOf(const QString &caption)
-{
-    if (caption == board::lit)
-        return CellState::Lit;
-    if (caption == board::dark)
-        return CellState::Dark;
-    return CellState::Neutral;
-}
-
-QString flipped(const QString &caption)
-{
-    switch (stateOf(caption)) {
-    case CellState::Lit:
-        return board::dark;
-    case CellState::Dark:
-        return board::lit;
-    case CellState::Neutral:
-        break;
-    }
-    return caption;
 }
 
 } // namespace engine

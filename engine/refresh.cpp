@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "engine/refresh.h"
 
-#include "engine/board.h"
+#include "board/words.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@ namespace engine {
 qint16 darkCount(std::span<const QString, board::cellCount> captions)
 {
     return qint16(std::ranges::count_if(captions, [](const QString &caption) {
-        return stateOf(caption) == CellState::Dark;
+        return board::stateOf(caption) == board::CellState::Dark;
     }));
 }
 

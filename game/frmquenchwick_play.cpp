@@ -3,6 +3,7 @@
 // Play on the board: presses, the refresh pass, the score and the clock.
 #include "game/frmquenchwick.h"
 
+#include "board/words.h"
 #include "engine/board.h"
 #include "engine/counters.h"
 #include "engine/refresh.h"
@@ -11,7 +12,7 @@ void frmquenchwick::press(int cell)
 {
     for (const int flippedCell : engine::flipSet(cell)) {
         tk::CommandButton &button = *m_cells[std::size_t(flippedCell)];
-        button.setCaption(engine::flipped(button.caption()));
+        button.setCaption(board::flipped(button.caption()));
     }
     if (m_presses)
         m_presses = engine::countOne(*m_presses);
@@ -36,14 +37,14 @@ void frmquenchwick::colorize()
     for (tk::CommandButton *cell : m_cells) {
         // A hint speaks of the board before this change.
         cell->setMarked(false);
-        switch (engine::stateOf(cell->caption())) {
-        case engine::CellState::Lit:
+        switch (board::stateOf(cell->caption())) {
+        case board::CellState::Lit:
             cell->setBackColor(litecolor);
             break;
-        case engine::CellState::Dark:
+        case board::CellState::Dark:
             cell->setBackColor(darkcolor);
             break;
-        case engine::CellState::Neutral:
+        case board::CellState::Neutral:
             break;
         }
     }

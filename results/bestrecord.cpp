@@ -25,23 +25,21 @@ void addWin(Records &records, const QString &board, const BestRecord &won)
         at->second = improved(at->second, won);
 }
 
-void mergeInto(Records &into, const Records &other)
-{
-    for (const auto &[board, record] : other)
-        addWin(into, board, record);
-}
-
 std::optional<QString> boardKey(std::span<const QString, board::cellCount> captions)
 {
     QString key;
     key.reserve(board::cellCount);
     for (const QString &caption : captions) {
-        if (caption == board::lit)
+        switch (board::stateOf(caption)) {
+        case board::CellState::Lit:
             key += u'1';
-        else if (caption == board::dark)
+            break;
+        case board::CellState::Dark:
             key += u'0';
-        else
+            break;
+        case board::CellState::Neutral:
             return std::nullopt;
+        }
     }
     return key;
 }

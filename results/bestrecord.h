@@ -31,8 +31,6 @@ using Records = std::map<QString, BestRecord>;
 
 // Adds `won` to the board's record, improving what is kept field by field.
 void addWin(Records &records, const QString &board, const BestRecord &won);
-// `into` with every record of `other` added.
-void mergeInto(Records &into, const Records &other);
 
 // The key of a board given as its captions in cell order: a 25-character word, "1" for a
 // lit cell and "0" for a dark one. None for a board with a neutral cell, which is never won.

@@ -10,11 +10,16 @@ CellStates cellStates(std::span<const QString, board::cellCount> captions)
 {
     CellStates states;
     for (int cell = 0; cell < board::cellCount; ++cell) {
-        const QString &caption = captions[std::size_t(cell)];
-        if (caption == board::lit)
+        switch (board::stateOf(captions[std::size_t(cell)])) {
+        case board::CellState::Lit:
             states.lit |= Cells(1) << cell;
-        else if (caption != board::dark)
+            break;
+        case board::CellState::Dark:
+            break;
+        case board::CellState::Neutral:
             states.neutral |= Cells(1) << cell;
+            break;
+        }
     }
     return states;
 }

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(board::CellState)
+
 class tst_BoardWords : public QObject
 {
     Q_OBJECT
@@ -71,6 +73,32 @@ private slots:
         // Doubled, the limit still fits 32 bits; one more would not.
         QVERIFY(2 * qint64(board::counterLimit) <= std::numeric_limits<qint32>::max());
         QVERIFY(2 * (qint64(board::counterLimit) + 1) > std::numeric_limits<qint32>::max());
+    }
+
+    // "ON" is lit and "OFF" dark, compared exactly, and the two swap; any other caption is
+    // neutral and never flips.
+    void flipOfOneCell_data()
+    {
+        using board::CellState;
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<CellState>("state");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("lit") << "ON" << CellState::Lit << "OFF";
+        QTest::newRow("dark") << "OFF" << CellState::Dark << "ON";
+        QTest::newRow("blank") << " " << CellState::Neutral << " ";
+        QTest::newRow("lower case") << "on" << CellState::Neutral << "on";
+        QTest::newRow("lower case dark") << "off" << CellState::Neutral << "off";
+        QTest::newRow("trailing blank") << "ON " << CellState::Neutral << "ON ";
+        QTest::newRow("dark with a line end") << "OFF\r" << CellState::Neutral << "OFF\r";
+        QTest::newRow("empty") << "" << CellState::Neutral << "";
+    }
+    void flipOfOneCell()
+    {
+        QFETCH(QString, caption);
+        QFETCH(board::CellState, state);
+        QFETCH(QString, after);
+        QCOMPARE(board::stateOf(caption), state);
+        QCOMPARE(board::flipped(caption), after);
     }
 };
 

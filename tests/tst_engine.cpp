@@ -13,7 +13,6 @@
 #include <limits>
 #include <set>
 
-Q_DECLARE_METATYPE(engine::CellState)
 Q_DECLARE_METATYPE(engine::Counters)
 Q_DECLARE_METATYPE(engine::Start)
 
@@ -56,32 +55,6 @@ private slots:
         QCOMPARE(names(0), (QStringList{"a1", "a2", "b1"}));
         QCOMPARE(names(12), (QStringList{"c3", "c2", "c4", "b3", "d3"}));
         QVERIFY(!names(2).contains("e3"));
-    }
-
-    // "ON" is lit and "OFF" dark, compared exactly, and the two swap; any other caption is
-    // neutral and never flips.
-    void flipOfOneCell_data()
-    {
-        using engine::CellState;
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<CellState>("state");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("lit") << "ON" << CellState::Lit << "OFF";
-        QTest::newRow("dark") << "OFF" << CellState::Dark << "ON";
-        QTest::newRow("blank") << " " << CellState::Neutral << " ";
-        QTest::newRow("lower case") << "on" << CellState::Neutral << "on";
-        QTest::newRow("lower case dark") << "off" << CellState::Neutral << "off";
-        QTest::newRow("trailing blank") << "ON " << CellState::Neutral << "ON ";
-        QTest::newRow("dark with a line end") << "OFF\r" << CellState::Neutral << "OFF\r";
-        QTest::newRow("empty") << "" << CellState::Neutral << "";
-    }
-    void flipOfOneCell()
-    {
-        QFETCH(QString, caption);
-        QFETCH(engine::CellState, state);
-        QFETCH(QString, after);
-        QCOMPARE(engine::stateOf(caption), state);
-        QCOMPARE(engine::flipped(caption), after);
     }
 
     // A refresh pass counts the cells whose caption is exactly "OFF"; the board is won when

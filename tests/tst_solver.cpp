@@ -49,7 +49,7 @@ std::array<QString, board::cellCount> pressed(std::array<QString, board::cellCou
         if (!((presses >> press) & 1))
             continue;
         for (const int cell : engine::flipSet(press))
-            captions[std::size_t(cell)] = engine::flipped(captions[std::size_t(cell)]);
+            captions[std::size_t(cell)] = board::flipped(captions[std::size_t(cell)]);
     }
     return captions;
 }

@@ -28,7 +28,6 @@ MakeBoardPrompt::MakeBoardPrompt(tk::Window &owner, tk::ClockHold clockHold, int
     : Window(QStringLiteral("Make a Board"), {3615, 1095}, promptStyle), m_owner(owner),
       m_clockHold(std::move(clockHold)), m_accepted(std::move(accepted))
 {
-    setOwner(owner);
     number.setText(QString::number(presses));
     pressesLabel.setBuddy(number);
     setDefaultButton(OK);
