@@ -6,6 +6,7 @@
 #include "results/resultsrows.h"
 #include "results/resultsstore.h"
 #include "tests/support/levelfixtures.h"
+#include "tests/support/testbench.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,8 +14,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 using results::BestRecord;
 using results::Records;
@@ -45,16 +44,10 @@ const QString all0(board::cellCount, u'0');
 class tst_BestResults : public QObject {
     Q_OBJECT
 
-    QString m_startFolder = QDir::currentPath();
-    std::unique_ptr<QTemporaryDir> m_folder;
+    fixtures::TestBench bench;
 
 private slots:
-    void init()
-    {
-        m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(m_folder->path()));
-    }
-    void cleanup() { QDir::setCurrent(m_startFolder); }
+    void init() { bench.enterNewFolder(); }
 
     // A record improves field by field: fewer presses, a higher score, fewer seconds; a
     // win whose presses are unknown leaves the known fewest as it was.

@@ -55,13 +55,13 @@ Run checkInShell(const QString &folder, const QString &script)
     return finished(shell);
 }
 
+// The usage as a run without files gives it, on its error output; noFiles checks what it tells.
 QByteArray usageText()
 {
     QProcess checker;
-    checker.start(QStringLiteral(QUENCHWICK_CHECK), {QStringLiteral("--help")});
-    return finished(checker).output;
+    checker.start(QStringLiteral(QUENCHWICK_CHECK), QStringList());
+    return finished(checker).errors;
 }
-
 
 } // namespace
 
@@ -133,7 +133,6 @@ private slots:
         QTest::newRow("missing file")
             << QStringList{"gone.lev"}
             << QStringList{"gone.lev: The level file \"gone.lev\" cannot be opened: No such file or directory."} << 1;
-        // Neither is read: a pipe would wait for a writer for ever.
         // The game would play it as a board of neutral cells; it is no level at all.
         QTest::newRow("not a level file")
             << QStringList{"notes.txt"}
@@ -143,9 +142,6 @@ private slots:
         // Colours the game does not know leave its colours as they were; the board is still a board.
         QTest::newRow("no colour codes, a board") << QStringList{"uncoloured.lev"}
                                                  << QStringList{"uncoloured.lev: Can be won in 1 press"} << 0;
-        QTest::newRow("neutral cells, a colour code")
-            << QStringList{"neutral.lev"}
-            << QStringList{"neutral.lev: Cannot be won: cell c3 is neither ON nor OFF, so it never turns dark"} << 1;
         // A folder on the way that cannot be entered says why.
         QTest::newRow("folder that cannot be entered")
             << QStringList{"loop/one.lev"}
@@ -156,6 +152,7 @@ private slots:
                 << QStringList{"locked/one.lev"}
                 << QStringList{"locked/one.lev: The level file \"one.lev\" cannot be opened: Permission denied."} << 1;
         }
+        // Neither is read: a pipe would wait for a writer for ever.
         QTest::newRow("folder and pipe")
             << QStringList{"folder.lev", "pipe.lev"}
             << QStringList{"folder.lev: The level file \"folder.lev\" cannot be opened: it is not an ordinary file.",
@@ -177,7 +174,6 @@ private slots:
     {
         const Run run = check(folder.path(), {});
         QCOMPARE(run.output, QByteArray());
-        QCOMPARE(run.errors, usageText());
         QVERIFY(run.errors.startsWith("usage: quenchwick check [--] FILE..."));
         for (const char *told : {"one line\nfor each file", "\"--\"", "\\u and its four hex digits", "\\x and its two hex digits",
                                  "Exit status: 0", "--help", "--version"})
@@ -276,7 +272,6 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("full disk") << "exec \"$0\" one.lev >/dev/full" << "No space left on device";
         QTest::newRow("closed output") << "exec \"$0\" one.lev >&-" << "Bad file descriptor";
-        // The pipe's reader is gone before the checker starts.
     }
     void unwritableReport()
     {

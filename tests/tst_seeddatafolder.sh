@@ -85,6 +85,8 @@ printf "$old_level" >"$scratch/old-level"
     printf '%s  help.hlp\n' "$(sha256sum <"$scratch/old-help" | cut -d ' ' -f 1)"
     printf '%s  level1.lev\n' "$(sha256sum <"$scratch/old-level" | cut -d ' ' -f 1)"
     printf '%s  level2.lev\n' "$(sha256sum <"$scratch/old-level" | cut -d ' ' -f 1)"
+    # The version shipped now is listed too, as in the real list.
+    printf '%s  level1.lev\n' "$(sha256sum <"$shipped/level1.lev" | cut -d ' ' -f 1)"
 } >"$scratch/upgrade/shipped-checksums"
 
 # A copy that is byte for byte a version shipped before is replaced by the version shipped
