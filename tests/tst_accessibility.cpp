@@ -7,6 +7,7 @@
 #include "game/help/winhelp.h"
 #include "game/help/helpwindow.h"
 #include "game/toolkit/seams.h"
+#include "tests/support/dialogkeys.h"
 #include "tests/support/editorwindow.h"
 #include "tests/support/gamewindow.h"
 #include "tests/support/testbench.h"
@@ -312,8 +313,7 @@ private slots:
     {
         frmquenchwick game;
         game.show();
-        game.widget()->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), game.widget());
+        QVERIFY(fixtures::activate(game));
         QAccessibleInterface *board = QAccessible::queryAccessibleInterface(game.a1.widget())->parent();
         QCOMPARE(board->role(), QAccessible::Grouping);
         QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
@@ -439,8 +439,7 @@ private slots:
         game.show();
         chooseMenuEntry(game, "About");
         frmabout &box = *game.about.get();
-        box.widget()->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), box.widget());
+        QVERIFY(fixtures::activate(box));
         box.Ok.setFocus();
         auto *list = qobject_cast<QListWidget *>(box.List1.widget());
         const int current = list->currentRow();

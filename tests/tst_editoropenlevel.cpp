@@ -4,6 +4,7 @@
 #include "editor/frmopenlevel.h"
 #include "editor/frmtilewright.h"
 #include "editor/levelname.h"
+#include "tests/support/dialogkeys.h"
 #include "tests/support/editorwindow.h"
 #include "tests/support/levelfixtures.h"
 #include "tests/support/testbench.h"
@@ -15,6 +16,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
+#include <QSet>
 #include <QTest>
 
 using editor::frmopenlevel;
@@ -154,7 +156,8 @@ private slots:
         line->setFont(font);
         const QRect room = line->contentsRect();
         const QStringList verdicts = widestVerdicts(editor);
-        QVERIFY(verdicts.size() > 50);
+        // Boards that tell apart nearly every verdict, so that one that stops changing shows.
+        QVERIFY(QSet<QString>(verdicts.begin(), verdicts.end()).size() > 40);
         QVERIFY(line->wordWrap());
         for (const QString &verdict : verdicts) {
             const QRect needed = line->fontMetrics().boundingRect(room, Qt::TextWordWrap | int(line->alignment()), verdict);
@@ -342,8 +345,7 @@ private slots:
         frmtilewright editor;
         editor.show();
         frmopenlevel &picker = openPicker(editor);
-        picker.widget()->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), picker.widget());
+        QVERIFY(fixtures::activate(picker));
         auto *list = static_cast<QListWidget *>(picker.levels.widget());
         const QPoint entry = list->visualItemRect(list->item(0)).center();
         if (way == u"double-click") {

@@ -125,7 +125,11 @@ private slots:
         QVERIFY(game.pausecover.widget()->geometry().contains(game.e5.widget()->geometry()));
         for (const tk::CommandButton *cell : cellsOf(game))
             QVERIFY(!cell->widget()->isVisible());
-        QTest::mouseClick(game.widget(), Qt::LeftButton, {}, game.c3.widget()->geometry().center());
+        // A click where c3 stands reaches whatever lies there now.
+        const QPoint c3 = game.c3.widget()->geometry().center();
+        QWidget *under = game.widget()->childAt(c3);
+        QVERIFY(under);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(game.widget(), c3));
         typeKey(game, Qt::Key_Space);
         typeKey(game, Qt::Key_H);
         tk::testing::fireTimer(game.tmr);

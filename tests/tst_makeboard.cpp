@@ -27,16 +27,6 @@ int fewestPresses(std::span<const QString, board::cellCount> captions)
     return verdict.presses ? std::popcount(*verdict.presses) : -1;
 }
 
-template <typename Window>
-std::array<QString, board::cellCount> captionsOn(Window &window)
-{
-    std::array<QString, board::cellCount> captions;
-    const auto cells = cellsOf(window);
-    for (std::size_t i = 0; i < captions.size(); ++i)
-        captions[i] = cells[i]->caption();
-    return captions;
-}
-
 // The colour values of the first shipped level, read from the file that ships.
 std::array<tk::ColorValue, 3> firstShippedColours()
 {
@@ -173,7 +163,7 @@ private slots:
         QVERIFY(!editor.boardorder.prompt());
         QVERIFY(editor.enabled());
 
-        const auto captions = captionsOn(editor);
+        const auto captions = captionsOf(editor);
         QCOMPARE(fewestPresses(captions), presses);
         QCOMPARE(editor.verdict.caption(),
                  presses == 1 ? QStringLiteral("Can be won in 1 press") : QStringLiteral("Can be won in %1 presses").arg(presses));
@@ -190,12 +180,12 @@ private slots:
         editor.show();
         editor.Make_Click();
         answer(*editor.boardorder.prompt(), "2");
-        const auto first = captionsOn(editor);
+        const auto first = captionsOf(editor);
         editor.Make_Click();
         QCOMPARE(editor.boardorder.prompt()->number.text(), QStringLiteral("2"));
         editor.boardorder.prompt()->OK_Click();
-        QVERIFY(captionsOn(editor) != first);
-        QCOMPARE(fewestPresses(captionsOn(editor)), 2);
+        QVERIFY(captionsOf(editor) != first);
+        QCOMPARE(fewestPresses(captionsOf(editor)), 2);
         // A number typed and then cancelled is not remembered.
         editor.Make_Click();
         editor.boardorder.prompt()->number.setText("11");

@@ -25,10 +25,15 @@ inline std::array<tk::CommandButton *, board::cellCount> cellsOf(frmtilewright &
     return tk::buttonsOf(w, frmtilewright::cellTable);
 }
 
+inline std::array<QString, board::cellCount> captionsOf(frmtilewright &w)
+{
+    return tk::captionsOf(cellsOf(w));
+}
+
 // The board as the designer sees it, in the picture language of rowsFromCaptions.
 inline QStringList boardOf(frmtilewright &w)
 {
-    return rowsFromCaptions(tk::captionsOf(cellsOf(w)));
+    return rowsFromCaptions(captionsOf(w));
 }
 
 // Where the code stands in the code table, and so in the chooser's palette; none for a
