@@ -63,6 +63,8 @@ frmcolor::frmcolor(frmtilewright &editor)
     // Return presses the swatch that has the focus, as Space does, or OK.
     setDefaultButton(ok);
     setCancelAction([this] { leaveUnchanged(); });
+    // The editor's cells, resets and Save keep working while the chooser is open.
+    setPlacement(tk::Placement::BesideOwner);
 }
 
 frmcolor::~frmcolor() = default;

@@ -215,6 +215,9 @@ private:
     tk::ClockStand m_clockstand{tmr, [this] { return a1.enabled(); }};
     // Whether a level file or saved game has put its colours on the board yet.
     bool m_coloursread = false;
+    // The colours a made board set aside to show itself in: lit, dark, background. The
+    // next start has them again, as the last file read left them.
+    std::optional<std::array<tk::ColorValue, 3>> m_colourskept;
     QPointer<QWidget> m_focusbeforepause;
 
     results::ResultsStore m_results;

@@ -12,6 +12,7 @@
 #include "game/toolkit/messagebox.h"
 
 #include <algorithm>
+#include <utility>
 
 void frmquenchwick::Form_Load()
 {
@@ -43,6 +44,12 @@ bool frmquenchwick::readLevel(const QString &name, Entry entry, std::optional<fi
 
 void frmquenchwick::putOnBoard(const files::levelrecord *level)
 {
+    // A made board's colours were its own; a code of the file that is no colour leaves these.
+    if (const auto kept = std::exchange(m_colourskept, std::nullopt)) {
+        litecolor = (*kept)[0];
+        darkcolor = (*kept)[1];
+        backcolor = (*kept)[2];
+    }
     if (level)
         applylevel(*level);
     else

@@ -15,9 +15,13 @@ const std::array<QString, 3> firstLevelColours{QStringLiteral("yl1"), QStringLit
 void frmquenchwick::playBoard(solver::Cells lit)
 {
     beginLoad();
-    // Before any level the colours are black on black; the first level's greet a new player.
-    if (!m_coloursread)
+    // Before any level the colours are black on black; the first level's greet a new player
+    // on this board alone.
+    if (!m_coloursread) {
+        if (!m_colourskept)
+            m_colourskept = {litecolor, darkcolor, backcolor};
         putColours(firstLevelColours);
+    }
     putCaptions(solver::captionsWithLit(lit));
     endLoad();
 }

@@ -5,6 +5,7 @@
 #include "game/toolkit/formslot.h"
 #include "game/toolkit/timer.h"
 #include "game/toolkit/twips.h"
+#include "tests/support/besideowner.h"
 #include "tests/support/levelfixtures.h"
 #include "tests/support/nofiles.h"
 #include "tests/support/testbench.h"
@@ -489,6 +490,22 @@ private slots:
         QVERIFY(fireTimer(box.Timer1));
         box.Ok_Click();
         QVERIFY(!box.isOpen());
+    }
+
+    // The board stays usable while the box is open, so the box opens beside the window that
+    // opened it, leaving all of it in view.
+    void opensBesideItsOwner_data() { fixtures::addOwnerSides(); }
+    void opensBesideItsOwner()
+    {
+        QFETCH(int, side);
+        writeLicence(numberedLines(3));
+        tk::Window owner(QStringLiteral("owner"), {4275, 4290}, {});
+        owner.show();
+        fixtures::moveToSide(owner, side);
+        tk::FormSlot<frmabout> about(owner, [] { return std::make_unique<frmabout>(); });
+        fixtures::verifyBesideOwner(about.show(), owner);
+        about.get()->Ok_Click();
+        owner.close();
     }
 
     // "About" while the box is open only brings it to the front; the next opening after "Ok" starts afresh.

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "editor/frmcolor.h"
 #include "editor/frmtilewright.h"
+#include "tests/support/besideowner.h"
 #include "tests/support/testbench.h"
 #include "tests/support/editorwindow.h"
 
@@ -275,6 +276,20 @@ private slots:
         QVERIFY(editor.enabled());
         QTest::mouseClick(editor.e5.widget(), Qt::LeftButton);
         QCOMPARE(editor.e5.caption(), QStringLiteral("OFF"));
+        chooser.Ok_Click();
+    }
+
+    // The editor's cells, resets and Save keep working while the chooser is open, so it opens
+    // beside the editor window, leaving all of it in view.
+    void opensBesideTheEditor_data() { addOwnerSides(); }
+    void opensBesideTheEditor()
+    {
+        QFETCH(int, side);
+        frmtilewright editor;
+        editor.show();
+        moveToSide(editor, side);
+        frmcolor &chooser = openChooser(editor, &frmtilewright::colordark_Click);
+        verifyBesideOwner(chooser, editor);
         chooser.Ok_Click();
     }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
+#include "tests/support/besideowner.h"
 #include "tests/support/gamewindow.h"
 #include "tests/support/testbench.h"
 
@@ -208,6 +209,20 @@ private slots:
         picker->levels.setSelected(1, true);
         QCOMPARE(picker->caption(), QStringLiteral("Load Saved Game: x.sav"));
         picker->cancel_Click();
+    }
+
+    // The board can still be pressed while the saved-game picker is open, so the picker opens
+    // beside the game's window, leaving all of it in view.
+    void savedGamePickerBesideTheBoard_data() { fixtures::addOwnerSides(); }
+    void savedGamePickerBesideTheBoard()
+    {
+        QFETCH(int, side);
+        frmquenchwick game;
+        game.show();
+        fixtures::moveToSide(game, side);
+        chooseMenuEntry(game, "Load Game");
+        fixtures::verifyBesideOwner(*game.frmloadgame.get(), game);
+        game.frmloadgame.get()->cancel_Click();
     }
 
     // "Load Game" while the saved-game picker is open brings it to the front without reading the folder again.

@@ -313,6 +313,41 @@ private slots:
         QCOMPARE(game.backcolor, expected[2]);
     }
 
+    // A random board before any level shows itself in its own colours, but the next start
+    // has those the game kept from the last file read: in a folder with no level file the
+    // all-lit board is black on black, and a level's code that is no colour leaves its slot so.
+    void randomBoardLeavesTheKeptColours_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("litCode"); // of level1.lev; no file when empty
+        QTest::addColumn<tk::ColorValue>("dark");
+        QTest::newRow("Game, no level file") << "Game" << QString() << tk::ColorValue(0);
+        QTest::newRow("New, no level file") << "New" << QString() << tk::ColorValue(0);
+        QTest::newRow("Game, lit code no colour") << "Game" << "xx" << *colours::valueOfCode(u"gl4");
+    }
+    void randomBoardLeavesTheKeptColours()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, litCode);
+        QFETCH(tk::ColorValue, dark);
+        harness.enterNewFolder();
+        frmquenchwick game;
+        game.show();
+        playRandomBoard(game, "3");
+        QCOMPARE(game.litecolor, firstShippedColours()[0]);
+        if (!litCode.isEmpty())
+            writeLevel("level1.lev", level(sample, litCode, "gl4", "wl5"));
+
+        if (start == u"Game")
+            pressGameButton(game);
+        else
+            chooseMenuEntry(game, start);
+        QCOMPARE(game.litecolor, tk::ColorValue(0));
+        QCOMPARE(game.darkcolor, dark);
+        QCOMPARE(game.backcolor, tk::ColorValue(0));
+        QCOMPARE(game.a1.backColor(), tk::ColorValue(0));
+    }
+
     // Cancel, Escape and a close request change nothing in the game, and its clock goes on.
     void gameCancels_data() { addCancelRows(); }
     void gameCancels()

@@ -6,6 +6,7 @@
 #include "game/toolkit/label.h"
 #include "game/toolkit/listbox.h"
 #include "game/toolkit/picturebox.h"
+#include "game/toolkit/placement.h"
 #include "game/toolkit/program.h"
 #include "game/toolkit/statusbar.h"
 #include "game/toolkit/textbox.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -425,6 +427,85 @@ private slots:
         slot.show().close();
         QCOMPARE(heard, 1);
         QVERIFY(!slot.get());
+    }
+
+    // A window that leaves its owner usable opens beside it, to its right, else to its left,
+    // else below it, and is then moved into the work area as far as it fits there.
+    void besideOwner_data()
+    {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<QPoint>("at");
+        const QRect work(0, 0, 1000, 800);
+        QTest::newRow("right") << QRect(100, 100, 300, 200) << QSize(200, 150) << work << QPoint(400, 100);
+        QTest::newRow("right, to the last pixel") << QRect(0, 0, 500, 200) << QSize(500, 100) << work << QPoint(500, 0);
+        QTest::newRow("left") << QRect(600, 100, 300, 200) << QSize(200, 150) << work << QPoint(400, 100);
+        QTest::newRow("left, to the first pixel") << QRect(200, 50, 700, 200) << QSize(200, 150) << work << QPoint(0, 50);
+        QTest::newRow("below") << QRect(100, 100, 800, 200) << QSize(300, 150) << work << QPoint(100, 300);
+        QTest::newRow("right, moved up into the work area")
+            << QRect(100, 700, 300, 90) << QSize(200, 150) << work << QPoint(400, 650);
+        QTest::newRow("below, moved up into the work area")
+            << QRect(100, 500, 800, 250) << QSize(300, 150) << work << QPoint(100, 650);
+        QTest::newRow("below, moved left into the work area")
+            << QRect(800, 100, 150, 200) << QSize(900, 150) << work << QPoint(100, 300);
+        QTest::newRow("owner above the work area's top")
+            << QRect(100, -50, 300, 200) << QSize(200, 150) << work << QPoint(400, 0);
+        QTest::newRow("larger than the work area") << QRect(100, 100, 300, 200) << QSize(1200, 900) << work << QPoint(0, 0);
+        QTest::newRow("a work area off the origin, right")
+            << QRect(1100, 50, 300, 200) << QSize(200, 150) << QRect(1000, 30, 1280, 770) << QPoint(1400, 50);
+        QTest::newRow("a work area off the origin, left")
+            << QRect(1900, 50, 300, 200) << QSize(200, 150) << QRect(1000, 30, 1280, 770) << QPoint(1700, 50);
+        QTest::newRow("a work area off the origin, below")
+            << QRect(1010, 40, 1200, 200) << QSize(200, 150) << QRect(1000, 30, 1280, 770) << QPoint(1010, 240);
+    }
+    void besideOwner()
+    {
+        QFETCH(QRect, owner);
+        QFETCH(QSize, size);
+        QFETCH(QRect, workArea);
+        QFETCH(QPoint, at);
+        QCOMPARE(tk::besideOwner(owner, size, workArea), at);
+    }
+
+    // Each opening of a window placed beside its owner puts it there, on the owner's screen;
+    // an open one keeps its place, and a window left to the system is not moved.
+    void placedBesideOwnerOnEachOpening_data()
+    {
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("beside its owner") << true;
+        QTest::newRow("left to the system") << false;
+    }
+    void placedBesideOwnerOnEachOpening()
+    {
+        QFETCH(bool, beside);
+        ProbeWindow owner;
+        owner.widget()->move(20, 30);
+        owner.show();
+        tk::FormSlot<ProbeWindow> slot(owner, [beside] {
+            auto window = std::make_unique<ProbeWindow>();
+            if (beside)
+                window->setPlacement(tk::Placement::BesideOwner);
+            return window;
+        });
+        const auto placed = [&owner](const tk::Window &window) {
+            return tk::besideOwner(owner.widget()->frameGeometry(), window.widget()->frameGeometry().size(),
+                                   owner.widget()->screen()->availableGeometry());
+        };
+        ProbeWindow &first = slot.show();
+        QCOMPARE(first.widget()->frameGeometry().topLeft() == placed(first), beside);
+        if (beside)
+            QVERIFY(!first.widget()->frameGeometry().intersects(owner.widget()->frameGeometry()));
+
+        const QPoint kept = first.widget()->pos();
+        owner.widget()->move(200, 30);
+        slot.show();
+        QCOMPARE(first.widget()->pos(), kept);
+        first.close();
+        ProbeWindow &second = slot.show();
+        QCOMPARE(second.widget()->frameGeometry().topLeft() == placed(second), beside);
+        second.close();
+        owner.close();
     }
 
     // Toolbar buttons raise ButtonClick and their menu entries ButtonMenuClick, with their texts.

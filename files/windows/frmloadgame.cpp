@@ -11,6 +11,8 @@ frmloadgame::frmloadgame(GameHost &game)
                         QStringLiteral("Load Saved Game"), QStringLiteral("Load Saved Game: "),
                         QStringLiteral("Saved games")})
 {
+    // The board can still be pressed while the picker is open, so it stays in view.
+    setPlacement(tk::Placement::BesideOwner);
 }
 
 void frmloadgame::choose(const QString &entry)

@@ -21,6 +21,8 @@ frmabout::frmabout(tk::ClockHold gameClock)
     Timer2.onTimer = [this] { Timer2_Timer(); };
     // Escape, and a close request from the window manager, close the box as Ok does.
     setCancelButton(Ok);
+    // The board stays usable while the box is open, so it stays in view too.
+    setPlacement(tk::Placement::BesideOwner);
     nameForSpeech();
 }
 

@@ -3,6 +3,7 @@
 #include "game/toolkit/window.h"
 
 #include "game/toolkit/commandbutton.h"
+#include "game/toolkit/placement.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 #include <QWindow>
 
@@ -266,6 +268,8 @@ void Window::show()
         Form_Load();
         if (!m_open) // the load itself closed the window
             return;
+        if (m_placement == Placement::BesideOwner && m_owner)
+            placeBesideOwner();
     }
     // Coming to the front means coming back from the task bar too.
     m_form->setWindowState(m_form->windowState() & ~Qt::WindowMinimized);
@@ -366,6 +370,19 @@ void Window::closeRequested()
         close();
     else if (m_closeAction)
         m_closeAction();
+}
+
+void Window::placeBesideOwner()
+{
+    const QWidget *owner = m_owner->m_form.get();
+    const QRect ownerFrame = owner->frameGeometry();
+    // A window not shown yet has no frame; the window manager will give it its owner's.
+    const QRect ownerClient = owner->geometry();
+    const QMargins frame(ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
+                         ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+    const QPoint at = besideOwner(ownerFrame, m_form->size().grownBy(frame), owner->screen()->availableGeometry());
+    // Without a frame yet, a move would put the client area at the frame's corner.
+    m_form->setGeometry(QRect(at + QPoint(frame.left(), frame.top()), m_form->size()));
 }
 
 QWidget *Window::widget() const

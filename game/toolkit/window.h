@@ -28,6 +28,10 @@ inline constexpr char accessibleGroupProperty[] = "tkAccessibleGroup";
 
 enum class Border { FixedSingle, Sizeable };
 
+// Where a dialog opens: where the window manager puts it, which centres it on its owner,
+// or beside its owner, for a window that leaves its owner usable and so in view.
+enum class Placement { System, BesideOwner };
+
 struct WindowStyle {
     Border border = Border::FixedSingle;
     bool controlBox = true; // the close box; without it only the program can close the window
@@ -57,6 +61,9 @@ public:
     // Makes the window a dialog of `owner`, the window that opens it: a screen reader reads
     // it as a dialog, and the window manager keeps it above its owner and with it.
     void setOwner(Window &owner);
+
+    // Where each opening puts the window against its owner; System unless set.
+    void setPlacement(Placement placement) { m_placement = placement; }
 
     // Shows without blocking; an open window comes to the front instead, minimised or not.
     void show();
@@ -102,10 +109,12 @@ private:
     friend class detail::FormWidget;
 
     void closeRequested();
+    void placeBesideOwner();
 
     std::unique_ptr<detail::FormWidget> m_form;
     WindowStyle m_style;
     QPointer<Window> m_owner;
+    Placement m_placement = Placement::System;
     bool m_open = false;
     CommandButton *m_defaultButton = nullptr;
     std::function<void()> m_closeAction;
