@@ -6,6 +6,7 @@
 #include "board/words.h"
 #include "colours/colourcodes.h"
 #include "engine/counters.h"
+#include "engine/levelfilename.h"
 #include "engine/win.h"
 #include "files/levelfile.h"
 #include "files/ordinaryfile.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
 #include "engine/counters.h"
+#include "engine/levelfilename.h"
 #include "files/levelfile.h"
 #include "game/frmquenchwick.h"
 #include "solver/boardbits.h"
