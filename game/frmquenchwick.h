@@ -10,8 +10,8 @@
 #include "files/windows/levelname.h"
 #include "game/about/frmabout.h"
 #include "game/frmbestresults.h"
+#include "game/playclock.h"
 #include "game/toolkit/buttontable.h"
-#include "game/toolkit/clockstand.h"
 #include "game/toolkit/formslot.h"
 #include "game/toolkit/commandbutton.h"
 #include "game/toolkit/label.h"
@@ -144,7 +144,7 @@ public:
     // While a level is in play: stops the clock and covers the board, or, when paused,
     // uncovers it and lets the clock go on from where it stood.
     void pauseGame();
-    bool gamePaused() const { return m_clockstand.standing(tk::ClockStand::Pause); }
+    bool gamePaused() const { return m_playclock.held(game::PlayClock::Pause); }
     // Plays a made board, whose lit cells are `lit`, as a level file chosen in the level
     // picker is played, in the colours of the level played last.
     void playBoard(solver::Cells lit);
@@ -212,7 +212,7 @@ private:
     void Form_WindowStateChange(bool minimised);
 
     std::array<tk::CommandButton *, board::cellCount> m_cells;
-    tk::ClockStand m_clockstand{tmr, [this] { return a1.enabled(); }};
+    game::PlayClock m_playclock{tmr, [this] { return a1.enabled(); }};
     // Whether a level file or saved game has put its colours on the board yet.
     bool m_coloursread = false;
     QPointer<QWidget> m_focusbeforepause;

@@ -54,7 +54,7 @@ void frmquenchwick::putOnBoard(const files::levelrecord *level)
 
 tk::ClockHold frmquenchwick::clockHold()
 {
-    return {tmr, [this] { return a1.enabled(); }, [this] { m_clockstand.restart(); }};
+    return {tmr, [this] { return a1.enabled(); }, [this] { m_playclock.releaseDialogHold(); }};
 }
 
 void frmquenchwick::startlevel()

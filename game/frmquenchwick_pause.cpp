@@ -9,13 +9,13 @@ void frmquenchwick::pauseGame()
 {
     if (gamePaused()) {
         coverBoard(false);
-        m_clockstand.end(tk::ClockStand::Pause);
+        m_playclock.release(game::PlayClock::Pause);
         return;
     }
     // Cells are enabled exactly while a level is in play.
     if (!a1.enabled())
         return;
-    m_clockstand.begin(tk::ClockStand::Pause);
+    m_playclock.hold(game::PlayClock::Pause);
     coverBoard(true);
 }
 
@@ -23,7 +23,7 @@ void frmquenchwick::endPause()
 {
     if (!gamePaused())
         return;
-    m_clockstand.endPauseForNewBoard();
+    m_playclock.releasePauseForNewBoard();
     coverBoard(false);
 }
 
@@ -47,7 +47,7 @@ void frmquenchwick::coverBoard(bool covered)
 void frmquenchwick::Form_WindowStateChange(bool minimised)
 {
     if (minimised)
-        m_clockstand.begin(tk::ClockStand::Minimised);
+        m_playclock.hold(game::PlayClock::Minimised);
     else
-        m_clockstand.end(tk::ClockStand::Minimised);
+        m_playclock.release(game::PlayClock::Minimised);
 }
