@@ -10,6 +10,7 @@
 #include "files/windows/levelname.h"
 #include "game/about/frmabout.h"
 #include "game/frmbestresults.h"
+#include "game/makeboard/boardorder.h"
 #include "game/playclock.h"
 #include "game/toolkit/buttontable.h"
 #include "game/toolkit/formslot.h"
@@ -20,7 +21,6 @@
 #include "game/toolkit/toolbar.h"
 #include "game/toolkit/window.h"
 #include "results/resultsstore.h"
-#include "solver/windows/boardorder.h"
 
 #include <QPointer>
 #include <QString>
@@ -77,8 +77,8 @@ public:
     tk::FormSlot<files::levelname> levelname{*this, [this] { return std::make_unique<files::levelname>(*this); }};
     tk::FormSlot<frmabout> about{*this, [this] { return std::make_unique<frmabout>(clockHold()); }};
     // Random Board: the prompt for the presses, and the boards made to it.
-    solver::BoardOrder boardorder{*this, [this] { return clockHold(); },
-                                  [this](solver::Cells lit, int) { playBoard(lit); }};
+    makeboard::BoardOrder boardorder{*this, [this] { return clockHold(); },
+                                     [this](solver::Cells lit, int) { playBoard(lit); }};
     tk::FormSlot<frmbestresults> bestresults{*this, [this] { return std::make_unique<frmbestresults>(*this); }};
 
     // The cells in cell order, a1 … a5, b1 … e5, each with its handler.

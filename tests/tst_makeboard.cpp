@@ -16,7 +16,7 @@
 #include <bit>
 
 using namespace fixtures;
-using solver::MakeBoardPrompt;
+using makeboard::MakeBoardPrompt;
 
 namespace {
 
@@ -118,7 +118,7 @@ private slots:
         frmtilewright editor;
         frmquenchwick game;
         tk::Window &opener = inGame ? static_cast<tk::Window &>(game) : editor;
-        solver::BoardOrder &order = inGame ? game.boardorder : editor.boardorder;
+        makeboard::BoardOrder &order = inGame ? game.boardorder : editor.boardorder;
         opener.show();
         if (inGame)
             chooseMenuEntry(game, QStringLiteral("Random Board"));
