@@ -63,7 +63,7 @@ frmtilewright::frmtilewright()
       levelname(*this, [this] { return std::make_unique<editor::levelname>(*this); }),
       frmopenlevel(*this, [this] { return std::make_unique<editor::frmopenlevel>(*this); }),
       // The editor has no clock for the box to hold still.
-      about(*this, [] { return std::make_unique<frmabout>(); }),
+      about(*this, [] { return std::make_unique<about::frmabout>(); }),
       boardorder(*this, [] { return tk::ClockHold(); }, [this](solver::Cells lit, int) { putBoard(lit); }),
       m_cells(tk::buttonsOf(*this, cellTable))
 {

@@ -18,7 +18,9 @@
 
 #include <array>
 
+namespace about {
 class frmabout;
+} // namespace about
 
 namespace editor {
 
@@ -64,7 +66,7 @@ public:
     Module1 module1{*this};
     tk::FormSlot<editor::levelname> levelname;
     tk::FormSlot<editor::frmopenlevel> frmopenlevel;
-    tk::FormSlot<frmabout> about;
+    tk::FormSlot<about::frmabout> about;
     makeboard::BoardOrder boardorder;
 
     // The cells in cell order, a1 … a5, b1 … e5, each with its handler.

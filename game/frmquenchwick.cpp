@@ -10,6 +10,8 @@
 #include "game/toolkit/messagebox.h"
 #include "game/toolkit/program.h"
 
+namespace game {
+
 namespace {
 
 constexpr tk::WindowStyle mainWindowStyle{tk::Border::FixedSingle, true, false, false};
@@ -122,3 +124,5 @@ void frmquenchwick::openhelp()
 {
     help::openContents(*this, QStringLiteral("help.hlp"));
 }
+
+} // namespace game

@@ -39,6 +39,8 @@ struct Counters;
 enum class Start;
 } // namespace engine
 
+namespace game {
+
 // The game's main window. The board's state is the captions of the 25 cells.
 class frmquenchwick : public tk::Window, public files::GameHost, public ResultsHost {
 public:
@@ -75,7 +77,7 @@ public:
     tk::FormSlot<files::frmLoadLevel> frmLoadLevel{*this, [this] { return std::make_unique<files::frmLoadLevel>(*this); }};
     tk::FormSlot<files::frmloadgame> frmloadgame{*this, [this] { return std::make_unique<files::frmloadgame>(*this); }};
     tk::FormSlot<files::levelname> levelname{*this, [this] { return std::make_unique<files::levelname>(*this); }};
-    tk::FormSlot<frmabout> about{*this, [this] { return std::make_unique<frmabout>(clockHold()); }};
+    tk::FormSlot<about::frmabout> about{*this, [this] { return std::make_unique<about::frmabout>(clockHold()); }};
     // Random Board: the prompt for the presses, and the boards made to it.
     makeboard::BoardOrder boardorder{*this, [this] { return clockHold(); },
                                      [this](solver::Cells lit, int) { playBoard(lit); }};
@@ -223,3 +225,5 @@ private:
     // Cell presses since the level started; none when it was continued from a saved game.
     std::optional<qint32> m_presses;
 };
+
+} // namespace game

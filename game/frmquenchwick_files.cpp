@@ -8,6 +8,8 @@
 #include "files/savedgame.h"
 #include "game/toolkit/messagebox.h"
 
+namespace game {
+
 bool frmquenchwick::savegame()
 {
     files::SavedGame game;
@@ -69,3 +71,5 @@ void frmquenchwick::cancelload()
     if (auto *picker = frmLoadLevel.get())
         tk::handBack(*this, *picker);
 }
+
+} // namespace game

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace game {
+
 void frmquenchwick::Form_Load()
 {
     loads = 1;
@@ -225,3 +227,5 @@ bool frmquenchwick::LoadLevel2(const QString &level)
     showBoard(level);
     return true;
 }
+
+} // namespace game

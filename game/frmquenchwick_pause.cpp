@@ -4,6 +4,7 @@
 // time the player is away.
 #include "game/frmquenchwick.h"
 
+namespace game {
 
 void frmquenchwick::pauseGame()
 {
@@ -51,3 +52,5 @@ void frmquenchwick::Form_WindowStateChange(bool minimised)
     else
         m_playclock.release(game::PlayClock::Minimised);
 }
+
+} // namespace game

@@ -10,6 +10,8 @@
 #include "game/toolkit/messagebox.h"
 #include "results/resultsrows.h"
 
+namespace game {
+
 bool frmquenchwick::playLevel(const QString &level)
 {
     if (const auto number = engine::levelNumberOf(level))
@@ -51,3 +53,5 @@ void frmquenchwick::showReports(const QStringList &reports)
     for (const QString &report : reports)
         tk::MsgBox(report);
 }
+
+} // namespace game

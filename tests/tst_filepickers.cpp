@@ -53,7 +53,7 @@ private slots:
     // The entry that comes selected when the list opens shows in the caption once clicked.
     void clickOnTheEntrySelectedAtOpening()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         chooseMenuEntry(game, "Load Level");
         files::frmLoadLevel *picker = game.frmLoadLevel.get();
@@ -68,7 +68,7 @@ private slots:
     // The level picker: its layout, the list of level files, and its captions.
     void levelPickerLayoutAndCaptions()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         chooseMenuEntry(game, "Load Level");
         files::frmLoadLevel *picker = game.frmLoadLevel.get();
@@ -97,7 +97,7 @@ private slots:
     // During play the level picker stops the clock; Cancel starts it again with nothing else changed.
     void levelPickerCancelResumesPlay()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         fireTimer(game.tmr);
@@ -117,7 +117,7 @@ private slots:
     // Before any level, the clock counts as running: Cancel leaves it enabled but without an interval.
     void levelPickerBeforeAnyLevel()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         chooseMenuEntry(game, "Load Level");
         QCOMPARE(game.frmLoadLevel.get()->paused, qint16(1));
@@ -129,7 +129,7 @@ private slots:
     // OK with nothing selected does nothing; a chosen level starts with the clock from 1 and the picker closes.
     void levelPickerOk()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, "Load Level");
@@ -158,7 +158,7 @@ private slots:
         const QStringList names{"evil\u202Eabc.lev", "two\u2028lines.lev", "tab\there.lev", "back\\u202E.lev"};
         for (const QString &name : names)
             fixtures::writeLevel(name, fixtures::level(oneMoveLevel, "rl2"));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         chooseMenuEntry(game, "Load Level");
         files::frmLoadLevel *picker = game.frmLoadLevel.get();
@@ -176,7 +176,7 @@ private slots:
     void levelPickerUnplayableChoice()
     {
         fixtures::writeBytes("short.lev", "only a name");
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, "Load Level");
@@ -198,7 +198,7 @@ private slots:
         fixtures::writeBytes("x.sav", "");
         fixtures::writeBytes("B.SAV", "");
         QVERIFY(QDir().mkdir("folder.sav"));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         chooseMenuEntry(game, "Load Game");
         files::frmloadgame *picker = game.frmloadgame.get();
@@ -213,7 +213,7 @@ private slots:
     // "Load Game" while the saved-game picker is open brings it to the front without reading the folder again.
     void savedGamePickerReopenKeepsList()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         chooseMenuEntry(game, "Load Game");
         files::frmloadgame *picker = game.frmloadgame.get();
@@ -230,7 +230,7 @@ private slots:
     // During play the saved-game picker holds the clock, and OK loads, restarts the clock and closes.
     void savedGamePickerDuringPlay()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.savename = "kept";
@@ -249,7 +249,7 @@ private slots:
     void savedGamePickerAfterWinWhileOpen()
     {
         fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, "Load Game");
@@ -271,7 +271,7 @@ private slots:
     void savedGamePickerAfterDeclinedWin()
     {
         fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.savename = "before";
@@ -297,7 +297,7 @@ private slots:
     // "Save Game" does nothing unless a level is being played.
     void saveGameOnlyDuringPlay()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         chooseMenuEntry(game, "Save Game");
         QVERIFY(!game.levelname.get());
@@ -310,7 +310,7 @@ private slots:
     // The name prompt: its layout, its caption following the text, and holding the clock.
     void namePromptCaptionAndClock()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, "Save Game");
@@ -336,7 +336,7 @@ private slots:
     // Ok with a name writes it, and leaves the main window enabled with the clock running again.
     void namePromptWrites()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, "Save Game");
@@ -355,7 +355,7 @@ private slots:
     void namePromptSavesBeforeFocus()
     {
         QVERIFY(QDir().mkdir("taken.sav"));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, "Save Game");
@@ -406,7 +406,7 @@ private slots:
         QFETCH(QString, message);
         QVERIFY(QDir().mkdir("sub"));
         fixtures::writeBytes("sub/earlier.sav", "an earlier game\r\n");
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, "Save Game");
@@ -431,7 +431,7 @@ private slots:
     // A folder that cannot be listed gives an empty list and a message; the picker stays usable.
     void unlistableFolder()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         harness.removeFolder();
         harness.answerer.queue(Answer::Ok);
@@ -449,7 +449,7 @@ private slots:
     {
         for (int i = 0; i < 10000; ++i)
             fixtures::writeBytes(QStringLiteral("many%1.lev").arg(i), "");
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         const std::clock_t start = std::clock();
         chooseMenuEntry(game, "Load Level");
@@ -479,7 +479,7 @@ private slots:
         QFETCH(bool, savedGame);
         QFETCH(QString, target);
         QVERIFY(QDir().mkdir("folder"));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.savename = "changed";
@@ -517,7 +517,7 @@ private slots:
     {
         QFETCH(bool, savedGame);
         fixtures::writeLevel("level3.lev", fixtures::level(sample, "rl2"));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         game.loads = 3;
         pressGameButton(game);
