@@ -51,6 +51,8 @@ bool frmquenchwick::loadgame(const QString &level)
         moves = saved->moves;
         darkcount = saved->darkcount;
         loads = saved->loads;
+        // One second taken back and counted again by a tick run now: the status bar shows
+        // the saved time and the score it gives at once, through the clock's own path.
         seconds -= 1;
         tmr_Timer();
         continueRecord(*saved);
