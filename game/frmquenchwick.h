@@ -146,7 +146,7 @@ public:
     // While a level is in play: stops the clock and covers the board, or, when paused,
     // uncovers it and lets the clock go on from where it stood.
     void pauseGame();
-    bool gamePaused() const { return m_playclock.held(game::PlayClock::Pause); }
+    bool gamePaused() const { return m_playclock.held(PlayClock::Pause); }
     // Plays a made board, whose lit cells are `lit`, as a level file chosen in the level
     // picker is played, in the colours of the level played last.
     void playBoard(solver::Cells lit);
@@ -214,7 +214,7 @@ private:
     void Form_WindowStateChange(bool minimised);
 
     std::array<tk::CommandButton *, board::cellCount> m_cells;
-    game::PlayClock m_playclock{tmr, [this] { return a1.enabled(); }};
+    PlayClock m_playclock{tmr, [this] { return a1.enabled(); }};
     // Whether a level file or saved game has put its colours on the board yet.
     bool m_coloursread = false;
     QPointer<QWidget> m_focusbeforepause;

@@ -10,13 +10,13 @@ void frmquenchwick::pauseGame()
 {
     if (gamePaused()) {
         coverBoard(false);
-        m_playclock.release(game::PlayClock::Pause);
+        m_playclock.release(PlayClock::Pause);
         return;
     }
     // Cells are enabled exactly while a level is in play.
     if (!a1.enabled())
         return;
-    m_playclock.hold(game::PlayClock::Pause);
+    m_playclock.hold(PlayClock::Pause);
     coverBoard(true);
 }
 
@@ -48,9 +48,9 @@ void frmquenchwick::coverBoard(bool covered)
 void frmquenchwick::Form_WindowStateChange(bool minimised)
 {
     if (minimised)
-        m_playclock.hold(game::PlayClock::Minimised);
+        m_playclock.hold(PlayClock::Minimised);
     else
-        m_playclock.release(game::PlayClock::Minimised);
+        m_playclock.release(PlayClock::Minimised);
 }
 
 } // namespace game
