@@ -120,7 +120,7 @@ void levelPickerOpening(benchmark::State &state)
     if (!enter(state, bigFolder()))
         return;
     tk::testing::setManualClock(true);
-    frmquenchwick game;
+    game::frmquenchwick game;
     game.show();
     paintPending();
     for (auto _ : state) {
@@ -141,7 +141,7 @@ void levelPickerRefresh(benchmark::State &state)
     if (!enter(state, bigFolder()))
         return;
     tk::testing::setManualClock(true);
-    frmquenchwick game;
+    game::frmquenchwick game;
     game.show();
     game.loadlevel();
     paintPending();

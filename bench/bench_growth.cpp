@@ -83,7 +83,7 @@ bool closeBox(const QString &title)
     return false;
 }
 
-bool gameRound(frmquenchwick &game)
+bool gameRound(game::frmquenchwick &game)
 {
     game.Toolbar1_ButtonClick(game.Toolbar1.button(0));
     game.Toolbar1_ButtonMenuClick({QStringLiteral("New")});
@@ -188,7 +188,7 @@ int main(int argc, char *argv[])
 
     bool ok = false;
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         settle();
         ok = measure("game", rounds, [&game] { return gameRound(game); });

@@ -55,7 +55,7 @@ void discardClosedWindows()
 // The game with level 1 started, the clock held so that no tick repaints meanwhile.
 struct RunningGame {
     LevelFolder folder;
-    frmquenchwick game;
+    game::frmquenchwick game;
 
     RunningGame()
     {

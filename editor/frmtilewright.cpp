@@ -11,8 +11,8 @@
 #include "files/levelfile.h"
 #include "files/ordinaryfile.h"
 #include "game/about/frmabout.h"
+#include "game/boardlayout/boardcells.h"
 #include "game/help/helpcontents.h"
-#include "game/toolkit/boardcells.h"
 #include "game/toolkit/focusgrid.h"
 #include "game/toolkit/messagebox.h"
 #include "game/toolkit/program.h"
@@ -55,7 +55,7 @@ QString spokenSlot(const QString &slot, const QString &code, tk::ColorValue show
 
 } // namespace
 
-const tk::ButtonTable<frmtilewright, board::cellCount> frmtilewright::cellTable = tk::boardCells<frmtilewright>();
+const tk::ButtonTable<frmtilewright, board::cellCount> frmtilewright::cellTable = boardlayout::boardCells<frmtilewright>();
 
 frmtilewright::frmtilewright()
     // Taller than the design by the row of Open and the verdict's three lines.
@@ -63,7 +63,7 @@ frmtilewright::frmtilewright()
       levelname(*this, [this] { return std::make_unique<editor::levelname>(*this); }),
       frmopenlevel(*this, [this] { return std::make_unique<editor::frmopenlevel>(*this); }),
       // The editor has no clock for the box to hold still.
-      about(*this, [] { return std::make_unique<frmabout>(); }),
+      about(*this, [] { return std::make_unique<about::frmabout>(); }),
       boardorder(*this, [] { return tk::ClockHold(); }, [this](solver::Cells lit, int) { putBoard(lit); }),
       m_cells(tk::buttonsOf(*this, cellTable))
 {
@@ -126,7 +126,7 @@ tk::CommandButton frmtilewright::makeCell(int cell)
     const int column = cell / board::rows;
     const int row = cell % board::rows;
     // a1 at 240, 240 on the backdrop; start-up moves the cells on from there.
-    return tk::CommandButton(*this, tk::cellRect(240, 240, column, row), board::cellName(cell),
+    return tk::CommandButton(*this, boardlayout::cellRect(240, 240, column, row), board::cellName(cell),
                              tk::ButtonStyle::Graphical);
 }
 

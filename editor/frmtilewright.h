@@ -4,6 +4,7 @@
 
 #include "board/words.h"
 #include "editor/module1.h"
+#include "game/makeboard/boardorder.h"
 #include "game/toolkit/buttontable.h"
 #include "game/toolkit/commandbutton.h"
 #include "game/toolkit/formslot.h"
@@ -12,13 +13,14 @@
 #include "game/toolkit/picturebox.h"
 #include "game/toolkit/textbox.h"
 #include "game/toolkit/window.h"
-#include "solver/windows/boardorder.h"
 
 #include <QString>
 
 #include <array>
 
+namespace about {
 class frmabout;
+} // namespace about
 
 namespace editor {
 
@@ -64,8 +66,8 @@ public:
     Module1 module1{*this};
     tk::FormSlot<editor::levelname> levelname;
     tk::FormSlot<editor::frmopenlevel> frmopenlevel;
-    tk::FormSlot<frmabout> about;
-    solver::BoardOrder boardorder;
+    tk::FormSlot<about::frmabout> about;
+    makeboard::BoardOrder boardorder;
 
     // The cells in cell order, a1 … a5, b1 … e5, each with its handler.
     static const tk::ButtonTable<frmtilewright, board::cellCount> cellTable;

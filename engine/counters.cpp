@@ -43,9 +43,4 @@ qint16 nextLevel(qint16 level)
     return level < std::numeric_limits<qint16>::max() ? qint16(level + 1) : level;
 }
 
-QString levelFileName(qint16 level)
-{
-    return QStringLiteral("level%1.lev").arg(level);
-}
-
 } // namespace engine

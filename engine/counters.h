@@ -2,7 +2,6 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
-#include <QString>
 #include <QtGlobal>
 
 namespace engine {
@@ -38,8 +37,5 @@ qint32 scoreFor(qint16 darkcount, qint32 moves, qint32 seconds);
 
 // The level after `level`; the last level number that fits 16 bits is never passed.
 qint16 nextLevel(qint16 level);
-
-// "level" + the level number + ".lev".
-QString levelFileName(qint16 level);
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/win.h"
 
 #include "engine/counters.h"
+#include "engine/levelfilename.h"
 
 namespace engine {
 

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QString fileName = QStringLiteral("input.lev");
     fuzzing::putInput(fileName, data, size);
-    frmquenchwick &game = fuzzing::openedGame();
+    game::frmquenchwick &game = fuzzing::openedGame();
     const bool started = game.LoadLevel2(fileName);
     fuzzing::playOn(game);
     if (started)

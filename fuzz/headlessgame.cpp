@@ -43,9 +43,9 @@ tk::Answer nextAnswer(const tk::MessageBoxRequest &request)
     return yes ? tk::Answer::Yes : tk::Answer::No;
 }
 
-std::array<QString, board::cellCount> captionsOf(const frmquenchwick &game)
+std::array<QString, board::cellCount> captionsOf(const game::frmquenchwick &game)
 {
-    return tk::captionsOf(tk::buttonsOf(game, frmquenchwick::cellTable));
+    return tk::captionsOf(tk::buttonsOf(game, game::frmquenchwick::cellTable));
 }
 
 [[noreturn]] void fail(const char *what)
@@ -90,11 +90,11 @@ void putInput(const QString &fileName, const std::uint8_t *data, std::size_t siz
     answers = {size > 0 ? data[size - 1] : 0u, 8};
 }
 
-frmquenchwick &openedGame()
+game::frmquenchwick &openedGame()
 {
     // Never deleted: like the program's main window, it lasts as long as the run.
-    static frmquenchwick *game = [] {
-        auto *opened = new frmquenchwick;
+    static game::frmquenchwick *game = [] {
+        auto *opened = new game::frmquenchwick;
         opened->show();
         return opened;
     }();
@@ -107,7 +107,7 @@ frmquenchwick &openedGame()
     game->score = game->seconds = game->moves = 0;
     game->darkcount = 0;
     game->litecolor = game->darkcolor = game->backcolor = game->colorvalue = 0;
-    for (tk::CommandButton *cell : tk::buttonsOf(*game, frmquenchwick::cellTable)) {
+    for (tk::CommandButton *cell : tk::buttonsOf(*game, game::frmquenchwick::cellTable)) {
         cell->setCaption(QStringLiteral(" "));
         cell->setBackColor(tk::buttonFace);
     }
@@ -121,16 +121,17 @@ frmquenchwick &openedGame()
     return *game;
 }
 
-void playOn(frmquenchwick &game)
+void playOn(game::frmquenchwick &game)
 {
     game.colorize();
-    const std::size_t pressed = (std::size_t(game.seconds) + std::size_t(game.moves)) % frmquenchwick::cellTable.size();
+    const std::size_t pressed =
+        (std::size_t(game.seconds) + std::size_t(game.moves)) % game::frmquenchwick::cellTable.size();
     // Through the button itself, so a disabled board ignores the press as it would a player's.
-    static_cast<QPushButton *>((game.*frmquenchwick::cellTable[pressed].button).widget())->click();
+    static_cast<QPushButton *>((game.*game::frmquenchwick::cellTable[pressed].button).widget())->click();
     tk::testing::fireTimer(game.tmr);
 }
 
-void checkSaveLoadsBack(frmquenchwick &game)
+void checkSaveLoadsBack(game::frmquenchwick &game)
 {
     game.savename = QStringLiteral("again");
     if (!game.savegame())

@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace game {
 class frmquenchwick;
+} // namespace game
 
 // What both fuzz targets do around the one step that differs: how the input is loaded.
 namespace fuzzing {
@@ -25,15 +27,15 @@ void putInput(const QString &fileName, const std::uint8_t *data, std::size_t siz
 // The run's one game window, put back as it stands when the program has just opened it.
 // Building a window for every input would cost fifteen times the rest of the input's run;
 // putting it back instead keeps each input's outcome independent of the inputs before it.
-frmquenchwick &openedGame();
+game::frmquenchwick &openedGame();
 
 // What follows a load in play: a refresh pass with its win test, a press on one cell and
 // one clock tick. Nothing is painted: painting would make the run ten times slower, and
 // the test suites paint hostile boards themselves.
-void playOn(frmquenchwick &game);
+void playOn(game::frmquenchwick &game);
 
 // A game that was loaded can be saved, and the game loads what it saved with the same
 // board, colours and numbers. Stops the run when it cannot.
-void checkSaveLoadsBack(frmquenchwick &game);
+void checkSaveLoadsBack(game::frmquenchwick &game);
 
 } // namespace fuzzing

@@ -6,6 +6,8 @@
 #include "game/toolkit/messagebox.h"
 #include "results/resultsrows.h"
 
+namespace game {
+
 namespace {
 
 constexpr tk::WindowStyle resultsStyle{tk::Border::Sizeable, true, false, false};
@@ -74,3 +76,5 @@ void frmbestresults::Close_Click()
 {
     close();
 }
+
+} // namespace game

@@ -8,6 +8,8 @@
 #include "game/toolkit/window.h"
 #include "results/bestrecord.h"
 
+namespace game {
+
 // What the Best Results window uses of the game's main window, which opens it.
 class ResultsHost {
 public:
@@ -48,3 +50,5 @@ private:
     ResultsHost &m_game;
     tk::ClockHold m_clockHold;
 };
+
+} // namespace game

@@ -4,11 +4,13 @@
 
 #include "board/words.h"
 #include "engine/counters.h"
+#include "game/boardlayout/boardcells.h"
 #include "game/help/helpcontents.h"
-#include "game/toolkit/boardcells.h"
 #include "game/toolkit/focusgrid.h"
 #include "game/toolkit/messagebox.h"
 #include "game/toolkit/program.h"
+
+namespace game {
 
 namespace {
 
@@ -22,13 +24,13 @@ constexpr int boardTop = 480;
 // The whole board, from a1's top left corner to e5's bottom right: the pause covers it.
 constexpr tk::Rect boardRect()
 {
-    const tk::Rect last = tk::cellRect(boardLeft, boardTop, board::columns - 1, board::rows - 1);
+    const tk::Rect last = boardlayout::cellRect(boardLeft, boardTop, board::columns - 1, board::rows - 1);
     return {boardLeft, boardTop, last.left + last.width - boardLeft, last.top + last.height - boardTop};
 }
 
 } // namespace
 
-const tk::ButtonTable<frmquenchwick, board::cellCount> frmquenchwick::cellTable = tk::boardCells<frmquenchwick>();
+const tk::ButtonTable<frmquenchwick, board::cellCount> frmquenchwick::cellTable = boardlayout::boardCells<frmquenchwick>();
 
 frmquenchwick::frmquenchwick()
     : Window(QStringLiteral("Quenchwick"), clientArea, mainWindowStyle),
@@ -80,7 +82,7 @@ tk::CommandButton frmquenchwick::makeCell(int cell)
 {
     const int column = cell / board::rows;
     const int row = cell % board::rows;
-    return tk::CommandButton(*this, tk::cellRect(boardLeft, boardTop, column, row), QStringLiteral(" "),
+    return tk::CommandButton(*this, boardlayout::cellRect(boardLeft, boardTop, column, row), QStringLiteral(" "),
                              tk::ButtonStyle::Graphical);
 }
 
@@ -122,3 +124,5 @@ void frmquenchwick::openhelp()
 {
     help::openContents(*this, QStringLiteral("help.hlp"));
 }
+
+} // namespace game

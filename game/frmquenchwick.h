@@ -10,8 +10,9 @@
 #include "files/windows/levelname.h"
 #include "game/about/frmabout.h"
 #include "game/frmbestresults.h"
+#include "game/makeboard/boardorder.h"
+#include "game/playclock.h"
 #include "game/toolkit/buttontable.h"
-#include "game/toolkit/clockstand.h"
 #include "game/toolkit/formslot.h"
 #include "game/toolkit/commandbutton.h"
 #include "game/toolkit/label.h"
@@ -20,7 +21,6 @@
 #include "game/toolkit/toolbar.h"
 #include "game/toolkit/window.h"
 #include "results/resultsstore.h"
-#include "solver/windows/boardorder.h"
 
 #include <QPointer>
 #include <QString>
@@ -38,6 +38,8 @@ namespace engine {
 struct Counters;
 enum class Start;
 } // namespace engine
+
+namespace game {
 
 // The game's main window. The board's state is the captions of the 25 cells.
 class frmquenchwick : public tk::Window, public files::GameHost, public ResultsHost {
@@ -75,10 +77,10 @@ public:
     tk::FormSlot<files::frmLoadLevel> frmLoadLevel{*this, [this] { return std::make_unique<files::frmLoadLevel>(*this); }};
     tk::FormSlot<files::frmloadgame> frmloadgame{*this, [this] { return std::make_unique<files::frmloadgame>(*this); }};
     tk::FormSlot<files::levelname> levelname{*this, [this] { return std::make_unique<files::levelname>(*this); }};
-    tk::FormSlot<frmabout> about{*this, [this] { return std::make_unique<frmabout>(clockHold()); }};
+    tk::FormSlot<about::frmabout> about{*this, [this] { return std::make_unique<about::frmabout>(clockHold()); }};
     // Random Board: the prompt for the presses, and the boards made to it.
-    solver::BoardOrder boardorder{*this, [this] { return clockHold(); },
-                                  [this](solver::Cells lit, int) { playBoard(lit); }};
+    makeboard::BoardOrder boardorder{*this, [this] { return clockHold(); },
+                                     [this](solver::Cells lit, int) { playBoard(lit); }};
     tk::FormSlot<frmbestresults> bestresults{*this, [this] { return std::make_unique<frmbestresults>(*this); }};
 
     // The cells in cell order, a1 … a5, b1 … e5, each with its handler.
@@ -144,7 +146,7 @@ public:
     // While a level is in play: stops the clock and covers the board, or, when paused,
     // uncovers it and lets the clock go on from where it stood.
     void pauseGame();
-    bool gamePaused() const { return m_clockstand.standing(tk::ClockStand::Pause); }
+    bool gamePaused() const { return m_playclock.held(PlayClock::Pause); }
     // Plays a made board, whose lit cells are `lit`, as a level file chosen in the level
     // picker is played, in the colours of the level played last.
     void playBoard(solver::Cells lit);
@@ -212,7 +214,7 @@ private:
     void Form_WindowStateChange(bool minimised);
 
     std::array<tk::CommandButton *, board::cellCount> m_cells;
-    tk::ClockStand m_clockstand{tmr, [this] { return a1.enabled(); }};
+    PlayClock m_playclock{tmr, [this] { return a1.enabled(); }};
     // Whether a level file or saved game has put its colours on the board yet.
     bool m_coloursread = false;
     // The colours a made board set aside to show itself in: lit, dark, background. The
@@ -226,3 +228,5 @@ private:
     // Cell presses since the level started; none when it was continued from a saved game.
     std::optional<qint32> m_presses;
 };
+
+} // namespace game

@@ -8,6 +8,8 @@
 #include "files/savedgame.h"
 #include "game/toolkit/messagebox.h"
 
+namespace game {
+
 bool frmquenchwick::savegame()
 {
     files::SavedGame game;
@@ -49,6 +51,8 @@ bool frmquenchwick::loadgame(const QString &level)
         moves = saved->moves;
         darkcount = saved->darkcount;
         loads = saved->loads;
+        // One second taken back and counted again by a tick run now: the status bar shows
+        // the saved time and the score it gives at once, through the clock's own path.
         seconds -= 1;
         tmr_Timer();
         continueRecord(*saved);
@@ -69,3 +73,5 @@ void frmquenchwick::cancelload()
     if (auto *picker = frmLoadLevel.get())
         tk::handBack(*this, *picker);
 }
+
+} // namespace game

@@ -8,6 +8,8 @@
 
 #include <bit>
 
+namespace game {
+
 void frmquenchwick::hint()
 {
     // Cells are enabled exactly while a level is in play; a paused board is not to be seen.
@@ -26,3 +28,5 @@ void frmquenchwick::hint()
     cell.setMarked(true, QStringLiteral("Hint: pressing this cell is a step of a shortest way to win"));
     cell.setFocus();
 }
+
+} // namespace game

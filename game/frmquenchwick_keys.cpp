@@ -5,6 +5,8 @@
 #include "board/words.h"
 #include "board/cellspeech.h"
 
+namespace game {
+
 // The desktops' keys for a game's commands: each chooses its menu entry, so it goes
 // through the same handler and the same tests as a click.
 void frmquenchwick::bindKeys()
@@ -36,3 +38,5 @@ void frmquenchwick::nameCells()
         m_cells[std::size_t(cell)]->setSpokenState(board::spokenChecked);
     }
 }
+
+} // namespace game

@@ -6,6 +6,7 @@
 #include "board/words.h"
 #include "colours/colourcodes.h"
 #include "engine/counters.h"
+#include "engine/levelfilename.h"
 #include "engine/win.h"
 #include "files/levelfile.h"
 #include "files/ordinaryfile.h"
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <utility>
+
+namespace game {
 
 void frmquenchwick::Form_Load()
 {
@@ -60,7 +63,7 @@ void frmquenchwick::putOnBoard(const files::levelrecord *level)
 
 tk::ClockHold frmquenchwick::clockHold()
 {
-    return {tmr, [this] { return a1.enabled(); }, [this] { m_clockstand.restart(); }};
+    return {tmr, [this] { return a1.enabled(); }, [this] { m_playclock.releaseDialogHold(); }};
 }
 
 void frmquenchwick::startlevel()
@@ -231,3 +234,5 @@ bool frmquenchwick::LoadLevel2(const QString &level)
     showBoard(level);
     return true;
 }
+
+} // namespace game

@@ -4,18 +4,19 @@
 // time the player is away.
 #include "game/frmquenchwick.h"
 
+namespace game {
 
 void frmquenchwick::pauseGame()
 {
     if (gamePaused()) {
         coverBoard(false);
-        m_clockstand.end(tk::ClockStand::Pause);
+        m_playclock.release(PlayClock::Pause);
         return;
     }
     // Cells are enabled exactly while a level is in play.
     if (!a1.enabled())
         return;
-    m_clockstand.begin(tk::ClockStand::Pause);
+    m_playclock.hold(PlayClock::Pause);
     coverBoard(true);
 }
 
@@ -23,7 +24,7 @@ void frmquenchwick::endPause()
 {
     if (!gamePaused())
         return;
-    m_clockstand.endPauseForNewBoard();
+    m_playclock.releasePauseForNewBoard();
     coverBoard(false);
 }
 
@@ -47,7 +48,9 @@ void frmquenchwick::coverBoard(bool covered)
 void frmquenchwick::Form_WindowStateChange(bool minimised)
 {
     if (minimised)
-        m_clockstand.begin(tk::ClockStand::Minimised);
+        m_playclock.hold(PlayClock::Minimised);
     else
-        m_clockstand.end(tk::ClockStand::Minimised);
+        m_playclock.release(PlayClock::Minimised);
 }
+
+} // namespace game

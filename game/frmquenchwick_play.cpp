@@ -8,6 +8,8 @@
 #include "engine/counters.h"
 #include "engine/refresh.h"
 
+namespace game {
+
 void frmquenchwick::press(int cell)
 {
     for (const int flippedCell : engine::flipSet(cell)) {
@@ -66,3 +68,5 @@ void frmquenchwick::tmr_Timer()
     getscore();
     Sb.setPanelText(2, QString::number(score));
 }
+
+} // namespace game

@@ -5,6 +5,8 @@
 
 #include "solver/boardbits.h"
 
+namespace game {
+
 namespace {
 
 // The colours of the first shipped level, First Light: lit, dark, background.
@@ -25,3 +27,5 @@ void frmquenchwick::playBoard(solver::Cells lit)
     putCaptions(solver::captionsWithLit(lit));
     endLoad();
 }
+
+} // namespace game

@@ -9,9 +9,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenchwick"));
-    startQuenchwick();
+    game::startQuenchwick();
 
-    frmquenchwick window;
+    game::frmquenchwick window;
     window.show();
     return QApplication::exec();
 }

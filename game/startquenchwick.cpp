@@ -4,9 +4,13 @@
 
 #include "game/toolkit/program.h"
 
+namespace game {
+
 void startQuenchwick()
 {
     tk::startProgram(QStringLiteral("quenchwick"));
     tk::identifyProgram(QStringLiteral("org.quenchwick.quenchwick"),
                         QStringLiteral(":/icons/org.quenchwick.quenchwick"));
 }
+
+} // namespace game

@@ -42,7 +42,7 @@ void writeLicence(const QStringList &lines)
     fixtures::writeBytes(QStringLiteral("gnu.txt"), bytes);
 }
 
-QStringList listed(const frmabout &box)
+QStringList listed(const about::frmabout &box)
 {
     QStringList lines;
     for (int i = 0; i < box.List1.listCount(); ++i)
@@ -50,7 +50,7 @@ QStringList listed(const frmabout &box)
     return lines;
 }
 
-QList<int> selectedLines(const frmabout &box)
+QList<int> selectedLines(const about::frmabout &box)
 {
     QList<int> lines;
     for (int i = 0; i < box.List1.listCount(); ++i) {
@@ -61,8 +61,9 @@ QList<int> selectedLines(const frmabout &box)
 }
 
 // The speed buttons by name, for tables of button presses.
-tk::CommandButton &button(frmabout &box, const QString &name)
+tk::CommandButton &button(about::frmabout &box, const QString &name)
 {
+    using about::frmabout;
     static const std::map<QString, tk::CommandButton frmabout::*> buttons{
         {"bbb", &frmabout::bbb}, {"bb", &frmabout::bb}, {"b", &frmabout::b},    {"command1", &frmabout::command1},
         {"f", &frmabout::f},     {"ff", &frmabout::ff}, {"fff", &frmabout::fff}};
@@ -74,7 +75,7 @@ void press(tk::CommandButton &button)
     QTest::mouseClick(button.widget(), Qt::LeftButton);
 }
 
-void clickLine(frmabout &box, int line)
+void clickLine(about::frmabout &box, int line)
 {
     auto *view = static_cast<QListWidget *>(box.List1.widget());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(line)).center());
@@ -94,7 +95,7 @@ private slots:
     // Caption "About Quenchwick", a fixed client area of 7980 x 3105 twips, controls where the design puts them.
     void layout()
     {
-        frmabout box;
+        about::frmabout box;
         QCOMPARE(box.caption(), QStringLiteral("About Quenchwick"));
         QCOMPARE(box.widget()->size(), tk::toPixels(tk::Size{7980, 3105}));
         QCOMPARE(box.widget()->minimumSize(), box.widget()->maximumSize());
@@ -125,7 +126,7 @@ private slots:
     {
         const QStringList lines = numberedLines(3);
         writeLicence(lines);
-        frmabout box;
+        about::frmabout box;
         box.show();
         QCOMPARE(listed(box), lines);
         QCOMPARE(selectedLines(box), QList<int>{1});
@@ -151,7 +152,7 @@ private slots:
         QFETCH(int, lineCount);
         QFETCH(QList<int>, steps);
         writeLicence(numberedLines(lineCount));
-        frmabout box;
+        about::frmabout box;
         box.show();
         for (int expected : steps) {
             QVERIFY(fireTimer(box.Timer1));
@@ -174,7 +175,7 @@ private slots:
         QFETCH(int, lineCount);
         QFETCH(QList<int>, steps);
         writeLicence(numberedLines(lineCount));
-        frmabout box;
+        about::frmabout box;
         box.show();
         box.bbb_Click();
         for (int expected : steps) {
@@ -202,7 +203,7 @@ private slots:
         QFETCH(int, clicked);
         QFETCH(int, next);
         writeLicence(numberedLines(5));
-        frmabout box;
+        about::frmabout box;
         box.show();
         if (!forwards)
             box.b_Click();
@@ -217,7 +218,7 @@ private slots:
     void directionTurnsAtOnce()
     {
         writeLicence(numberedLines(5));
-        frmabout box;
+        about::frmabout box;
         box.show();
         QVERIFY(fireTimer(box.Timer1));
         QCOMPARE(selectedLines(box), QList<int>{2});
@@ -262,7 +263,7 @@ private slots:
         QFETCH(bool, backwardOn);
         QFETCH(int, backwardInterval);
         writeLicence(numberedLines(3));
-        frmabout box;
+        about::frmabout box;
         box.show();
         tk::CommandButton &pressed = button(box, name);
         QCOMPARE(pressed.caption(), caption);
@@ -287,7 +288,7 @@ private slots:
         QFETCH(QString, resume);
         QFETCH(int, next);
         writeLicence(numberedLines(5));
-        frmabout box;
+        about::frmabout box;
         box.show();
         QVERIFY(fireTimer(box.Timer1));
         press(box.command1);
@@ -329,7 +330,7 @@ private slots:
         tmr.setInterval(clockInterval);
         tmr.setEnabled(clockOn);
 
-        frmabout box(tk::ClockHold(tmr, [&inPlay] { return inPlay; }));
+        about::frmabout box(tk::ClockHold(tmr, [&inPlay] { return inPlay; }));
         box.show();
         QCOMPARE(int(box.paused), paused);
         QVERIFY(!tmr.enabled());
@@ -349,7 +350,7 @@ private slots:
     {
         const QStringList lines = numberedLines(3);
         writeLicence(lines);
-        frmabout box;
+        about::frmabout box;
         box.show();
         QCOMPARE(int(box.paused), 0);
         QCOMPARE(listed(box), lines);
@@ -373,7 +374,7 @@ private slots:
     {
         QFETCH(bool, byCloseRequest);
         writeLicence(numberedLines(3));
-        frmabout box;
+        about::frmabout box;
         int closed = 0;
         box.onClosed = [&closed] { ++closed; };
         box.show();
@@ -412,7 +413,7 @@ private slots:
         QFETCH(QStringList, lines);
         if (present)
             fixtures::writeBytes(QStringLiteral("gnu.txt"), content);
-        frmabout box;
+        about::frmabout box;
         box.show();
         QCOMPARE(listed(box), lines);
         // Line 1, where there is one, stays the selected line whatever the steps; else the player's choice stays.
@@ -461,7 +462,7 @@ private slots:
         QFETCH(int, shown);
         QFETCH(bool, cut);
         fixtures::writeBytes(QStringLiteral("gnu.txt"), line.repeated(count));
-        frmabout box;
+        about::frmabout box;
         box.show();
         QStringList expected(shown, QString::fromUtf8(line.chopped(2)));
         if (cut)
@@ -484,7 +485,7 @@ private slots:
     {
         QFETCH(QString, made);
         fixtures::makeNoFile(QStringLiteral("gnu.txt"), made);
-        frmabout box;
+        about::frmabout box;
         box.show();
         QCOMPARE(listed(box), QStringList{notFound});
         QVERIFY(fireTimer(box.Timer1));
@@ -516,12 +517,12 @@ private slots:
         tmr.setInterval(1000);
         int built = 0;
         tk::Window owner(QStringLiteral("owner"), {4275, 4290}, {});
-        tk::FormSlot<frmabout> about(owner, [&] {
+        tk::FormSlot<about::frmabout> about(owner, [&] {
             ++built;
-            return std::make_unique<frmabout>(tk::ClockHold(tmr, [] { return true; }));
+            return std::make_unique<about::frmabout>(tk::ClockHold(tmr, [] { return true; }));
         });
 
-        frmabout &first = about.show();
+        about::frmabout &first = about.show();
         QVERIFY(fireTimer(first.Timer1));
         first.bbb_Click();
         writeLicence(numberedLines(6));
@@ -542,7 +543,7 @@ private slots:
         tk::testing::Harness::discardClosedWindows();
         QVERIFY(!about.get());
 
-        frmabout &second = about.show();
+        about::frmabout &second = about.show();
         QCOMPARE(built, 2);
         QCOMPARE(second.List1.listCount(), 6);
         QCOMPARE(selectedLines(second), QList<int>{1});
@@ -571,7 +572,7 @@ private slots:
         }
         QVERIFY(lines.size() > 600);
 
-        frmabout box;
+        about::frmabout box;
         box.show();
         QCOMPARE(listed(box), lines);
         QCOMPARE(selectedLines(box), QList<int>{1});

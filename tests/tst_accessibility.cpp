@@ -160,7 +160,7 @@ private slots:
     // Each cell is read by its position before a level starts, then by its position and state.
     void gameCellsTellPositionAndState()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         QCOMPARE(spoken(game.a1), QStringLiteral("a1"));
         QCOMPARE(spoken(game.e5), QStringLiteral("e5"));
@@ -176,7 +176,7 @@ private slots:
     // A cell reads as a check box, checked while lit, and follows each press.
     void cellsTellTheirStateByCheck()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         QCOMPARE(QAccessible::queryAccessibleInterface(game.c3.widget())->role(), QAccessible::CheckBox);
@@ -311,7 +311,7 @@ private slots:
     // Starting a level names the board after its file and takes the focus to the board.
     void levelStartNamesTheBoard()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         QVERIFY(fixtures::activate(game));
         QAccessibleInterface *board = QAccessible::queryAccessibleInterface(game.a1.widget())->parent();
@@ -435,10 +435,10 @@ private slots:
     void aboutScrollingIsNotFollowed()
     {
         fixtures::writeBytes("gnu.txt", "zero\r\none\r\ntwo\r\nthree\r\n");
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         chooseMenuEntry(game, "About");
-        frmabout &box = *game.about.get();
+        about::frmabout &box = *game.about.get();
         QVERIFY(fixtures::activate(box));
         box.Ok.setFocus();
         auto *list = qobject_cast<QListWidget *>(box.List1.widget());
@@ -456,7 +456,7 @@ private slots:
     // The name prompts' text box is read by its label.
     void promptTextBoxIsReadByItsLabel()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, "Save Game");
@@ -476,7 +476,7 @@ private slots:
     void windowsTellFrameOrDialog()
     {
         fixtures::writeBytes("help.hlp", "# Quenchwick\n\nThe game.\n");
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         QCOMPARE(seenAs(game), QStringLiteral("frame"));
         chooseMenuEntry(game, "Load Level");
@@ -526,7 +526,7 @@ private slots:
     // The status bar reads as two figures, each named with its meaning, and follows the clock.
     void statusBarTellsItsFigures()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         QVERIFY(tk::testing::fireTimer(game.tmr));
@@ -543,7 +543,7 @@ private slots:
     // Every button, list and text box of every window has a name to be read by.
     void everyControlHasAName()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         QCOMPARE(unnamedControls(game), QStringList());
         chooseMenuEntry(game, "Load Level");

@@ -54,7 +54,7 @@ private slots:
     // The entry that comes selected when the list opens shows in the caption once clicked.
     void clickOnTheEntrySelectedAtOpening()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         chooseMenuEntry(game, "Load Level");
         files::frmLoadLevel *picker = game.frmLoadLevel.get();
@@ -69,7 +69,7 @@ private slots:
     // The level picker: its layout, the list of level files, and its captions.
     void levelPickerLayoutAndCaptions()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         chooseMenuEntry(game, "Load Level");
         files::frmLoadLevel *picker = game.frmLoadLevel.get();
@@ -98,7 +98,7 @@ private slots:
     // During play the level picker stops the clock; Cancel starts it again with nothing else changed.
     void levelPickerCancelResumesPlay()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         fireTimer(game.tmr);
@@ -118,7 +118,7 @@ private slots:
     // Before any level, the clock counts as running: Cancel leaves it enabled but without an interval.
     void levelPickerBeforeAnyLevel()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         chooseMenuEntry(game, "Load Level");
         QCOMPARE(game.frmLoadLevel.get()->paused, qint16(1));
@@ -130,7 +130,7 @@ private slots:
     // OK with nothing selected does nothing; a chosen level starts with the clock from 1 and the picker closes.
     void levelPickerOk()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, "Load Level");
@@ -159,7 +159,7 @@ private slots:
         const QStringList names{"evil\u202Eabc.lev", "two\u2028lines.lev", "tab\there.lev", "back\\u202E.lev"};
         for (const QString &name : names)
             fixtures::writeLevel(name, fixtures::level(oneMoveLevel, "rl2"));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         chooseMenuEntry(game, "Load Level");
         files::frmLoadLevel *picker = game.frmLoadLevel.get();
@@ -177,7 +177,7 @@ private slots:
     void levelPickerUnplayableChoice()
     {
         fixtures::writeBytes("short.lev", "only a name");
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, "Load Level");
@@ -199,7 +199,7 @@ private slots:
         fixtures::writeBytes("x.sav", "");
         fixtures::writeBytes("B.SAV", "");
         QVERIFY(QDir().mkdir("folder.sav"));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         chooseMenuEntry(game, "Load Game");
         files::frmloadgame *picker = game.frmloadgame.get();
@@ -228,7 +228,7 @@ private slots:
     // "Load Game" while the saved-game picker is open brings it to the front without reading the folder again.
     void savedGamePickerReopenKeepsList()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         chooseMenuEntry(game, "Load Game");
         files::frmloadgame *picker = game.frmloadgame.get();
@@ -245,7 +245,7 @@ private slots:
     // During play the saved-game picker holds the clock, and OK loads, restarts the clock and closes.
     void savedGamePickerDuringPlay()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.savename = "kept";
@@ -264,7 +264,7 @@ private slots:
     void savedGamePickerAfterWinWhileOpen()
     {
         fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, "Load Game");
@@ -286,7 +286,7 @@ private slots:
     void savedGamePickerAfterDeclinedWin()
     {
         fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.savename = "before";
@@ -312,7 +312,7 @@ private slots:
     // "Save Game" does nothing unless a level is being played.
     void saveGameOnlyDuringPlay()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         chooseMenuEntry(game, "Save Game");
         QVERIFY(!game.levelname.get());
@@ -325,7 +325,7 @@ private slots:
     // The name prompt: its layout, its caption following the text, and holding the clock.
     void namePromptCaptionAndClock()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, "Save Game");
@@ -351,7 +351,7 @@ private slots:
     // Ok with a name writes it, and leaves the main window enabled with the clock running again.
     void namePromptWrites()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, "Save Game");
@@ -370,7 +370,7 @@ private slots:
     void namePromptSavesBeforeFocus()
     {
         QVERIFY(QDir().mkdir("taken.sav"));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, "Save Game");
@@ -421,7 +421,7 @@ private slots:
         QFETCH(QString, message);
         QVERIFY(QDir().mkdir("sub"));
         fixtures::writeBytes("sub/earlier.sav", "an earlier game\r\n");
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, "Save Game");
@@ -446,7 +446,7 @@ private slots:
     // A folder that cannot be listed gives an empty list and a message; the picker stays usable.
     void unlistableFolder()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         harness.removeFolder();
         harness.answerer.queue(Answer::Ok);
@@ -464,7 +464,7 @@ private slots:
     {
         for (int i = 0; i < 10000; ++i)
             fixtures::writeBytes(QStringLiteral("many%1.lev").arg(i), "");
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         const std::clock_t start = std::clock();
         chooseMenuEntry(game, "Load Level");
@@ -494,7 +494,7 @@ private slots:
         QFETCH(bool, savedGame);
         QFETCH(QString, target);
         QVERIFY(QDir().mkdir("folder"));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.savename = "changed";
@@ -532,7 +532,7 @@ private slots:
     {
         QFETCH(bool, savedGame);
         fixtures::writeLevel("level3.lev", fixtures::level(sample, "rl2"));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         game.loads = 3;
         pressGameButton(game);

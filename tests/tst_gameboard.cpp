@@ -20,7 +20,7 @@ using fixtures::boardOf;
 using fixtures::cellsOf;
 using fixtures::setBoard;
 
-void pressGameButton(frmquenchwick &game)
+void pressGameButton(game::frmquenchwick &game)
 {
     QTest::mouseClick(game.Toolbar1.button(0).widget(), Qt::LeftButton, {}, QPoint(4, 8));
 }
@@ -39,7 +39,7 @@ private slots:
     // The main window: its caption, fixed client area, toolbar, cells and status bar.
     void layout()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         QCOMPARE(game.caption(), QStringLiteral("Quenchwick"));
         QCOMPARE(game.widget()->size(), QSize(285, 286));
         QCOMPARE(game.widget()->minimumSize(), game.widget()->maximumSize());
@@ -83,7 +83,7 @@ private slots:
     void cellsStandInCellOrder()
     {
         QFETCH(int, cell);
-        frmquenchwick game;
+        game::frmquenchwick game;
         const tk::Rect place = cellsOf(game)[std::size_t(cell)]->rect();
         QCOMPARE(place.left, 120 + 840 * (cell / 5));
         QCOMPARE(place.top, 480 + 720 * (cell % 5));
@@ -94,7 +94,7 @@ private slots:
     // At load the level number is 1, the 25 cells are blank and disabled, and the clock does not tick.
     void loadsIdle()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         QCOMPARE(game.loads, qint16(1));
         for (const tk::CommandButton *cell : cellsOf(game)) {
@@ -119,7 +119,7 @@ private slots:
     {
         QFETCH(QString, cell);
         QFETCH(QStringList, after);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         const qint32 movesBefore = game.moves;
@@ -132,7 +132,7 @@ private slots:
     // Neutral captions are never flipped, painted or counted; the rest of the cross still flips.
     void neutralCellsStay()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.b1.setCaption(QStringLiteral("on"));
@@ -149,7 +149,7 @@ private slots:
     // A board of 24 dark cells and one neutral cell is never won.
     void neutralCellPreventsWin()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         setBoard(game, {"X....", ".....", ".....", ".....", "....."});
@@ -161,7 +161,7 @@ private slots:
     // Pressing the same cell twice restores the board and counts two refresh passes.
     void pressTwiceRestores()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         setBoard(game, {"O.O.O", ".O.O.", "OO..O", "O...O", "..OO."});
@@ -177,7 +177,7 @@ private slots:
     // A disabled cell raises no click: nothing is flipped, painted or counted.
     void disabledCellDoesNothing()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         QTest::mouseClick(game.c3.widget(), Qt::LeftButton);
         QCOMPARE(game.c3.caption(), QStringLiteral(" "));
@@ -187,7 +187,7 @@ private slots:
     // The refresh pass paints lit and dark cells and the window in the level's colours.
     void refreshPaints()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.litecolor = 0x00FFFF;
@@ -203,7 +203,7 @@ private slots:
     // The Game button zeroes the counters and panels; the first tick on a board with no dark cell shows 1 and -4.
     void firstTickAfterGame()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         game.moves = 40;
         game.seconds = 17;
@@ -225,7 +225,7 @@ private slots:
     // Before any level or saved game is read, the first pass paints cells and window black.
     void blackBeforeAnyLevel()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         QCOMPARE(boardOf(game), (QStringList(5, "OOOOO")));
@@ -238,7 +238,7 @@ private slots:
     // Shift+Tab comes back to the cell left.
     void keyboard()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         QApplication::setActiveWindow(game.widget());
@@ -271,7 +271,7 @@ private slots:
     void exitEndsProgram()
     {
         QFETCH(bool, closeBox);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         if (closeBox)
             game.widget()->close();

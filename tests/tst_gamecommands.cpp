@@ -29,11 +29,11 @@ private slots:
     // "About" opens the About box, which holds the clock of a level in play until Ok.
     void aboutHoldsTheClock()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, "About");
-        frmabout *box = game.about.get();
+        about::frmabout *box = game.about.get();
         QVERIFY(box);
         QCOMPARE(box->caption(), QStringLiteral("About Quenchwick"));
         QVERIFY(game.enabled());
@@ -51,11 +51,11 @@ private slots:
     void aboutAfterAWinKeepsTheClockStopped()
     {
         fixtures::writeLevel("level1.lev", fixtures::level({"OO...", "O....", ".....", ".....", "....."}));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, "About");
-        frmabout *box = game.about.get();
+        about::frmabout *box = game.about.get();
         QCOMPARE(box->paused, qint16(1));
         harness.answerer.queue(Answer::Ok);
         harness.answerer.queue(Answer::No);
@@ -79,7 +79,7 @@ private slots:
     {
         QFETCH(bool, fromButton);
         fixtures::writeBytes("help.hlp", "# Quenchwick\n\nPress a cell to flip it and its neighbours.\n");
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         if (fromButton)
             game.Toolbar1_ButtonClick(game.Toolbar1.button(1));
@@ -95,7 +95,7 @@ private slots:
     // Without its help file the game says which file it could not find.
     void missingHelpFileIsNamed()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         harness.answerer.queue(Answer::Ok);
         chooseMenuEntry(game, "Contents");
@@ -115,7 +115,7 @@ private slots:
         QFETCH(QByteArray, helpFile);
         if (!helpFile.isEmpty())
             fixtures::writeBytes("help.hlp", helpFile);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         harness.answerer.queue(Answer::Ok);

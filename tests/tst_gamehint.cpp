@@ -18,7 +18,7 @@ using fixtures::allLit;
 using fixtures::boardOf;
 
 // Starts level 1 with the Game button, as the player does.
-void startLevel(frmquenchwick &game, const QStringList &rows)
+void startLevel(game::frmquenchwick &game, const QStringList &rows)
 {
     fixtures::writeLevel(QStringLiteral("level1.lev"), fixtures::level(rows));
     game.show();
@@ -27,12 +27,12 @@ void startLevel(frmquenchwick &game, const QStringList &rows)
     QVERIFY(game.a1.enabled());
 }
 
-void pressHintKey(frmquenchwick &game)
+void pressHintKey(game::frmquenchwick &game)
 {
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : game.widget(), Qt::Key_H);
 }
 
-QList<tk::CommandButton *> markedCells(frmquenchwick &game)
+QList<tk::CommandButton *> markedCells(game::frmquenchwick &game)
 {
     QList<tk::CommandButton *> marked;
     for (tk::CommandButton *cell : fixtures::cellsOf(game))
@@ -41,7 +41,7 @@ QList<tk::CommandButton *> markedCells(frmquenchwick &game)
     return marked;
 }
 
-QAction *menuEntry(frmquenchwick &game, const QString &text)
+QAction *menuEntry(game::frmquenchwick &game, const QString &text)
 {
     return game.Toolbar1.button(1).menuEntry(text);
 }
@@ -73,7 +73,7 @@ private slots:
     {
         QFETCH(QStringList, rows);
         QFETCH(int, fewest);
-        frmquenchwick game;
+        game::frmquenchwick game;
         startLevel(game, rows);
         const qint32 movesAtStart = game.moves;
 
@@ -101,7 +101,7 @@ private slots:
     // The Help menu's "Hint", whose key is H, marks a cell; the mark says so to a screen reader.
     void menuEntryMarksCell()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         startLevel(game, {"O....", "OO...", "O....", ".....", "....."});
         QAction *entry = menuEntry(game, QStringLiteral("Hint"));
         QVERIFY(entry);
@@ -117,7 +117,7 @@ private slots:
     // The mark lasts until the next press, whichever cell it is on.
     void markLastsUntilNextPress()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         startLevel(game, {"O....", "OO...", "O....", ".....", "....."});
         game.hint();
         QVERIFY(game.a2.marked());
@@ -129,7 +129,7 @@ private slots:
     // A hint changes no counter, the score, the panels or the clock.
     void hintChangesNoCounter()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         startLevel(game, allLit);
         QTest::mouseClick(game.c3.widget(), Qt::LeftButton);
         QVERIFY(tk::testing::fireTimer(game.tmr));
@@ -154,7 +154,7 @@ private slots:
     {
         QFETCH(QStringList, rows);
         QFETCH(QString, message);
-        frmquenchwick game;
+        game::frmquenchwick game;
         startLevel(game, rows);
         const fixtures::Snapshot before(game);
         harness.answerer.queue(tk::Answer::Ok);
@@ -169,7 +169,7 @@ private slots:
     // With no level in play, before the first start and after a win, Hint does nothing.
     void noLevelInPlay()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         QVERIFY(QTest::qWaitForWindowActive(game.widget()));
         const fixtures::Snapshot idle(game);

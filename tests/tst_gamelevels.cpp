@@ -39,7 +39,7 @@ private slots:
     void gameStartsLevelOneFromItsFile()
     {
         fixtures::writeLevel("level1.lev", fixtures::level({"O.O.O", "XXXXX", ".....", "OOOOO", "O...O"}, "yl2", "bl4", "gl3"));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         QCOMPARE(boardOf(game), (QStringList{"O.O.O", "?????", ".....", "OOOOO", "O...O"}));
@@ -60,7 +60,7 @@ private slots:
     void unknownColourKeepsSlot()
     {
         fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel, "gl0 ", "", "GL3"));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         game.litecolor = 0x111111;
         game.darkcolor = 0x222222;
@@ -75,7 +75,7 @@ private slots:
     void newKeepsCounting()
     {
         fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.c3_Click();
@@ -94,7 +94,7 @@ private slots:
         fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel));
         fixtures::writeLevel("level2.lev", fixtures::level(fixtures::sample));
         fixtures::writeLevel("level5.lev", fixtures::level(fixtures::allLit));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         harness.answerer.queue(Answer::Ok);
@@ -112,7 +112,7 @@ private slots:
     void missingLevelIsAllLit()
     {
         fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel, "rl2", "bl2", "wl0"));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.loads = 12;
@@ -149,7 +149,7 @@ private slots:
         fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel));
         if (nextExists)
             fixtures::writeLevel("level2.lev", fixtures::level(QStringList(5, "OOO..")));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         fireTimer(game.tmr);
@@ -185,7 +185,7 @@ private slots:
     void levelWonDuringItsStart()
     {
         fixtures::writeLevel("level1.lev", fixtures::level(allDark));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         harness.answerer.queue(Answer::Ok);
         harness.answerer.queue(Answer::No);
@@ -202,7 +202,7 @@ private slots:
     void pastTheLastLevel()
     {
         fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel, "vl2", "gl4", "ol1"));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         harness.answerer.queue(Answer::Ok);
@@ -231,7 +231,7 @@ private slots:
         QFETCH(bool, playing);
         QFETCH(QStringList, board);
         fixtures::writeLevel("level32767.lev", fixtures::level(oneMoveLevel));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         game.loads = 32767;
         pressGameButton(game);
@@ -268,7 +268,7 @@ private slots:
         QFETCH(bool, gameButton);
         fixtures::writeLevel("level1.lev", fixtures::level(oneMoveLevel));
         fixtures::writeBytes("level2.lev", bytes);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.c3_Click();
@@ -294,7 +294,7 @@ private slots:
     void folderIsNoLevelFile()
     {
         QVERIFY(QDir().mkdir("level1.lev"));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         QCOMPARE(boardOf(game), (QStringList(5, "OOOOO")));
@@ -305,7 +305,7 @@ private slots:
     void loadLevelByName()
     {
         fixtures::writeLevel("picked.lev", fixtures::level(oneMoveLevel, "rl2"));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         game.loads = 4;
         game.moves = 50;
@@ -336,7 +336,7 @@ private slots:
     void loadLevelByNameRefusesShortFile()
     {
         fixtures::writeBytes("short.lev", "name\r\nyl2\r\n");
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         game.setEnabled(false);
         const Snapshot before(game);
@@ -358,7 +358,7 @@ private slots:
             bytes += caption.toUtf8() + "\r\n";
         bytes += "57\r\n3\r\n12\r\n4\r\n";
         fixtures::writeBytes("copied.lev", bytes);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         QVERIFY(game.LoadLevel2("copied.lev"));
         QCOMPARE(boardOf(game), oneMoveLevel);

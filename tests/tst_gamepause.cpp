@@ -15,7 +15,7 @@ namespace {
 
 // What the player sees of the clock and the board after a step: the clock ticking on an
 // uncovered board (T), standing still on one (S), or standing still under the pause cover (P).
-QChar stateOf(const frmquenchwick &game)
+QChar stateOf(const game::frmquenchwick &game)
 {
     const bool ticking = game.tmr.enabled() && game.tmr.interval() > 0;
     const bool covered = game.pausecover.widget()->isVisible();
@@ -27,28 +27,28 @@ QChar stateOf(const frmquenchwick &game)
 }
 
 // The player's steps, by name, as the table below writes them.
-const std::map<QString, std::function<void(frmquenchwick &)>> &steps()
+const std::map<QString, std::function<void(game::frmquenchwick &)>> &steps()
 {
-    static const std::map<QString, std::function<void(frmquenchwick &)>> table{
-        {"pause", [](frmquenchwick &game) { chooseMenuEntry(game, "Pause"); }},
-        {"P", [](frmquenchwick &game) {
+    static const std::map<QString, std::function<void(game::frmquenchwick &)>> table{
+        {"pause", [](game::frmquenchwick &game) { chooseMenuEntry(game, "Pause"); }},
+        {"P", [](game::frmquenchwick &game) {
              QVERIFY(activate(game));
              typeKey(game, Qt::Key_P);
          }},
-        {"tick", [](frmquenchwick &game) { tk::testing::fireTimer(game.tmr); }},
-        {"New", [](frmquenchwick &game) { chooseMenuEntry(game, "New"); }},
-        {"Load Game", [](frmquenchwick &game) { chooseMenuEntry(game, "Load Game"); }},
-        {"cancel Load Game", [](frmquenchwick &game) { game.frmloadgame.get()->cancel_Click(); }},
-        {"Load Level", [](frmquenchwick &game) { chooseMenuEntry(game, "Load Level"); }},
-        {"cancel Load Level", [](frmquenchwick &game) { game.frmLoadLevel.get()->cancel_Click(); }},
-        {"Save Game", [](frmquenchwick &game) { chooseMenuEntry(game, "Save Game"); }},
-        {"cancel Save Game", [](frmquenchwick &game) { game.levelname.get()->Command2_Click(); }},
-        {"About", [](frmquenchwick &game) { chooseMenuEntry(game, "About"); }},
-        {"close About", [](frmquenchwick &game) { game.about.get()->Ok_Click(); }},
-        {"Random Board", [](frmquenchwick &game) { chooseMenuEntry(game, "Random Board"); }},
-        {"OK Random Board", [](frmquenchwick &game) { game.boardorder.prompt()->OK_Click(); }},
-        {"minimise", [](frmquenchwick &game) { game.widget()->setWindowState(Qt::WindowMinimized); }},
-        {"restore", [](frmquenchwick &game) { game.widget()->setWindowState(Qt::WindowNoState); }},
+        {"tick", [](game::frmquenchwick &game) { tk::testing::fireTimer(game.tmr); }},
+        {"New", [](game::frmquenchwick &game) { chooseMenuEntry(game, "New"); }},
+        {"Load Game", [](game::frmquenchwick &game) { chooseMenuEntry(game, "Load Game"); }},
+        {"cancel Load Game", [](game::frmquenchwick &game) { game.frmloadgame.get()->cancel_Click(); }},
+        {"Load Level", [](game::frmquenchwick &game) { chooseMenuEntry(game, "Load Level"); }},
+        {"cancel Load Level", [](game::frmquenchwick &game) { game.frmLoadLevel.get()->cancel_Click(); }},
+        {"Save Game", [](game::frmquenchwick &game) { chooseMenuEntry(game, "Save Game"); }},
+        {"cancel Save Game", [](game::frmquenchwick &game) { game.levelname.get()->Command2_Click(); }},
+        {"About", [](game::frmquenchwick &game) { chooseMenuEntry(game, "About"); }},
+        {"close About", [](game::frmquenchwick &game) { game.about.get()->Ok_Click(); }},
+        {"Random Board", [](game::frmquenchwick &game) { chooseMenuEntry(game, "Random Board"); }},
+        {"OK Random Board", [](game::frmquenchwick &game) { game.boardorder.prompt()->OK_Click(); }},
+        {"minimise", [](game::frmquenchwick &game) { game.widget()->setWindowState(Qt::WindowMinimized); }},
+        {"restore", [](game::frmquenchwick &game) { game.widget()->setWindowState(Qt::WindowNoState); }},
     };
     return table;
 }
@@ -96,7 +96,7 @@ private slots:
     {
         QFETCH(QStringList, taken);
         QFETCH(QString, states);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         QString seen;
@@ -111,7 +111,7 @@ private slots:
     // captions, the counters and the status bar as they stood.
     void pauseCoversTheBoard()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.c3_Click();
@@ -149,7 +149,7 @@ private slots:
     void nothingToPauseOutOfPlay()
     {
         writeLevel("level1.lev", level(oneMoveLevel));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         chooseMenuEntry(game, "Pause");
         QVERIFY(!game.gamePaused());
@@ -176,7 +176,7 @@ private slots:
     {
         QFETCH(bool, pausedFirst);
         writeLevel("level1.lev", level(oneMoveLevel));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         if (pausedFirst) {
@@ -198,7 +198,7 @@ private slots:
     // P typed into the name prompt is part of the name: it does not pause the game.
     void keyPStaysInTheNamePrompt()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, "Save Game");

@@ -40,7 +40,7 @@ Records kept()
     return records;
 }
 
-void press(frmquenchwick &game, const QString &cell)
+void press(game::frmquenchwick &game, const QString &cell)
 {
     fixtures::cellsOf(game)[std::size_t(board::cellNamed(cell).value())]->press();
 }
@@ -55,7 +55,7 @@ qint32 shownScore(fixtures::TestBench &harness)
     return text.mid(prefix.size()).toInt();
 }
 
-QTableWidget *tableOf(frmbestresults &window)
+QTableWidget *tableOf(game::frmbestresults &window)
 {
     return static_cast<QTableWidget *>(window.levels.widget());
 }
@@ -90,7 +90,7 @@ private slots:
         QFETCH(int, fewest);
         QFETCH(int, fastest);
         fixtures::writeLevel(QStringLiteral("level1.lev"), fixtures::level(oneMoveLevel));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         fixtures::pressGameButton(game);
         qint32 bestScore = std::numeric_limits<qint32>::min();
@@ -140,7 +140,7 @@ private slots:
             fixtures::writeLevel(QStringLiteral("level1.lev"), fixtures::level(level));
         QString error;
         QVERIFY(files::writeSavedGameFile("mine.sav", {fixtures::level(saved), 20, 4, 21, 1}, &error));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         QVERIFY(game.loadgame(QStringLiteral("mine.sav")));
         QVERIFY(fireTimer(game.tmr));
@@ -159,7 +159,7 @@ private slots:
     {
         fixtures::writeLevel(QStringLiteral("level1.lev"), fixtures::level(oneMoveLevel));
         fixtures::writeBytes(results::resultsFileName, "scores\r\n");
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         fixtures::pressGameButton(game);
         for (const Answer answer : {Answer::Ok, Answer::Ok, Answer::Yes, Answer::Ok, Answer::No})
@@ -185,7 +185,7 @@ private slots:
         auto named = fixtures::level(oneMoveLevel);
         named.name = QStringLiteral("Corner cut");
         fixtures::writeLevel(QStringLiteral("level1.lev"), named);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         QVERIFY(QTest::qWaitForWindowActive(game.widget()));
         fixtures::pressGameButton(game);
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(entries.at(entries.size() - 2)->isSeparator());
 
         QTest::keyClick(game.widget(), Qt::Key_H, Qt::ControlModifier);
-        frmbestresults *window = game.bestresults.get();
+        game::frmbestresults *window = game.bestresults.get();
         QVERIFY(window && window->isOpen());
         QTRY_COMPARE(QApplication::activeWindow(), window->widget());
         QCOMPARE(window->caption(), QStringLiteral("Best Results"));
@@ -268,10 +268,10 @@ private slots:
         QFETCH(qint32, seconds);
         for (const QString &name : {QString(file), QStringLiteral("level2.lev"), QStringLiteral("level8.lev")})
             fixtures::writeLevel(name, fixtures::level(oneMoveLevel));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         fixtures::chooseMenuEntry(game, QStringLiteral("Best Results"));
-        frmbestresults &window = *game.bestresults.get();
+        game::frmbestresults &window = *game.bestresults.get();
         QVERIFY(QTest::qWaitForWindowActive(window.widget()));
         QTableWidget *table = tableOf(window);
         const auto row = table->findItems(file, Qt::MatchExactly).value(0)->row();

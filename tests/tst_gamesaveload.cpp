@@ -41,7 +41,7 @@ private slots:
     void saveThenLoad()
     {
         fixtures::writeLevel("level3.lev", fixtures::level(sample, "gl3", "vl4", "ol0"));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         game.loads = 3;
         pressGameButton(game);
@@ -74,7 +74,7 @@ private slots:
     // A game that never read a level file stores "wl5" three times; the file is 33 CR LF lines.
     void fileBytes()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.a1_Click();
@@ -94,7 +94,7 @@ private slots:
     void savesTheColourTheSlotHad()
     {
         fixtures::writeLevel("level1.lev", fixtures::level(sample, "yl2", "GL3", "wl1"));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.savename = QStringLiteral("odd");
@@ -106,7 +106,7 @@ private slots:
     // A game saved after 32767 seconds loads again.
     void longGameLoadsAgain()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.seconds = 40000;
@@ -125,7 +125,7 @@ private slots:
         files::SavedGame saved{fixtures::level(sample, "bl2", "rl2", "gl2"), 9, 4, 11, 2};
         QString error;
         QVERIFY(files::writeSavedGameFile("early.sav", saved, &error));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         QVERIFY(game.loadgame("early.sav"));
         QVERIFY(game.a1.enabled());
@@ -142,7 +142,7 @@ private slots:
     void vanishedSavedGame()
     {
         fixtures::writeLevel("level1.lev", fixtures::level(sample, "rl2"));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.loads = 7;
@@ -174,7 +174,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         fixtures::writeBytes("bad.sav", bytes);
         fixtures::writeLevel("level1.lev", fixtures::level(sample));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         fireTimer(game.tmr);
@@ -205,7 +205,7 @@ private slots:
         else
             fixtures::writeBytes("taken.sav", "an earlier game\r\n");
         const QStringList names = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.c3_Click();
@@ -245,7 +245,7 @@ private slots:
     {
         QFETCH(bool, targetExists);
         const fixtures::LinkOutside link("x.sav", targetExists);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.c3_Click();
@@ -269,7 +269,7 @@ private slots:
     void nameBeginningWithAColon()
     {
         fixtures::writeLevel("level1.lev", fixtures::level(sample));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.c3_Click();
@@ -292,7 +292,7 @@ private slots:
     void savedGamePlaysAsLevel()
     {
         fixtures::writeLevel("level1.lev", fixtures::level(sample));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.savename = QStringLiteral("copy");

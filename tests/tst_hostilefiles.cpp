@@ -96,7 +96,7 @@ class tst_HostileFiles : public QObject {
     fixtures::TestBench harness{QStringLiteral("quenchwick")};
 
     // A game in play on the sample level1.lev, one press and one tick into it.
-    void startPlaying(frmquenchwick &game)
+    void startPlaying(game::frmquenchwick &game)
     {
         fixtures::writeLevel("level1.lev", fixtures::level(sample, "rl2", "bl2", "wl0"));
         game.show();
@@ -196,7 +196,7 @@ private slots:
         QFETCH(QString, neutralCaption);
 
         fixtures::writeBytes("odd.lev", bytes);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         game.litecolor = earlierLite;
         game.darkcolor = earlierDark;
@@ -235,7 +235,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         fixtures::writeBytes("bad.lev", bytes);
-        frmquenchwick game;
+        game::frmquenchwick game;
         startPlaying(game);
         const Snapshot before(game);
 
@@ -274,7 +274,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, plays);
         fixtures::writeBytes("long.lev", bytes);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         if (!plays) {
             harness.answerer.queue(Answer::Ok);
@@ -316,7 +316,7 @@ private slots:
         QFETCH(QStringList, board);
         QFETCH(tk::ColorValue, lite);
         fixtures::writeBytes("odd.sav", bytes);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         game.litecolor = earlierLite;
         QVERIFY(game.loadgame("odd.sav"));
@@ -352,7 +352,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         fixtures::writeBytes("bad.sav", bytes);
-        frmquenchwick game;
+        game::frmquenchwick game;
         startPlaying(game);
         const Snapshot before(game);
 
@@ -396,7 +396,7 @@ private slots:
         else
             QVERIFY2(file.pos() <= files::maxLineBytes + 4096, qPrintable(QString::number(file.pos())));
 
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         if (!resetMemoryPeak())
             QSKIP("the peak of resident memory cannot be reset on this system");
@@ -434,7 +434,7 @@ private slots:
         fixtures::makeNoFile(fileName, made);
         QCOMPARE(files::listWorkingFolder(savedGame ? "*.sav" : "*.lev"), std::optional(QStringList()));
 
-        frmquenchwick game;
+        game::frmquenchwick game;
         startPlaying(game);
         const Snapshot before(game);
         harness.answerer.queue(Answer::Ok);
@@ -448,7 +448,7 @@ private slots:
     void pipeAsNumberedLevelIsAllLit()
     {
         QCOMPARE(mkfifo("level1.lev", 0600), 0);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         QCOMPARE(harness.answerer.shown().size(), 0);

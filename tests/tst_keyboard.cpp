@@ -121,16 +121,16 @@ QList<QWidget *> widgetsOf(const std::array<tk::CommandButton *, n> &buttons)
 // A window opened as the player opens it, from a game in play or from the editor.
 struct Opening {
     // `beforeOpening` is what the player does in the game before opening the window.
-    explicit Opening(Opened place, const std::function<void(frmquenchwick &)> &beforeOpening = {});
+    explicit Opening(Opened place, const std::function<void(game::frmquenchwick &)> &beforeOpening = {});
 
-    std::optional<frmquenchwick> game;
+    std::optional<game::frmquenchwick> game;
     std::optional<editor::frmtilewright> editorWindow;
     tk::Window *window = nullptr;
     // The cells of the window's board, or the colours of its palette.
     QList<QWidget *> board;
 };
 
-Opening::Opening(Opened place, const std::function<void(frmquenchwick &)> &beforeOpening)
+Opening::Opening(Opened place, const std::function<void(game::frmquenchwick &)> &beforeOpening)
 {
     if (place < Opened::Editor) {
         game.emplace();
@@ -244,7 +244,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, shown);
         const QKeySequence sequence{QKeyCombination(Qt::KeyboardModifiers(modifiers), Qt::Key(key))};
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         QVERIFY(activate(game));
         QAction *action = nullptr;
@@ -301,7 +301,7 @@ private slots:
     {
         QFETCH(int, button);
         QFETCH(int, key);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         QVERIFY(activate(game));
         QMenu *menu = game.Toolbar1.button(button).widget()->menu();
@@ -330,7 +330,7 @@ private slots:
     void pickerReturnAndDoubleClick()
     {
         QFETCH(bool, doubleClick);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         chooseMenuEntry(game, "Load Level");
         files::frmLoadLevel *picker = game.frmLoadLevel.get();
@@ -366,7 +366,7 @@ private slots:
     {
         QFETCH(bool, savedGames);
         QFETCH(int, way);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, savedGames ? "Load Game" : "Load Level");
@@ -395,7 +395,7 @@ private slots:
     {
         QFETCH(int, way);
         QFETCH(QStringList, saved);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, "Save Game");
@@ -450,11 +450,11 @@ private slots:
     void aboutEscapeAndCloseRequest()
     {
         QFETCH(int, way);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         chooseMenuEntry(game, "About");
-        frmabout *box = game.about.get();
+        about::frmabout *box = game.about.get();
         QVERIFY(box);
         QVERIFY(!game.tmr.enabled());
         QVERIFY(leave(*box, Way(way)));
@@ -490,7 +490,7 @@ private slots:
     void focusRingOnEveryColour()
     {
         QFETCH(quint32, colour);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         QVERIFY(activate(game));
@@ -694,7 +694,7 @@ private slots:
         QFETCH(QString, first);
         fixtures::writeLevel("other.lev", fixtures::level(fixtures::oneMoveLevel));
         // Saved with the sample board of level1.lev, which a press then changes.
-        Opening opening{Opened(opened), [](frmquenchwick &game) {
+        Opening opening{Opened(opened), [](game::frmquenchwick &game) {
                             game.savename = QStringLiteral("kept");
                             QVERIFY(game.savegame());
                             game.c3.press();

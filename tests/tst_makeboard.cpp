@@ -16,7 +16,7 @@
 #include <bit>
 
 using namespace fixtures;
-using solver::MakeBoardPrompt;
+using makeboard::MakeBoardPrompt;
 
 namespace {
 
@@ -49,7 +49,7 @@ void answer(MakeBoardPrompt &prompt, const QString &number, bool byReturn = fals
 }
 
 // Plays a random board of that many presses, as the player asks for one.
-void playRandomBoard(frmquenchwick &game, const QString &presses)
+void playRandomBoard(game::frmquenchwick &game, const QString &presses)
 {
     chooseMenuEntry(game, QStringLiteral("Random Board"));
     answer(*game.boardorder.prompt(), presses);
@@ -116,9 +116,9 @@ private slots:
     {
         QFETCH(bool, inGame);
         frmtilewright editor;
-        frmquenchwick game;
+        game::frmquenchwick game;
         tk::Window &opener = inGame ? static_cast<tk::Window &>(game) : editor;
-        solver::BoardOrder &order = inGame ? game.boardorder : editor.boardorder;
+        makeboard::BoardOrder &order = inGame ? game.boardorder : editor.boardorder;
         opener.show();
         if (inGame)
             chooseMenuEntry(game, QStringLiteral("Random Board"));
@@ -231,7 +231,7 @@ private slots:
         QFETCH(bool, inGame);
         QFETCH(QString, typed);
         frmtilewright editor;
-        frmquenchwick game;
+        game::frmquenchwick game;
         if (inGame) {
             game.show();
             pressGameButton(game);
@@ -264,7 +264,7 @@ private slots:
     void gamePlaysRandomBoard()
     {
         QFETCH(int, presses);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.a1_Click();
@@ -299,7 +299,7 @@ private slots:
     {
         QFETCH(bool, levelPlayed);
         writeLevel("level1.lev", level(sample, "rl2", "gl4", "vl1"));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         if (levelPlayed)
             pressGameButton(game);
@@ -353,7 +353,7 @@ private slots:
     void gameCancels()
     {
         QFETCH(int, way);
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         game.c3_Click();
@@ -372,7 +372,7 @@ private slots:
     void randomBoardHintsAndWins()
     {
         writeLevel("level2.lev", level(sample));
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         playRandomBoard(game, "6");
@@ -400,7 +400,7 @@ private slots:
     // A random board saved and loaded again comes back cell for cell, in its colours.
     void randomBoardSavedAndLoaded()
     {
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         playRandomBoard(game, "12");

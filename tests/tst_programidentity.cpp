@@ -82,10 +82,10 @@ private slots:
     // Each program names its desktop entry and gives its windows the program's icon.
     void desktopEntryAndIcon()
     {
-        startQuenchwick();
+        game::startQuenchwick();
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.quenchwick.quenchwick"));
         {
-            frmquenchwick game;
+            game::frmquenchwick game;
             game.show();
             QVERIFY(!game.widget()->windowIcon().pixmap(48).isNull());
             chooseMenuEntry(game, "About");
@@ -106,7 +106,7 @@ private slots:
     // The dialog font is a narrow sans when one is installed, at 8 points.
     void narrowDialogFont()
     {
-        startQuenchwick();
+        game::startQuenchwick();
         QCOMPARE(QApplication::font().pointSizeF(), 8.0);
         const QStringList installed = QFontDatabase::families();
         if (!installed.contains(QStringLiteral("Liberation Sans")))
@@ -121,10 +121,10 @@ private slots:
     // No caption of any window is cut off by its control or by a neighbour laid over it.
     void noCaptionIsClipped()
     {
-        startQuenchwick();
+        game::startQuenchwick();
         if (!QApplication::font().family().startsWith(QStringLiteral("Liberation Sans")))
             QSKIP("the layouts fit a narrow sans, which is not installed");
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         pressGameButton(game);
         QCOMPARE(clippedCaptions(game), QStringList());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
 #include "engine/counters.h"
+#include "engine/levelfilename.h"
 #include "files/levelfile.h"
 #include "game/frmquenchwick.h"
 #include "solver/boardbits.h"
@@ -150,7 +151,7 @@ private slots:
         const Cells solution = recordedSolutions()[fileName];
         const files::levelrecord level = shippedLevel(fileName);
 
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         game.loads = qint16(fileName.mid(5).chopped(4).toShort());
         fixtures::pressGameButton(game);
@@ -165,7 +166,7 @@ private slots:
             if (!((solution >> cell) & 1))
                 continue;
             QVERIFY2(harness.answerer.shown().isEmpty(), "won before the last press");
-            (game.*frmquenchwick::cellTable[std::size_t(cell)].click)();
+            (game.*game::frmquenchwick::cellTable[std::size_t(cell)].click)();
             --left;
             QCOMPARE(game.a1.enabled(), left > 0);
         }

@@ -50,9 +50,9 @@ private slots:
     void firstWindowsLoadNoImagePlugin()
     {
         QCOMPARE(imageLibrariesLoaded(), QStringList());
-        startQuenchwick();
+        game::startQuenchwick();
         {
-            frmquenchwick game;
+            game::frmquenchwick game;
             game.show();
             QVERIFY(QTest::qWaitForWindowExposed(game.widget()));
             QVERIFY(!game.widget()->windowIcon().pixmap(32).isNull());

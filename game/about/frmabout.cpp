@@ -4,6 +4,8 @@
 
 #include "game/about/licencetext.h"
 
+namespace about {
+
 frmabout::frmabout(tk::ClockHold gameClock)
     : Window(QStringLiteral("About Quenchwick"), {7980, 3105},
              tk::WindowStyle{tk::Border::FixedSingle, false, false, false}),
@@ -109,3 +111,5 @@ int frmabout::firstSelected() const
     }
     return 0;
 }
+
+} // namespace about

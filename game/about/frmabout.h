@@ -11,6 +11,8 @@
 
 #include <QtGlobal>
 
+namespace about {
+
 // The About box of both programs: the licence text, scrolling by itself. The game
 // hands in its clock, which the box holds still while it is open; the editor has none.
 class frmabout : public tk::Window {
@@ -56,3 +58,5 @@ private:
 
     tk::ClockHold m_gameClock;
 };
+
+} // namespace about

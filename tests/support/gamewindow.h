@@ -16,15 +16,15 @@ namespace fixtures {
 template <typename Game>
 auto cellsOf(Game &game)
 {
-    return tk::buttonsOf(game, frmquenchwick::cellTable);
+    return tk::buttonsOf(game, game::frmquenchwick::cellTable);
 }
 
-inline std::array<QString, board::cellCount> captionsOf(const frmquenchwick &game)
+inline std::array<QString, board::cellCount> captionsOf(const game::frmquenchwick &game)
 {
     return tk::captionsOf(cellsOf(game));
 }
 
-inline QStringList boardOf(const frmquenchwick &game)
+inline QStringList boardOf(const game::frmquenchwick &game)
 {
     return rowsFromCaptions(captionsOf(game));
 }
@@ -39,7 +39,7 @@ struct Snapshot {
     int clockInterval;
     QString scorePanel, timePanel;
 
-    explicit Snapshot(const frmquenchwick &game)
+    explicit Snapshot(const game::frmquenchwick &game)
         : board(boardOf(game)), moves(game.moves), seconds(game.seconds), score(game.score),
           darkcount(game.darkcount), loads(game.loads), lite(game.litecolor), dark(game.darkcolor),
           back(game.backcolor), playing(game.a1.enabled()), clockEnabled(game.tmr.enabled()),
@@ -52,7 +52,7 @@ struct Snapshot {
 // For each message box shown while it lives, whether the game's clock would tick behind it.
 class ClockWatch {
 public:
-    explicit ClockWatch(const frmquenchwick &game)
+    explicit ClockWatch(const game::frmquenchwick &game)
         : m_previous(tk::testing::setMessageBoxAnswerer([this, &game](const tk::MessageBoxRequest &request) {
               ticking << (game.tmr.enabled() && game.tmr.interval() > 0);
               return m_previous(request);
@@ -69,7 +69,7 @@ private:
     tk::testing::Answerer m_previous;
 };
 
-inline void setBoard(frmquenchwick &game, const QStringList &rows)
+inline void setBoard(game::frmquenchwick &game, const QStringList &rows)
 {
     const auto captions = captionsFromRows(rows);
     const auto cells = cellsOf(game);
@@ -84,12 +84,12 @@ inline void enterFolderWithFirstLevel(TestBench &bench)
     writeLevel(QStringLiteral("level1.lev"), level(sample));
 }
 
-inline void pressGameButton(frmquenchwick &game)
+inline void pressGameButton(game::frmquenchwick &game)
 {
     game.Toolbar1_ButtonClick(game.Toolbar1.button(0));
 }
 
-inline void chooseMenuEntry(frmquenchwick &game, const QString &entry)
+inline void chooseMenuEntry(game::frmquenchwick &game, const QString &entry)
 {
     game.Toolbar1_ButtonMenuClick({entry});
 }

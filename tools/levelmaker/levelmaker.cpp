@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "tools/levelmaker/levelmaker.h"
 
-#include "engine/counters.h"
+#include "engine/levelfilename.h"
 #include "solver/boardbits.h"
 
 #include <algorithm>

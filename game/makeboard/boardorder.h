@@ -2,13 +2,13 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
-#include "solver/boardmaker.h"
-#include "solver/windows/makeboardprompt.h"
+#include "game/makeboard/makeboardprompt.h"
 #include "game/toolkit/formslot.h"
+#include "solver/boardmaker.h"
 
 #include <functional>
 
-namespace solver {
+namespace makeboard {
 
 // A window's way to a new board of a chosen difficulty: the prompt, which starts at the
 // number asked for last, and the maker, which never makes the same board twice running.
@@ -16,7 +16,7 @@ class BoardOrder {
 public:
     // `put` gets each board made, as its lit cells, and the presses it was made for.
     BoardOrder(tk::Window &owner, std::function<tk::ClockHold()> clockHold,
-               std::function<void(Cells lit, int presses)> put);
+               std::function<void(solver::Cells lit, int presses)> put);
 
     // Opens the prompt, or brings the open one to the front.
     void ask();
@@ -29,10 +29,10 @@ public:
 private:
     void make(int presses);
 
-    std::function<void(Cells, int)> m_put;
-    BoardMaker m_maker;
+    std::function<void(solver::Cells, int)> m_put;
+    solver::BoardMaker m_maker;
     int m_presses = 8;
     tk::FormSlot<MakeBoardPrompt> m_prompt;
 };
 
-} // namespace solver
+} // namespace makeboard

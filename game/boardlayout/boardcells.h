@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace tk {
+namespace boardlayout {
 
 // The board both programs' windows show: the cells a1 … e5, each a button of the window
 // with the handler named after it, in cell order (column by column, each column from the
@@ -15,7 +15,7 @@ namespace tk {
 template <typename Form>
 constexpr auto boardCells()
 {
-    return std::to_array<TableButton<Form>>({
+    return std::to_array<tk::TableButton<Form>>({
         {&Form::a1, &Form::a1_Click}, {&Form::a2, &Form::a2_Click}, {&Form::a3, &Form::a3_Click},
         {&Form::a4, &Form::a4_Click}, {&Form::a5, &Form::a5_Click}, {&Form::b1, &Form::b1_Click},
         {&Form::b2, &Form::b2_Click}, {&Form::b3, &Form::b3_Click}, {&Form::b4, &Form::b4_Click},
@@ -30,14 +30,14 @@ constexpr auto boardCells()
 
 // Every cell of either board is 735 × 615 twips; columns stand 840 twips apart and rows
 // 720, which leaves 105 between neighbours both ways.
-inline constexpr Size cellSize{735, 615};
-inline constexpr Size cellPitch{840, 720};
+inline constexpr tk::Size cellSize{735, 615};
+inline constexpr tk::Size cellPitch{840, 720};
 
 // Where the cell of `column` and `row`, both counted from 0, stands on a board whose first
 // cell, a1, has its top left corner at `left`, `top`.
-constexpr Rect cellRect(int left, int top, int column, int row)
+constexpr tk::Rect cellRect(int left, int top, int column, int row)
 {
     return {left + cellPitch.width * column, top + cellPitch.height * row, cellSize.width, cellSize.height};
 }
 
-} // namespace tk
+} // namespace boardlayout

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
-#include "solver/windows/makeboardprompt.h"
+#include "game/makeboard/makeboardprompt.h"
 
 #include "game/toolkit/messagebox.h"
 #include "solver/boardmaker.h"
 
-namespace solver {
+namespace makeboard {
 
 namespace {
 
@@ -16,7 +16,7 @@ std::optional<int> pressesTyped(const QString &text)
 {
     bool isNumber = false;
     const int presses = text.trimmed().toInt(&isNumber);
-    if (!isNumber || presses < 1 || presses > hardestPresses)
+    if (!isNumber || presses < 1 || presses > solver::hardestPresses)
         return std::nullopt;
     return presses;
 }
@@ -48,7 +48,7 @@ void MakeBoardPrompt::OK_Click()
 {
     const std::optional<int> presses = pressesTyped(number.text());
     if (!presses) {
-        tk::MsgBox(QStringLiteral("Please enter a number of presses from 1 to %1").arg(hardestPresses));
+        tk::MsgBox(QStringLiteral("Please enter a number of presses from 1 to %1").arg(solver::hardestPresses));
         return;
     }
     tk::handBack(m_owner, *this);
@@ -62,4 +62,4 @@ void MakeBoardPrompt::Cancel_Click()
     tk::handBack(m_owner, *this);
 }
 
-} // namespace solver
+} // namespace makeboard

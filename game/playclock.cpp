@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
-#include "game/toolkit/clockstand.h"
+#include "game/playclock.h"
 
 #include "game/toolkit/timer.h"
 
-namespace tk {
+namespace game {
 
-ClockStand::ClockStand(Timer &clock, std::function<bool()> inPlay) : m_clock(clock), m_inPlay(std::move(inPlay)) {}
+PlayClock::PlayClock(tk::Timer &clock, std::function<bool()> inPlay) : m_clock(clock), m_inPlay(std::move(inPlay)) {}
 
-void ClockStand::begin(Reason reason)
+void PlayClock::hold(Reason reason)
 {
     m_reasons |= reason;
     if (!m_clock.enabled())
@@ -18,7 +18,7 @@ void ClockStand::begin(Reason reason)
     m_owedInPlay = m_inPlay();
 }
 
-void ClockStand::end(Reason reason)
+void PlayClock::release(Reason reason)
 {
     m_reasons &= ~reason;
     if (m_reasons || !m_owed)
@@ -29,7 +29,7 @@ void ClockStand::end(Reason reason)
         m_clock.setEnabled(true);
 }
 
-void ClockStand::restart()
+void PlayClock::releaseDialogHold()
 {
     if (!m_reasons) {
         m_clock.setEnabled(true);
@@ -39,11 +39,11 @@ void ClockStand::restart()
     m_owedInPlay = m_inPlay();
 }
 
-void ClockStand::endPauseForNewBoard()
+void PlayClock::releasePauseForNewBoard()
 {
     m_reasons &= ~Pause;
     if (!m_reasons)
         m_owed = false;
 }
 
-} // namespace tk
+} // namespace game

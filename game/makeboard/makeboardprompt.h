@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace solver {
+namespace makeboard {
 
 // Asks how many presses the board to be made takes. Its owner waits meanwhile, and a
 // game's clock stands still.
@@ -38,4 +38,4 @@ private:
     std::function<void(int)> m_accepted;
 };
 
-} // namespace solver
+} // namespace makeboard

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
-#include "solver/windows/boardorder.h"
+#include "game/makeboard/boardorder.h"
 
-namespace solver {
+namespace makeboard {
 
 BoardOrder::BoardOrder(tk::Window &owner, std::function<tk::ClockHold()> clockHold,
-                       std::function<void(Cells lit, int presses)> put)
+                       std::function<void(solver::Cells lit, int presses)> put)
     : m_put(std::move(put)),
       m_prompt(owner, [this, &owner, clockHold = std::move(clockHold)] {
           return std::make_unique<MakeBoardPrompt>(owner, clockHold(), m_presses, [this](int presses) { make(presses); });
@@ -21,8 +21,8 @@ void BoardOrder::ask()
 void BoardOrder::make(int presses)
 {
     m_presses = presses;
-    if (const std::optional<Cells> lit = m_maker.make(presses))
+    if (const std::optional<solver::Cells> lit = m_maker.make(presses))
         m_put(*lit, presses);
 }
 
-} // namespace solver
+} // namespace makeboard
