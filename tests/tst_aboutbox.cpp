@@ -503,9 +503,9 @@ private slots:
         tk::Window owner(QStringLiteral("owner"), {4275, 4290}, {});
         owner.show();
         fixtures::moveToSide(owner, side);
-        tk::FormSlot<frmabout> about(owner, [] { return std::make_unique<frmabout>(); });
-        fixtures::verifyBesideOwner(about.show(), owner);
-        about.get()->Ok_Click();
+        tk::FormSlot<about::frmabout> box(owner, [] { return std::make_unique<about::frmabout>(); });
+        fixtures::verifyBesideOwner(box.show(), owner);
+        box.get()->Ok_Click();
         owner.close();
     }
 

@@ -217,12 +217,12 @@ private slots:
     void savedGamePickerBesideTheBoard()
     {
         QFETCH(int, side);
-        frmquenchwick game;
-        game.show();
-        fixtures::moveToSide(game, side);
-        chooseMenuEntry(game, "Load Game");
-        fixtures::verifyBesideOwner(*game.frmloadgame.get(), game);
-        game.frmloadgame.get()->cancel_Click();
+        game::frmquenchwick window;
+        window.show();
+        fixtures::moveToSide(window, side);
+        chooseMenuEntry(window, "Load Game");
+        fixtures::verifyBesideOwner(*window.frmloadgame.get(), window);
+        window.frmloadgame.get()->cancel_Click();
     }
 
     // "Load Game" while the saved-game picker is open brings it to the front without reading the folder again.

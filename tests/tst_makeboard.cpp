@@ -331,7 +331,7 @@ private slots:
         QFETCH(QString, litCode);
         QFETCH(tk::ColorValue, dark);
         harness.enterNewFolder();
-        frmquenchwick game;
+        game::frmquenchwick game;
         game.show();
         playRandomBoard(game, "3");
         QCOMPARE(game.litecolor, firstShippedColours()[0]);
