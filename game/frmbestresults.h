@@ -8,6 +8,8 @@
 #include "game/toolkit/window.h"
 #include "results/bestrecord.h"
 
+#include <QStringList>
+
 // What the Best Results window uses of the game's main window, which opens it.
 class ResultsHost {
 public:
@@ -47,4 +49,6 @@ protected:
 private:
     ResultsHost &m_game;
     tk::ClockHold m_clockHold;
+    // The level files of the rows, row by row, by their names as they are.
+    QStringList m_files;
 };
