@@ -50,18 +50,15 @@ QStringList shownPieces(QStringView text, Backslash backslash)
     return pieces;
 }
 
-// As wide as the widest of the windows' lists shows.
-constexpr qsizetype longestShown = 80;
-
 QString elided(const QStringList &pieces)
 {
     qsizetype total = 0;
     for (const QString &piece : pieces)
         total += piece.size();
-    if (total <= longestShown)
+    if (total <= longestShownName)
         return pieces.join(QString());
     const QString gap = QStringLiteral("…");
-    const qsizetype room = longestShown - gap.size();
+    const qsizetype room = longestShownName - gap.size();
     QString front;
     qsizetype first = 0;
     while (front.size() + pieces[first].size() <= (room + 1) / 2)
@@ -79,9 +76,9 @@ QString shownName(QStringView name)
 {
     // Each character shows as one at least, so the ends that can show are in the first and
     // last characters this many; a name of megabytes is never gone through whole.
-    if (name.size() > 2 * longestShown)
-        return elided(shownPieces(name.first(longestShown), Backslash::AsIs)
-                      + shownPieces(name.last(longestShown), Backslash::AsIs));
+    if (name.size() > 2 * longestShownName)
+        return elided(shownPieces(name.first(longestShownName), Backslash::AsIs)
+                      + shownPieces(name.last(longestShownName), Backslash::AsIs));
     return elided(shownPieces(name, Backslash::AsIs));
 }
 

@@ -22,6 +22,10 @@ bool misleadsDisplay(QChar c);
 // beginning and its end around "…", so that no window lays out more of it than it shows.
 QString shownName(QStringView name);
 
+// The most characters shownName gives: what a list of names, or a column of Best Results
+// beside six others, shows.
+inline constexpr qsizetype longestShownName = 32;
+
 // The same for the checker's report, whole and read back without doubt: a backslash as \\,
 // so that an escape and a name that spells one stay apart.
 QString visibleText(QStringView text);

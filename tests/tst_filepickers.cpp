@@ -170,7 +170,7 @@ private slots:
         QTest::newRow("word joiner") << QByteArray("a\u2060b.lev") << "a\\u2060b.lev";
         QTest::newRow("no UTF-8") << fixtures::latinName << "caf\\xE9.lev";
         QTest::newRow("250 bytes") << "begin" + QByteArray(241, 'x') + ".lev"
-                                   << "begin" + QString(35, u'x') + u'…' + QString(35, u'x') + ".lev";
+                                   << "begin" + QString(11, u'x') + u'…' + QString(11, u'x') + ".lev";
     }
     void namesShownAsTheyAre()
     {

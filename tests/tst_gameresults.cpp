@@ -332,7 +332,7 @@ private slots:
         QStringList rows;
         for (int row = 0; row < window.levels.rowCount(); ++row)
             rows << window.levels.cell(row, 0) + u'|' + window.levels.cell(row, 1) + u'|' + window.levels.cell(row, 2);
-        const QString elided = "begin" + QString(35, u'x') + u'…' + QString(36, u'x') + "end";
+        const QString elided = "begin" + QString(11, u'x') + u'…' + QString(12, u'x') + "end";
         QCOMPARE(rows, (QStringList{"a\\b.lev|back\\slash|1", "big.lev||cannot be read", "caf\\xE9.lev|Café|1",
                                     "evil.lev|evil\\u202Eabc|1", "long.lev|" + elided + "|1",
                                     "zw.lev|a\\u200Bb\\u2060c|1"}));

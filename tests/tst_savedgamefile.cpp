@@ -236,8 +236,10 @@ private slots:
         QTest::addColumn<QString>("begins");
         QTest::addColumn<QString>("ends");
         const QString zeroWidths(200, u'\u200B');
-        QTest::newRow("80 characters, whole") << QString(76, u'x') + ".lev" << QString(76, u'x') + ".lev" << "";
-        QTest::newRow("81 characters") << "begin" + QString(72, u'x') + ".lev" << "begin" << "xx.lev";
+        const QString longest = QString(files::longestShownName - 4, u'x') + ".lev";
+        QTest::newRow("longest, whole") << longest << longest << "";
+        QTest::newRow("one more") << "begin" + QString(files::longestShownName - 8, u'x') + ".lev" << "begin"
+                                  << "xx.lev";
         QTest::newRow("4 MB") << "begin" + QString(4 << 20, u'x') + ".lev" << "begin" << "xx.lev";
         QTest::newRow("zero-width spaces") << zeroWidths << "\\u200B" << "\\u200B";
         QTest::newRow("surrogate pairs") << QString(100, u'x') + QString(100, u'x').replace(u'x', "\U0001F600")
@@ -249,7 +251,7 @@ private slots:
         QFETCH(QString, begins);
         QFETCH(QString, ends);
         const QString shown = files::shownName(name);
-        QVERIFY2(shown.size() <= 80, qPrintable(QString::number(shown.size())));
+        QVERIFY2(shown.size() <= files::longestShownName, qPrintable(QString::number(shown.size())));
         QVERIFY2(shown.startsWith(begins) && shown.endsWith(ends), qPrintable(shown));
         if (ends.isEmpty()) {
             QCOMPARE(shown, name);
