@@ -331,6 +331,7 @@ private slots:
     // A level file whose name is no UTF-8 is listed with its bytes shown, and opens.
     void openNoUtf8Name()
     {
+        const fixtures::Deadline deadline;
         const fixtures::NativeLevelFile file(fixtures::latinName, fixtures::level(oneFromDark));
         frmtilewright editor;
         editor.show();

@@ -4,6 +4,7 @@
 #include "editor/levelname.h"
 #include "files/levelfile.h"
 #include "tests/support/testbench.h"
+#include "tests/support/deadline.h"
 #include "tests/support/editorwindow.h"
 #include "tests/support/fulldevice.h"
 #include "tests/support/levelfixtures.h"
@@ -280,6 +281,7 @@ private slots:
     }
     void refusedNames()
     {
+        const fixtures::Deadline deadline;
         QFETCH(QString, name);
         QVERIFY(QDir().mkdir(QStringLiteral("sub")));
         QFile earlier(QStringLiteral("sub/x.lev"));

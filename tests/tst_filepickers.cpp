@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/savedgame.h"
+#include "tests/support/deadline.h"
 #include "tests/support/gamewindow.h"
 #include "tests/support/namefixtures.h"
 #include "tests/support/testbench.h"
@@ -174,6 +175,7 @@ private slots:
     }
     void namesShownAsTheyAre()
     {
+        const fixtures::Deadline deadline;
         QFETCH(QByteArray, native);
         QFETCH(QString, shown);
         const fixtures::NativeLevelFile file(native, fixtures::level(oneMoveLevel, "rl2"));
@@ -194,6 +196,7 @@ private slots:
     // A saved game whose name is no UTF-8 is listed with its bytes shown and loads.
     void savedGameOfNoUtf8NameLoads()
     {
+        const fixtures::Deadline deadline;
         QBuffer saved;
         saved.open(QIODevice::WriteOnly);
         QVERIFY(files::writeSavedGame(saved, {fixtures::level(oneMoveLevel, "rl2"), 57, 3, 24, 4}));
@@ -449,6 +452,7 @@ private slots:
     }
     void namePromptRefusals()
     {
+        const fixtures::Deadline deadline;
         QFETCH(QString, typed);
         QFETCH(QString, message);
         QVERIFY(QDir().mkdir("sub"));

@@ -247,6 +247,7 @@ private slots:
     }
     void longNameElided()
     {
+        const fixtures::Deadline deadline;
         QFETCH(QString, name);
         QFETCH(QString, begins);
         QFETCH(QString, ends);
@@ -279,6 +280,7 @@ private slots:
     }
     void nativeNamesComeBack()
     {
+        const fixtures::Deadline deadline;
         QFETCH(QByteArray, native);
         const QString name = files::decodedName(native);
         QCOMPARE(files::encodedName(name), native);
