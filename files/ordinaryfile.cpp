@@ -90,13 +90,17 @@ namespace {
 bool readBounded(QFile &file, qint64 largest, const std::function<bool(QIODevice &, QString *reason)> &read,
                  QString *reason)
 {
-    const QByteArray bytes = file.size() > largest ? QByteArray() : file.read(largest + 1);
-    if (file.size() > largest || bytes.size() > largest) {
+    const auto tooLarge = [&] {
         *reason = QCoreApplication::translate("ordinaryfile", "it is larger than %1 KiB, far larger than any level or "
                                                               "saved game")
                       .arg(largest / 1024);
         return false;
-    }
+    };
+    if (file.size() > largest)
+        return tooLarge();
+    const QByteArray bytes = file.read(largest + 1);
+    if (bytes.size() > largest)
+        return tooLarge();
     if (file.error() != QFileDevice::NoError) {
         *reason = file.errorString();
         return false;
