@@ -2,12 +2,17 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/folderlisting.h"
 
+#include "files/nativename.h"
 #include "files/ordinaryfile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <memory>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace files {
 
@@ -69,13 +74,21 @@ std::optional<QStringList> listWorkingFolder(const QString &pattern)
     const QFileInfo folder(QStringLiteral("."));
     if (!folder.isDir() || !folder.isReadable() || folderRemoved(folder.filePath()))
         return std::nullopt;
+    // Read as the system names the files, not as QDir does: a name that is no UTF-8 would
+    // come back from QDir as another, naming no file, and its file would not be listed.
+    const std::unique_ptr<DIR, int (*)(DIR *)> entries(::opendir("."), ::closedir);
+    if (!entries)
+        return std::nullopt;
     QStringList names;
-    const QFileInfoList entries =
-        QDir(folder.filePath()).entryInfoList({pattern}, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QFileInfo &entry : entries) {
-        // QDir lists links to pipes and devices among the files; isFile() follows a link.
-        if (entry.isFile())
-            names << entry.fileName();
+    while (const dirent *entry = ::readdir(entries.get())) {
+        const QByteArrayView native(entry->d_name);
+        // Hidden files, "." and ".." among them.
+        if (native.startsWith('.') || !QDir::match(pattern, QString::fromUtf8(native)))
+            continue;
+        // Links to pipes and devices are no files; a link to a file is.
+        struct stat status {};
+        if (::stat(entry->d_name, &status) == 0 && S_ISREG(status.st_mode))
+            names << decodedName(native);
     }
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
         const int order = naturalCompare(a, b);

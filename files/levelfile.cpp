@@ -23,7 +23,7 @@ namespace files {
 std::optional<levelrecord> readLevelFile(const FilePath &path, QString *error)
 {
     return readFileContent(
-        path, {QStringLiteral("The level file"), QStringLiteral("cannot be played")},
+        path, {QStringLiteral("The level file"), QStringLiteral("cannot be played"), maxLevelFileBytes},
         [](QIODevice &in, QString *reason) { return readlevellines(in, reason); }, error);
 }
 

@@ -14,7 +14,12 @@ class QIODevice;
 
 namespace files {
 
-// Reads a whole level file. On failure `error` holds a sentence naming the file.
+// Far more than any level file or saved game holds, a few hundred bytes: a larger one is
+// refused unread, so that no window lays out, and no program keeps, megabytes of it.
+inline constexpr qint64 maxLevelFileBytes = 64 * 1024;
+
+// Reads a whole level file, one of maxLevelFileBytes at most. On failure `error` holds a
+// sentence naming the file.
 std::optional<levelrecord> readLevelFile(const FilePath &path, QString *error);
 
 // Writes a new file beside `path` and renames it over `path` only once everything is

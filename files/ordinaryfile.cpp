@@ -2,8 +2,11 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/ordinaryfile.h"
 
+#include "files/nativename.h"
 #include "files/visibletext.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -30,7 +33,7 @@ bool folderRemoved(const QString &folder)
 }
 
 // Shown visibly, so that a name made elsewhere with a direction control shows as what it is.
-FilePath::FilePath(const QString &path) : native(QFile::encodeName(path)), name(visibleText(QFileInfo(path).fileName()))
+FilePath::FilePath(const QString &path) : native(encodedName(path)), name(shownName(QFileInfo(path).fileName()))
 {
 }
 
@@ -42,7 +45,7 @@ FilePath FilePath::fromNative(const QByteArray &native)
 Found lookUp(const QString &path)
 {
     struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+    if (::stat(encodedName(path).constData(), &status) != 0)
         return errno == ENOENT || errno == ENOTDIR ? Found::Nothing : Found::Other;
     return S_ISREG(status.st_mode) ? Found::OrdinaryFile : Found::Other;
 }
@@ -80,6 +83,36 @@ bool openOrdinaryFile(const FilePath &path, QFile &file, QString *why, Links lin
     return true;
 }
 
+namespace {
+
+// Reads no more of `file` than `largest` bytes and one, whatever its size says, for a file
+// that grows meanwhile, or one of the system's that says it is empty; then hands them to `read`.
+bool readBounded(QFile &file, qint64 largest, const std::function<bool(QIODevice &, QString *reason)> &read,
+                 QString *reason)
+{
+    const auto tooLarge = [&] {
+        *reason = QCoreApplication::translate("ordinaryfile", "it is larger than %1 KiB, far larger than any level or "
+                                                              "saved game")
+                      .arg(largest / 1024);
+        return false;
+    };
+    if (file.size() > largest)
+        return tooLarge();
+    const QByteArray bytes = file.read(largest + 1);
+    if (bytes.size() > largest)
+        return tooLarge();
+    if (file.error() != QFileDevice::NoError) {
+        *reason = file.errorString();
+        return false;
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return read(buffer, reason);
+}
+
+} // namespace
+
 bool readWholeFile(const FilePath &path, const FileKind &kind,
                    const std::function<bool(QIODevice &, QString *reason)> &read, QString *error)
 {
@@ -91,7 +124,7 @@ bool readWholeFile(const FilePath &path, const FileKind &kind,
             *error = QStringLiteral("%1 \"%2\" cannot be opened: %3.").arg(kind.noun, name, reason);
         return false;
     }
-    if (read(file, &reason))
+    if (kind.largest ? readBounded(file, *kind.largest, read, &reason) : read(file, &reason))
         return true;
     if (error)
         *error = QStringLiteral("%1 \"%2\" %3: %4.").arg(kind.noun, name, kind.unusable, reason);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QFile;
@@ -33,9 +34,11 @@ enum class Links { Follow, Refuse };
 
 // A file's path as the system takes it, and the file's name as messages give it.
 struct FilePath {
-    // The path's own file name.
+    // The path's own file name, as the windows show it; a path decoded as decodedName does
+    // names the file of the bytes it was decoded from.
     FilePath(const QString &path);
-    // For a path given as bytes, which need not be UTF-8: the name shown escaped.
+    // For a path given as bytes, which need not be UTF-8, as the checker takes it: the name
+    // as its report shows paths, whole and with a backslash doubled.
     static FilePath fromNative(const QByteArray &native);
 
     QByteArray native;
@@ -55,10 +58,13 @@ bool openOrdinaryFile(const FilePath &path, QFile &file, QString *why, Links lin
 struct FileKind {
     QString noun;
     QString unusable;
+    // A file larger than this many bytes is refused, and never more of it read.
+    std::optional<qint64> largest = std::nullopt;
 };
 
 // Opens the ordinary file `path` and reads it with `read`, which says why the content is no
-// good when it is not. On failure `error` holds a sentence that names the file.
+// good when it is not; a file larger than the kind's largest is refused. On failure `error`
+// holds a sentence that names the file.
 bool readWholeFile(const FilePath &path, const FileKind &kind,
                    const std::function<bool(QIODevice &, QString *reason)> &read, QString *error);
 

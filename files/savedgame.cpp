@@ -78,7 +78,7 @@ std::optional<SavedGame> readSavedGame(QIODevice &in, QString *error)
 std::optional<SavedGame> readSavedGameFile(const QString &path, QString *error)
 {
     return readFileContent(
-        path, {QStringLiteral("The saved game"), QStringLiteral("cannot be loaded")},
+        path, {QStringLiteral("The saved game"), QStringLiteral("cannot be loaded"), maxLevelFileBytes},
         [](QIODevice &in, QString *reason) { return readSavedGame(in, reason); }, error);
 }
 

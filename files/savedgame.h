@@ -25,9 +25,9 @@ struct SavedGame {
     friend bool operator==(const SavedGame &, const SavedGame &) = default;
 };
 
-// Reads and checks the whole saved game: a short file, a number line that is not
-// plain decimal text in its range, or a dark count outside 0 … 25 gives no game
-// and, in `error`, a sentence naming the file.
+// Reads and checks the whole saved game: a file over maxLevelFileBytes, a short file,
+// a number line that is not plain decimal text in its range, or a dark count outside
+// 0 … 25 gives no game and, in `error`, a sentence naming the file.
 std::optional<SavedGame> readSavedGameFile(const QString &path, QString *error);
 std::optional<SavedGame> readSavedGame(QIODevice &in, QString *error);
 

@@ -9,18 +9,28 @@
 
 namespace files {
 
-// A line or paragraph separator, or one of the characters that change the direction of the
-// text around them: in a name they split a list's line, or make the name show as another
-// ("evil" U+202E "abc.lev" shows as "evilvel.cba").
+// A line or paragraph separator, one of the characters that change the direction of the
+// text around them, or one that takes no room: in a name they split a list's line, or make
+// the name show as another ("evil" U+202E "abc.lev" shows as "evilvel.cba", "a" U+200B
+// "b.sav" as "ab.sav").
 bool misleadsDisplay(QChar c);
 
-// The text as it can be shown on one line and read as it is: each control character, line
-// or paragraph separator and direction control as \u and its four hex digits, a backslash as
-// \\, everything else as it stands.
+// A name as the windows show it: as it is, but on one line and read as it is, each control
+// character, line or paragraph separator, direction control and character that takes no
+// room as \u and its four hex digits, and each byte of a file name that is no UTF-8 (see
+// decodedName) as \x and its two hex digits. A name longer than a window shows keeps its
+// beginning and its end around "…", so that no window lays out more of it than it shows.
+QString shownName(QStringView name);
+
+// The most characters shownName gives: what a list of names, or a column of Best Results
+// beside six others, shows.
+inline constexpr qsizetype longestShownName = 32;
+
+// The same for the checker's report, whole and read back without doubt: a backslash as \\,
+// so that an escape and a name that spells one stay apart.
 QString visibleText(QStringView text);
 
-// The same for bytes that should be UTF-8, such as a path as the system gives it: each byte
-// that is no part of UTF-8 is shown as \x and its two hex digits.
+// The same for bytes that should be UTF-8, such as a path as the system gives it.
 QString visibleBytes(QByteArrayView bytes);
 
 } // namespace files

@@ -3,8 +3,11 @@
 #include "game/frmbestresults.h"
 
 #include "files/folderlisting.h"
+#include "files/visibletext.h"
 #include "game/toolkit/messagebox.h"
 #include "results/resultsrows.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -46,19 +49,18 @@ void frmbestresults::Form_Load()
     m_clockHold.hold(paused);
     m_game.mainWindow().setEnabled(false);
     levels.clear();
-    const auto files = files::listWorkingFolder(QStringLiteral("*.lev"));
-    if (!files)
+    const auto listed = files::listWorkingFolder(QStringLiteral("*.lev"));
+    if (!listed)
         tk::MsgBox(QStringLiteral("The files of this folder cannot be listed."));
+    m_files = listed.value_or(QStringList());
     const results::Records records = m_game.bestRecords();
-    for (const results::ResultsRow &row : results::resultsRows(files.value_or(QStringList()), records))
-        levels.addRow({row.level, row.name, row.par, row.fewest, row.score, row.fastest,
-                       row.atPar ? QStringLiteral("Yes") : QString()});
+    // A file's name and a level's, made elsewhere, may hold characters that would hide or
+    // spoof them, or be longer than a column shows: both are shown as the pickers show names.
+    for (const results::ResultsRow &row : results::resultsRows(m_files, records))
+        levels.addRow({files::shownName(row.level), files::shownName(row.name), row.par, row.fewest, row.score,
+                       row.fastest, row.atPar ? QStringLiteral("Yes") : QString()});
     // The level the walk has come to, where there is one, so that Return goes on with it.
-    int current = 0;
-    for (int row = 0; row < levels.rowCount(); ++row) {
-        if (levels.cell(row, 0) == m_game.walkLevel())
-            current = row;
-    }
+    const int current = std::max<int>(0, int(m_files.indexOf(m_game.walkLevel())));
     if (levels.rowCount() > 0)
         levels.setCurrentRow(current);
     levels.setFocus();
@@ -68,7 +70,7 @@ void frmbestresults::Play_Click()
 {
     const int row = levels.currentRow();
     // A level that cannot be played was reported; the list stays for another choice.
-    if (row >= 0 && m_game.playLevel(levels.cell(row, 0)))
+    if (row >= 0 && row < m_files.size() && m_game.playLevel(m_files[row]))
         close();
 }
 

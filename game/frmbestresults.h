@@ -8,6 +8,8 @@
 #include "game/toolkit/window.h"
 #include "results/bestrecord.h"
 
+#include <QStringList>
+
 namespace game {
 
 // What the Best Results window uses of the game's main window, which opens it.
@@ -49,6 +51,8 @@ protected:
 private:
     ResultsHost &m_game;
     tk::ClockHold m_clockHold;
+    // The level files of the rows, row by row, by their names as they are.
+    QStringList m_files;
 };
 
 } // namespace game

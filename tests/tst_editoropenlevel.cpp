@@ -4,9 +4,11 @@
 #include "editor/frmopenlevel.h"
 #include "editor/frmtilewright.h"
 #include "editor/levelname.h"
+#include "tests/support/deadline.h"
 #include "tests/support/dialogkeys.h"
 #include "tests/support/editorwindow.h"
 #include "tests/support/levelfixtures.h"
+#include "tests/support/namefixtures.h"
 #include "tests/support/testbench.h"
 
 #include <QAccessible>
@@ -307,6 +309,36 @@ private slots:
         QVERIFY(saved);
         QCOMPARE(saved->litestr, QStringLiteral("gl2"));
         QCOMPARE(saved->darkstr, QStringLiteral("wl1"));
+    }
+
+    // A level file far larger than any, a name line of 4 MB that the disk holds as a hole, is
+    // refused as the game refuses it, unread, and the board stays as it was.
+    void openHugeFileRefused()
+    {
+        const fixtures::Deadline deadline;
+        fixtures::writeSparseNameLevel(QStringLiteral("big.lev"), fixtures::level(oneFromDark), 4 << 20);
+        frmtilewright editor;
+        editor.show();
+        harness.answerer.queue(tk::Answer::Ok);
+        openLevel(editor, QStringLiteral("big.lev"));
+        QCOMPARE(harness.answerer.takeShown().text,
+                 QStringLiteral("The level file \"big.lev\" cannot be played: it is larger than 64 KiB, far larger than "
+                                "any level or saved game."));
+        QCOMPARE(boardOf(editor), allLit);
+        editor.frmopenlevel.get()->cancel_Click();
+    }
+
+    // A level file whose name is no UTF-8 is listed with its bytes shown, and opens.
+    void openNoUtf8Name()
+    {
+        const fixtures::Deadline deadline;
+        const fixtures::NativeLevelFile file(fixtures::latinName, fixtures::level(oneFromDark));
+        frmtilewright editor;
+        editor.show();
+        openLevel(editor, QStringLiteral("caf\\xE9.lev"));
+        QCOMPARE(harness.answerer.shown().size(), 0);
+        QCOMPARE(boardOf(editor), oneFromDark);
+        QVERIFY(!editor.frmopenlevel.get() || !editor.frmopenlevel.get()->isOpen());
     }
 
     // A file that has become a folder since the list was read is refused, not opened.

@@ -4,6 +4,7 @@
 #include "editor/levelname.h"
 #include "files/levelfile.h"
 #include "tests/support/testbench.h"
+#include "tests/support/deadline.h"
 #include "tests/support/editorwindow.h"
 #include "tests/support/fulldevice.h"
 #include "tests/support/levelfixtures.h"
@@ -255,7 +256,7 @@ private slots:
 
     // A name with a folder part, one that begins with "." (a hidden file the game would never
     // list), one with a line break or another control character (it would split the file's
-    // name line), or one with a separator or direction control (it would show as another) is refused at Ok with the reason: the prompt stays open with the name, and
+    // name line), or one with a separator, direction control or zero-width character (it would show as another) is refused at Ok with the reason: the prompt stays open with the name, and
     // nothing is written anywhere.
     void refusedNames_data()
     {
@@ -274,9 +275,13 @@ private slots:
         QTest::newRow("right-to-left override") << "evil\u202Eabc";
         QTest::newRow("right-to-left isolate") << "a\u2067b";
         QTest::newRow("arabic letter mark") << "a\u061Cb";
+        // One that takes no room makes the name show as another too.
+        QTest::newRow("zero-width space") << "a\u200Bb";
+        QTest::newRow("zero-width no-break space") << "a\uFEFFb";
     }
     void refusedNames()
     {
+        const fixtures::Deadline deadline;
         QFETCH(QString, name);
         QVERIFY(QDir().mkdir(QStringLiteral("sub")));
         QFile earlier(QStringLiteral("sub/x.lev"));

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
 #include "tests/support/besideowner.h"
+#include "files/savedgame.h"
+#include "tests/support/deadline.h"
 #include "tests/support/gamewindow.h"
+#include "tests/support/namefixtures.h"
 #include "tests/support/testbench.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -151,26 +155,66 @@ private slots:
         QCOMPARE(game.tmr.interval(), 1000);
     }
 
-    // A name made elsewhere with a line separator, a direction control or a control character
-    // is listed with each shown as \u and its hex digits, and a backslash doubled, not obeyed;
-    // the caption shows it so too, and OK plays the file of that very name.
-    void misleadingNamesShownVisibly()
+    // A name made elsewhere is listed as it is, a backslash too, but a line separator, a
+    // direction control, a control character or a character that takes no room is shown as \u
+    // and its hex digits, not obeyed, and a byte that is no UTF-8 as \x and its two; a name
+    // longer than the list keeps its ends around "…". The caption shows each so too, and OK
+    // plays the file of that very name.
+    void namesShownAsTheyAre_data()
     {
-        const QStringList names{"evil\u202Eabc.lev", "two\u2028lines.lev", "tab\there.lev", "back\\u202E.lev"};
-        for (const QString &name : names)
-            fixtures::writeLevel(name, fixtures::level(oneMoveLevel, "rl2"));
+        QTest::addColumn<QByteArray>("native");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("backslash") << QByteArray("a\\b.lev") << "a\\b.lev";
+        QTest::newRow("direction control") << QByteArray("evil\u202Eabc.lev") << "evil\\u202Eabc.lev";
+        QTest::newRow("line separator") << QByteArray("two\u2028lines.lev") << "two\\u2028lines.lev";
+        QTest::newRow("tab") << QByteArray("tab\there.lev") << "tab\\u0009here.lev";
+        QTest::newRow("zero-width space") << QByteArray("a\u200Bb.lev") << "a\\u200Bb.lev";
+        QTest::newRow("word joiner") << QByteArray("a\u2060b.lev") << "a\\u2060b.lev";
+        QTest::newRow("no UTF-8") << fixtures::latinName << "caf\\xE9.lev";
+        QTest::newRow("250 bytes") << "begin" + QByteArray(241, 'x') + ".lev"
+                                   << "begin" + QString(11, u'x') + u'…' + QString(11, u'x') + ".lev";
+    }
+    void namesShownAsTheyAre()
+    {
+        const fixtures::Deadline deadline;
+        QFETCH(QByteArray, native);
+        QFETCH(QString, shown);
+        const fixtures::NativeLevelFile file(native, fixtures::level(oneMoveLevel, "rl2"));
         game::frmquenchwick game;
         game.show();
         chooseMenuEntry(game, "Load Level");
         files::frmLoadLevel *picker = game.frmLoadLevel.get();
-        QCOMPARE(entries(picker->levels),
-                 QStringList({"back\\\\u202E.lev", "evil\\u202Eabc.lev", "level1.lev", "other.lev",
-                              "tab\\u0009here.lev", "two\\u2028lines.lev"}));
-        picker->levels.setSelected(indexOf(picker->levels, "evil\\u202Eabc.lev"), true);
-        QCOMPARE(picker->caption(), QStringLiteral("Level: evil\\u202Eabc.lev"));
+        QVERIFY2(entries(picker->levels).contains(shown), qPrintable(entries(picker->levels).join(u'|')));
+        picker->levels.setSelected(indexOf(picker->levels, "other.lev"), true);
+        picker->levels.setSelected(indexOf(picker->levels, shown), true);
+        QCOMPARE(picker->caption(), "Level: " + shown);
         picker->Ok_Click();
+        QCOMPARE(harness.answerer.shown().size(), 0);
         QVERIFY(!game.frmLoadLevel.get());
         QCOMPARE(boardOf(game), oneMoveLevel);
+    }
+
+    // A saved game whose name is no UTF-8 is listed with its bytes shown and loads.
+    void savedGameOfNoUtf8NameLoads()
+    {
+        const fixtures::Deadline deadline;
+        QBuffer saved;
+        saved.open(QIODevice::WriteOnly);
+        QVERIFY(files::writeSavedGame(saved, {fixtures::level(oneMoveLevel, "rl2"), 57, 3, 24, 4}));
+        const QByteArray native("caf\xe9.sav");
+        const fixtures::NativeFile file(native, saved.data());
+        game::frmquenchwick game;
+        game.show();
+        chooseMenuEntry(game, "Load Game");
+        files::frmloadgame *picker = game.frmloadgame.get();
+        QCOMPARE(entries(picker->levels), QStringList{"caf\\xE9.sav"});
+        QCOMPARE(picker->caption(), QStringLiteral("Load Saved Game"));
+        picker->Ok_Click();
+        QCOMPARE(harness.answerer.shown().size(), 0);
+        QCOMPARE(boardOf(game), oneMoveLevel);
+        QCOMPARE(game.seconds, 57);
+        QCOMPARE(game.loads, qint16(4));
+        picker->cancel_Click();
     }
 
     // A chosen file that cannot be played is reported and the picker stays for another choice.
@@ -414,9 +458,16 @@ private slots:
         QTest::newRow("first strong isolate") << "a\u2068b" << "direction";
         QTest::newRow("pop directional isolate") << "a\u2069b" << "direction";
         QTest::newRow("right-to-left mark") << "a\u200Fb" << "direction";
+        // Each takes no room, so the name would show as another: the same refusal.
+        QTest::newRow("zero-width space") << "a\u200Bb" << "direction";
+        QTest::newRow("zero-width non-joiner") << "a\u200Cb" << "direction";
+        QTest::newRow("zero-width joiner") << "a\u200Db" << "direction";
+        QTest::newRow("word joiner") << "a\u2060b" << "direction";
+        QTest::newRow("zero-width no-break space") << "a\uFEFFb" << "direction";
     }
     void namePromptRefusals()
     {
+        const fixtures::Deadline deadline;
         QFETCH(QString, typed);
         QFETCH(QString, message);
         QVERIFY(QDir().mkdir("sub"));

@@ -5,7 +5,9 @@
 #include "files/savedgame.h"
 #include "game/frmquenchwick.h"
 #include "results/resultsstore.h"
+#include "tests/support/deadline.h"
 #include "tests/support/gamewindow.h"
+#include "tests/support/namefixtures.h"
 #include "tests/support/testbench.h"
 
 #include <QAccessible>
@@ -303,6 +305,44 @@ private slots:
         QCOMPARE(harness.answerer.takeShown().text, "load level" + QString::number(loads + 1) + ".lev?");
         harness.answerer.takeShown();
         QCOMPARE(kept().at(keyOf(oneMoveLevel)).presses, std::optional<qint32>(1));
+    }
+
+    // The window shows file names and level names as the pickers show names: as they are, what
+    // would hide or spoof them made visible, a byte that is no UTF-8 as \x and its two hex
+    // digits, and a name longer than its column with its ends around "…". A level file far
+    // larger than any is no level it reads; one whose name is no UTF-8 plays.
+    void namesShownAsTheyAre()
+    {
+        const fixtures::Deadline deadline;
+        const auto named = [](const QString &name) {
+            auto level = fixtures::level(oneMoveLevel);
+            level.name = name;
+            return level;
+        };
+        fixtures::writeLevel(QStringLiteral("a\\b.lev"), named(QStringLiteral("back\\slash")));
+        fixtures::writeLevel(QStringLiteral("evil.lev"), named(QStringLiteral("evil\u202Eabc")));
+        fixtures::writeLevel(QStringLiteral("zw.lev"), named(QStringLiteral("a\u200Bb\u2060c")));
+        fixtures::writeLevel(QStringLiteral("long.lev"), named("begin" + QString(60 << 10, u'x') + "end"));
+        fixtures::writeSparseNameLevel(QStringLiteral("big.lev"), fixtures::level(oneMoveLevel), 4 << 20);
+        const fixtures::NativeLevelFile latin(fixtures::latinName, named(QStringLiteral("Café")));
+        game::frmquenchwick game;
+        game.show();
+        fixtures::chooseMenuEntry(game, QStringLiteral("Best Results"));
+        auto &window = *game.bestresults.get();
+        QStringList rows;
+        for (int row = 0; row < window.levels.rowCount(); ++row)
+            rows << window.levels.cell(row, 0) + u'|' + window.levels.cell(row, 1) + u'|' + window.levels.cell(row, 2);
+        const QString elided = "begin" + QString(11, u'x') + u'…' + QString(12, u'x') + "end";
+        QCOMPARE(rows, (QStringList{"a\\b.lev|back\\slash|1", "big.lev||cannot be read", "caf\\xE9.lev|Café|1",
+                                    "evil.lev|evil\\u202Eabc|1", "long.lev|" + elided + "|1",
+                                    "zw.lev|a\\u200Bb\\u2060c|1"}));
+        QCOMPARE(harness.answerer.shown().size(), 0);
+
+        window.levels.setCurrentRow(2);
+        QTest::mouseClick(window.Play.widget(), Qt::LeftButton);
+        QVERIFY(!window.isOpen());
+        QCOMPARE(harness.answerer.shown().size(), 0);
+        QCOMPARE(fixtures::boardOf(game), oneMoveLevel);
     }
 };
 

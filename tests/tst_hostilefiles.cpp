@@ -29,7 +29,8 @@ namespace {
 constexpr tk::ColorValue yl2 = 0x00FFFF, bl4 = 0x800000, gl3 = 0x00C000;
 constexpr tk::ColorValue earlierLite = 0x111111, earlierDark = 0x222222, earlierBack = 0x333333;
 
-const QByteArray megabyte(1 << 20, 'x');
+// A line as long as a file can be, nearly: its bound is 64 KiB.
+const QByteArray longLine(60 << 10, 'x');
 constexpr qint64 hundredMegabytes = qint64(100) << 20;
 
 // The 29 lines of the sample level, each without its CR LF.
@@ -143,12 +144,12 @@ private slots:
 
         QTest::newRow("29 lines without a final CR LF")
             << joined(lines, "\r\n", false) << sample << yl2 << bl4 << gl3 << -1 << QString();
-        QTest::newRow("a name of a megabyte") << joined(withLine(lines, 1, megabyte)) << sample << yl2 << bl4 << gl3
-                                              << -1 << QString();
-        QTest::newRow("a caption of a megabyte") << joined(withLine(lines, 5, megabyte)) << a1Neutral << yl2 << bl4
-                                                 << gl3 << 0 << QString::fromLatin1(megabyte);
-        QTest::newRow("a colour line of a megabyte")
-            << joined(withLine(lines, 2, "yl2" + megabyte)) << sample << earlierLite << bl4 << gl3 << -1 << QString();
+        QTest::newRow("a name of 60 KiB") << joined(withLine(lines, 1, longLine)) << sample << yl2 << bl4 << gl3
+                                          << -1 << QString();
+        QTest::newRow("a caption of 60 KiB") << joined(withLine(lines, 5, longLine)) << a1Neutral << yl2 << bl4
+                                             << gl3 << 0 << QString::fromLatin1(longLine);
+        QTest::newRow("a colour line of 60 KiB")
+            << joined(withLine(lines, 2, "yl2" + longLine)) << sample << earlierLite << bl4 << gl3 << -1 << QString();
         QTest::newRow("a NUL byte in the name") << joined(withLine(lines, 1, QByteArray("na\0me", 5))) << sample << yl2
                                                 << bl4 << gl3 << -1 << QString();
         QTest::newRow("a NUL byte in a caption") << joined(withLine(lines, 6, offWithNul)) << a2Neutral << yl2 << bl4
@@ -181,8 +182,8 @@ private slots:
         QTest::newRow("a byte-order mark before a colour line")
             << joined(withLine(lines, 2, "\xEF\xBB\xBF" "yl2")) << sample << earlierLite << bl4 << gl3 << -1
             << QString();
-        QTest::newRow("a megabyte of stray bytes after line 29")
-            << joined(lines) + QByteArray(1 << 20, '\0') + "\xff\r\r\n" << sample << yl2 << bl4 << gl3 << -1
+        QTest::newRow("60 KiB of stray bytes after line 29")
+            << joined(lines) + QByteArray(60 << 10, '\0') + "\xff\r\r\n" << sample << yl2 << bl4 << gl3 << -1
             << QString();
     }
     void oddLevelPlays()
@@ -226,9 +227,8 @@ private slots:
         QTest::newRow("NUL bytes and no line end") << QByteArray(1000, '\0') << "ends after line 1,";
         QTest::newRow("28 lines without a final CR LF") << joined(lines.first(28), "\r\n", false)
                                                         << "ends after line 28,";
-        // Each byte that is no UTF-8 would be written back as three.
-        QTest::newRow("a caption past the limit once written")
-            << joined(withLine(lines, 5, QByteArray(files::maxLineBytes / 2, '\xff'))) << "line 5 is longer than 4 MB";
+        QTest::newRow("a file over 64 KiB") << joined(withLine(lines, 5, QByteArray(64 << 10, 'O')))
+                                            << "it is larger than 64 KiB";
     }
     void brokenLevelChangesNothing()
     {
@@ -249,25 +249,19 @@ private slots:
     }
 
     // A level the game plays can be saved and loaded back whole, however long its lines; a
-    // line too long for that is refused when the level is read.
+    // file too long for that is refused when the level is read.
     void playedLevelLoadsBackWhole_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("plays");
         // The sample level with line 29, e5's caption, replaced.
         const auto withLast = [](const QByteArray &last) { return withLine(levelLines(), 29, last); };
-        const QByteArray limit(files::maxLineBytes, 'x');
-        QTest::newRow("the limit, then LF") << joined(withLast(limit), "\n") << true;
-        QTest::newRow("the limit at the end of the file") << joined(withLast(limit), "\r\n", false) << true;
-        QTest::newRow("one past the limit, then LF") << joined(withLast(limit + 'x'), "\n") << false;
-        QTest::newRow("two past the limit at the end of the file")
-            << joined(withLast(limit + "xx"), "\r\n", false) << false;
+        QTest::newRow("60 KiB, then LF") << joined(withLast(longLine), "\n") << true;
+        QTest::newRow("60 KiB at the end of the file") << joined(withLast(longLine), "\r\n", false) << true;
+        QTest::newRow("64 KiB, then LF") << joined(withLast(QByteArray(64 << 10, 'x')), "\n") << false;
         // Each byte that is no UTF-8 is written back as three.
-        const qsizetype third = files::maxLineBytes / 3;
-        QTest::newRow("no UTF-8, within the limit once written") << joined(withLast(QByteArray(third, '\xff')))
+        QTest::newRow("no UTF-8, within the bound once written") << joined(withLast(QByteArray(20 << 10, '\xff')))
                                                                  << true;
-        QTest::newRow("no UTF-8, past the limit once written") << joined(withLast(QByteArray(third + 1, '\xff')))
-                                                               << false;
     }
     void playedLevelLoadsBackWhole()
     {
@@ -279,7 +273,7 @@ private slots:
         if (!plays) {
             harness.answerer.queue(Answer::Ok);
             QVERIFY(!game.LoadLevel2("long.lev"));
-            checkRefusal("long.lev", "line 29 is longer than 4 MB");
+            checkRefusal("long.lev", "it is larger than 64 KiB");
             return;
         }
         QVERIFY(game.LoadLevel2("long.lev"));
@@ -307,8 +301,8 @@ private slots:
         QTest::newRow("a CR without LF in a caption") << joined(withLine(lines, 6, "OFF\r")) << a2Neutral << yl2;
         QTest::newRow("a colour line that is no code") << joined(withLine(lines, 2, "\xffyl2")) << sample
                                                        << earlierLite;
-        QTest::newRow("a megabyte of stray bytes after line 33")
-            << joined(lines) + QByteArray(1 << 20, '\xff') << sample << yl2;
+        QTest::newRow("60 KiB of stray bytes after line 33")
+            << joined(lines) + QByteArray(60 << 10, '\xff') << sample << yl2;
     }
     void oddSavedGameLoads()
     {
@@ -343,9 +337,9 @@ private slots:
         QTest::newRow("a NUL byte in a number") << joined(withLine(lines, 30, QByteArray("5\0", 2))) << "line 30";
         QTest::newRow("no UTF-8 in a number") << joined(withLine(lines, 31, "\xff" "3")) << "line 31";
         QTest::newRow("a CR without LF after a number") << joined(withLine(lines, 30, "57\r")) << "line 30";
-        QTest::newRow("a megabyte of digits") << joined(withLine(lines, 30, QByteArray(1 << 20, '7'))) << "line 30";
-        QTest::newRow("a line past the limit") << joined(withLine(lines, 5, QByteArray(5 << 20, 'O')))
-                                               << "line 5 is longer than 4 MB";
+        QTest::newRow("60 KiB of digits") << joined(withLine(lines, 30, QByteArray(60 << 10, '7'))) << "line 30";
+        QTest::newRow("a file over 64 KiB") << joined(withLine(lines, 5, QByteArray(5 << 20, 'O')))
+                                            << "it is larger than 64 KiB";
     }
     void brokenSavedGameChangesNothing()
     {
@@ -364,8 +358,9 @@ private slots:
         QVERIFY(Snapshot(game) == before);
     }
 
-    // A file of 100 MB is never read whole: reading stops at the line limit, or once the lines
-    // the game needs are read, and memory grows by far less than the file.
+    // A file of 100 MB is never read whole: a reader stops at the line limit, or once the lines
+    // it needs are read, and the game refuses the file unread, for its size; memory grows by
+    // far less than the file.
     void hugeFileIsNotReadWhole_data()
     {
         QTest::addColumn<bool>("savedGame");
@@ -400,16 +395,12 @@ private slots:
         game.show();
         if (!resetMemoryPeak())
             QSKIP("the peak of resident memory cannot be reset on this system");
-        if (!plays)
-            harness.answerer.queue(Answer::Ok);
+        harness.answerer.queue(Answer::Ok);
         const qint64 resident = memoryStatus("VmRSS");
-        QCOMPARE(savedGame ? game.loadgame(fileName) : game.LoadLevel2(fileName), plays);
+        QVERIFY(!(savedGame ? game.loadgame(fileName) : game.LoadLevel2(fileName)));
         const qint64 grownKb = memoryStatus("VmHWM") - resident;
         QVERIFY2(resident > 0 && grownKb < 32 * 1024, qPrintable(QString::number(grownKb)));
-        if (!plays)
-            checkRefusal(fileName, reason);
-        else
-            QCOMPARE(boardOf(game), sample);
+        checkRefusal(fileName, "it is larger than 64 KiB");
     }
 
     // A pipe or a device named like a level or a saved game, or a link to one, is no file: the

@@ -3,6 +3,7 @@
 // The level-pack checker, run as a pack author runs it: the real program, in a folder of levels.
 #include "files/levelrecord.h"
 #include "tests/support/levelfixtures.h"
+#include "tests/support/namefixtures.h"
 
 #include <QDir>
 #include <QProcess>
@@ -89,6 +90,7 @@ private slots:
             notes += "- level " + QByteArray::number(line) + "\n";
         fixtures::writeBytes(QStringLiteral("notes.txt"), notes);
         fixtures::writeLevel(QStringLiteral("uncoloured.lev"), fixtures::level(oneFromDark, "YL2", "", "bl 4"));
+        fixtures::writeSparseNameLevel(QStringLiteral("big.lev"), fixtures::level(oneFromDark), 4 << 20);
         QVERIFY(QFile::link(QStringLiteral("loop"), QStringLiteral("loop")));
         QVERIFY(QDir().mkdir(QStringLiteral("locked")));
         fixtures::writeLevel(QStringLiteral("locked/one.lev"), fixtures::level(oneFromDark));
@@ -152,6 +154,12 @@ private slots:
                 << QStringList{"locked/one.lev"}
                 << QStringList{"locked/one.lev: The level file \"one.lev\" cannot be opened: Permission denied."} << 1;
         }
+        // Refused unread, as the game and the editor refuse it.
+        QTest::newRow("file over 64 KiB")
+            << QStringList{"big.lev"}
+            << QStringList{"big.lev: The level file \"big.lev\" cannot be played: it is larger than 64 KiB, far larger "
+                           "than any level or saved game."}
+            << 1;
         // Neither is read: a pipe would wait for a writer for ever.
         QTest::newRow("folder and pipe")
             << QStringList{"folder.lev", "pipe.lev"}
@@ -228,8 +236,8 @@ private slots:
     }
 
     // A path is the bytes given: a name that is no UTF-8 is checked. Each line stays one line:
-    // a control character, a separator or a direction control in a path is escaped, a
-    // backslash doubled, a byte that is no UTF-8 shown in hex.
+    // a control character, a separator, a direction control or a zero-width character in a
+    // path is escaped, a backslash doubled, a byte that is no UTF-8 shown in hex.
     void pathsAsGiven_data()
     {
         QTest::addColumn<QByteArray>("name");
@@ -240,6 +248,8 @@ private slots:
         QTest::newRow("line separator") << QByteArray("two\u2028lines.lev") << "two\\u2028lines.lev: Can be won in 1 press";
         QTest::newRow("direction override") << QByteArray("evil\u202Eabc.lev") << "evil\\u202Eabc.lev: Can be won in 1 press";
         QTest::newRow("backslash") << QByteArray("a\\u000A.lev") << "a\\\\u000A.lev: Can be won in 1 press";
+        QTest::newRow("zero-width space") << QByteArray("a\u200Bb.lev") << "a\\u200Bb.lev: Can be won in 1 press";
+        QTest::newRow("byte-order mark") << QByteArray("\uFEFFa.lev") << "\\uFEFFa.lev: Can be won in 1 press";
         QTest::newRow("plain") << QByteArray("plain é.lev") << "plain é.lev: Can be won in 1 press";
     }
     void pathsAsGiven()

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/folderlisting.h"
+#include "files/levelfile.h"
+#include "files/nativename.h"
 #include "files/ordinaryfile.h"
 #include "files/savedgame.h"
+#include "files/visibletext.h"
+#include "tests/support/deadline.h"
 #include "tests/support/levelfixtures.h"
+#include "tests/support/namefixtures.h"
 #include "tests/support/testbench.h"
 
 #include <QBuffer>
@@ -186,6 +191,144 @@ private slots:
         QString error;
         QVERIFY(!files::readSavedGameFile(files::inWorkingFolder("evil\u202Eabc.sav"), &error));
         QVERIFY2(error.startsWith("The saved game \"evil\\u202Eabc.sav\" cannot be loaded: "), qPrintable(error));
+    }
+
+    // The windows show a name as it is, a backslash too; only what would hide or spoof it is
+    // made visible, as the checker's report makes it visible, which doubles a backslash so
+    // that an escape and a name that spells one stay apart.
+    void namesShownVisibly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("plain") << "level1.lev" << "level1.lev" << "level1.lev";
+        QTest::newRow("backslash") << "a\\b.lev" << "a\\b.lev" << "a\\\\b.lev";
+        QTest::newRow("spelt escape") << "a\\u202E.lev" << "a\\u202E.lev" << "a\\\\u202E.lev";
+        QTest::newRow("direction control") << "evil\u202Eabc.lev" << "evil\\u202Eabc.lev" << "evil\\u202Eabc.lev";
+        QTest::newRow("line separator") << "two\u2028lines" << "two\\u2028lines" << "two\\u2028lines";
+        QTest::newRow("tab") << "tab\there" << "tab\\u0009here" << "tab\\u0009here";
+        for (const char16_t zeroWidth : {u'\u200B', u'\u200C', u'\u200D', u'\u2060', u'\uFEFF'}) {
+            const QString code = QString::number(zeroWidth, 16).toUpper();
+            QTest::addRow("zero-width %s", qPrintable(code))
+                << QStringLiteral("a") + QChar(zeroWidth) + QStringLiteral("b.sav") << "a\\u" + code + "b.sav"
+                << "a\\u" + code + "b.sav";
+        }
+        QTest::newRow("accents and signs") << "café €½.lev" << "café €½.lev" << "café €½.lev";
+        QTest::newRow("surrogate pair") << "\U0001F600.lev" << "\U0001F600.lev" << "\U0001F600.lev";
+        QTest::newRow("byte no UTF-8") << files::decodedName(fixtures::latinName) << "caf\\xE9.lev"
+                                       << "caf\\xE9.lev";
+    }
+    void namesShownVisibly()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QFETCH(QString, reported);
+        QCOMPARE(files::shownName(name), shown);
+        QCOMPARE(files::visibleText(name), reported);
+        QCOMPARE(files::visibleBytes(files::encodedName(name)), reported);
+    }
+
+    // A name longer than a window shows keeps its beginning and its end around "…", escapes
+    // and surrogate pairs whole.
+    void longNameElided_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("begins");
+        QTest::addColumn<QString>("ends");
+        const QString zeroWidths(200, u'\u200B');
+        const QString longest = QString(files::longestShownName - 4, u'x') + ".lev";
+        QTest::newRow("longest, whole") << longest << longest << "";
+        QTest::newRow("one more") << "begin" + QString(files::longestShownName - 8, u'x') + ".lev" << "begin"
+                                  << "xx.lev";
+        QTest::newRow("4 MB") << "begin" + QString(4 << 20, u'x') + ".lev" << "begin" << "xx.lev";
+        QTest::newRow("zero-width spaces") << zeroWidths << "\\u200B" << "\\u200B";
+        QTest::newRow("surrogate pairs") << QString(100, u'x') + QString(100, u'x').replace(u'x', "\U0001F600")
+                                         << "xxx" << "\U0001F600";
+    }
+    void longNameElided()
+    {
+        const fixtures::Deadline deadline;
+        QFETCH(QString, name);
+        QFETCH(QString, begins);
+        QFETCH(QString, ends);
+        const QString shown = files::shownName(name);
+        QVERIFY2(shown.size() <= files::longestShownName, qPrintable(QString::number(shown.size())));
+        QVERIFY2(shown.startsWith(begins) && shown.endsWith(ends), qPrintable(shown));
+        if (ends.isEmpty()) {
+            QCOMPARE(shown, name);
+            return;
+        }
+        // The gap stands between whole characters and whole escapes.
+        const QStringList around = shown.split(u'…');
+        QCOMPARE(around.size(), 2);
+        QVERIFY(!around[0].back().isHighSurrogate() && !around[1].front().isLowSurrogate());
+        if (name.startsWith(u'\u200B'))
+            QCOMPARE(QString(around[0] + around[1]).remove(QStringLiteral("\\u200B")), QString());
+    }
+
+    // A file name that is no UTF-8 comes from the listing as a text that names its file
+    // again, and a UTF-8 name as itself.
+    void nativeNamesComeBack_data()
+    {
+        QTest::addColumn<QByteArray>("native");
+        QTest::newRow("Latin-1") << fixtures::latinName;
+        QTest::newRow("lone continuation bytes") << QByteArray("\x80\xbf.lev");
+        QTest::newRow("overlong") << QByteArray("\xc1\x8f.lev");
+        QTest::newRow("encoded surrogate") << QByteArray("\xed\xb3\xa9.lev");
+        QTest::newRow("cut short at the end") << QByteArray("a.lev\xe2\x82");
+        QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xf0\x9f\x98\x80.lev");
+    }
+    void nativeNamesComeBack()
+    {
+        const fixtures::Deadline deadline;
+        QFETCH(QByteArray, native);
+        const QString name = files::decodedName(native);
+        QCOMPARE(files::encodedName(name), native);
+        if (QString::fromUtf8(native).toUtf8() == native)
+            QCOMPARE(name, QString::fromUtf8(native));
+        fixtures::TestBench bench;
+        bench.enterNewFolder();
+        const fixtures::NativeLevelFile file(native, fixtures::level({"O.O.O"}));
+        if (native.endsWith(".lev"))
+            QCOMPARE(files::listWorkingFolder("*.lev"), std::optional(QStringList{name}));
+        QString error;
+        QVERIFY2(files::readLevelFile(files::inWorkingFolder(name), &error), qPrintable(error));
+    }
+
+    // A level file or saved game larger than 64 KiB, far more than any holds, is refused with
+    // a message that says so, however little of it is on the disk, and nothing more of it read.
+    void bigFileRefused_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<qint64>("nameBytes");
+        QTest::addColumn<bool>("reads");
+        // A level body of the sample, with a name line that makes the file this long.
+        const qint64 body = levelBody().size() - QByteArray("fixture").size();
+        QTest::newRow("level of 64 KiB") << "big.lev" << files::maxLevelFileBytes - body << true;
+        QTest::newRow("level one byte more") << "big.lev" << files::maxLevelFileBytes - body + 1 << false;
+        QTest::newRow("level with a name of 4 MB") << "big.lev" << qint64(4 << 20) << false;
+        QTest::newRow("saved game with a name of 4 MB") << "big.sav" << qint64(4 << 20) << false;
+    }
+    void bigFileRefused()
+    {
+        const fixtures::Deadline deadline;
+        QFETCH(QString, fileName);
+        QFETCH(qint64, nameBytes);
+        QFETCH(bool, reads);
+        fixtures::TestBench bench;
+        bench.enterNewFolder();
+        fixtures::writeSparseNameLevel(fileName, fixtures::level({"O.O.O"}), nameBytes);
+        QString error;
+        const bool savedGame = fileName.endsWith(".sav");
+        const bool read = savedGame ? files::readSavedGameFile(fileName, &error).has_value()
+                                    : files::readLevelFile(fileName, &error).has_value();
+        QCOMPARE(read, reads);
+        if (reads)
+            return;
+        QCOMPARE(error, savedGame ? "The saved game \"big.sav\" cannot be loaded: it is larger than 64 KiB, far larger "
+                                    "than any level or saved game."
+                                  : "The level file \"big.lev\" cannot be played: it is larger than 64 KiB, far larger "
+                                    "than any level or saved game.");
     }
 
     // A save never follows a link, not even one put in the file's place while the save runs:

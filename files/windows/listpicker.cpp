@@ -37,9 +37,10 @@ void ListPicker::Form_Load()
     if (const auto names = listWorkingFolder(m_texts.pattern)) {
         m_names = *names;
         // A name made elsewhere may hold characters that would split its line or show it as
-        // another name; the list shows them, and OK still hands over the name itself.
+        // another name, or be longer than the list shows; the list shows it visibly, and OK
+        // still hands over the name itself.
         for (const QString &name : m_names)
-            levels.addItem(visibleText(name));
+            levels.addItem(shownName(name));
     } else {
         tk::MsgBox(QStringLiteral("The files of this folder cannot be listed."));
     }
@@ -53,7 +54,7 @@ void ListPicker::levels_Click()
 {
     const QString entry = selectedEntry();
     if (!entry.isEmpty())
-        setCaption(m_texts.selected + visibleText(entry));
+        setCaption(m_texts.selected + shownName(entry));
 }
 
 void ListPicker::levels_DblClick()
