@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+// QuenchwickThumbnailer INPUT OUTPUT SIZE: the board of the level file INPUT as a PNG of at
+// most SIZE pixels square in OUTPUT, for file managers (the .thumbnailer file's %i %o %s).
+// Exit status 1, and no picture, when INPUT is no level file; 2 when the command is wrong.
+#include "files/decimaltext.h"
+#include "files/levelfile.h"
+#include "thumbnailer/boardpicture.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QImageWriter>
+
+#include <cstdio>
+
+namespace {
+
+constexpr char usage[] = "usage: QuenchwickThumbnailer LEVELFILE PICTURE SIZE\n";
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // No QGuiApplication: a file manager runs this for every level file it shows, with no
+    // display to connect to, and a picture drawn into memory needs none.
+    if (argc != 4) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    const auto size = files::decimalValue(QString::fromUtf8(argv[3]));
+    if (!size || *size < 1) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    QString error;
+    // A link is no level file here: the file manager shows what it leads to by itself.
+    const auto level = files::readLevelFile(files::FilePath::fromNative(argv[1]), &error, files::Links::Refuse);
+    if (!level) {
+        std::fprintf(stderr, "%s\n", error.toUtf8().constData());
+        return 1;
+    }
+    const QString output = QFile::decodeName(argv[2]);
+    QImageWriter writer(output, "png");
+    if (!writer.write(thumbnailer::boardPicture(*level, *size))) {
+        std::fprintf(stderr, "%s\n", writer.errorString().toUtf8().constData());
+        // A picture cut short is no picture.
+        QFile::remove(output);
+        return 1;
+    }
+    return 0;
+}
