@@ -74,20 +74,19 @@ private slots:
     // is the largest file managers ask for.
     void pictureSize_data()
     {
-        QTest::addColumn<int>("asked");
+        QTest::addColumn<QString>("asked");
         QTest::addColumn<int>("side");
         for (const int size : {1, 16, 128, 256, 1024})
-            QTest::addRow("%d", size) << size << size;
-        QTest::newRow("4096") << 4096 << 1024;
-        QTest::newRow("past 32 bits") << -1 << 1024;
+            QTest::addRow("%d", size) << QString::number(size) << size;
+        QTest::newRow("4096") << "4096" << 1024;
+        QTest::newRow("past 32 bits") << "99999999999" << 1024;
     }
     void pictureSize()
     {
-        QFETCH(int, asked);
+        QFETCH(QString, asked);
         QFETCH(int, side);
         fixtures::writeLevel(path("gift.lev"), fixtures::level(oneMoveLevel));
-        const QString size = asked < 0 ? QStringLiteral("99999999999") : QString::number(asked);
-        const Run run = thumbnail({path("gift.lev"), path("gift.png"), size});
+        const Run run = thumbnail({path("gift.lev"), path("gift.png"), asked});
         QVERIFY(run.ended);
         QCOMPARE(run.status, 0);
         QImage picture;

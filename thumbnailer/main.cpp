@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     QString error;
-    // A link is no level file here: the file manager shows what it leads to by itself.
+    // Run unasked for every file shown, it reads that file alone, never what a link leads to.
     const auto level = files::readLevelFile(files::FilePath::fromNative(argv[1]), &error, files::Links::Refuse);
     if (!level) {
         std::fprintf(stderr, "%s\n", error.toUtf8().constData());
