@@ -132,12 +132,13 @@ private slots:
     }
 
     // What is not a level file that can be read as an ordinary file gets no picture and a
-    // failure, at once: a text, an empty file, a huge one, a pipe, a folder, a device, a
-    // link (even to a level), a file that is not there.
+    // failure, at once: a text, even one of enough lines that was never a level, an empty
+    // file, a huge one, a pipe, a folder, a device, a link (even to a level), a file that is
+    // not there.
     void badInput_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char *kind : {"text", "empty", "long line", "sparse gigabyte", "pipe", "folder", "link to a level",
+        for (const char *kind : {"text", "notes of 30 lines", "empty", "long line", "sparse gigabyte", "pipe", "folder", "link to a level",
                                  "link to a device", "missing"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
@@ -148,6 +149,8 @@ private slots:
         const QByteArray native = QFile::encodeName(input);
         if (kind == "text") {
             fixtures::writeBytes(input, "shopping list\nmilk\n");
+        } else if (kind == "notes of 30 lines") {
+            fixtures::writeBytes(input, QByteArray("a line of notes\r\n").repeated(30));
         } else if (kind == "empty") {
             fixtures::writeBytes(input, {});
         } else if (kind == "long line") {

@@ -32,11 +32,13 @@ int main(int argc, char *argv[])
         std::fputs(usage, stderr);
         return 2;
     }
+    const files::FilePath input = files::FilePath::fromNative(argv[1]);
     QString error;
     // Run unasked for every file shown, it reads that file alone, never what a link leads to.
-    const auto level = files::readLevelFile(files::FilePath::fromNative(argv[1]), &error, files::Links::Refuse);
-    if (!level) {
-        std::fprintf(stderr, "%s\n", error.toUtf8().constData());
+    const auto level = files::readLevelFile(input, &error, files::Links::Refuse);
+    if (!level || !files::isLevel(*level)) {
+        const QString said = level ? files::notLevelMessage(input.name) : error;
+        std::fprintf(stderr, "%s\n", said.toUtf8().constData());
         return 1;
     }
     const QString output = QFile::decodeName(argv[2]);
