@@ -312,8 +312,13 @@ void frmtilewright::putBoard(solver::Cells lit)
 
 bool frmtilewright::loadlevel(const QString &file)
 {
+    return openLevelFile(files::inWorkingFolder(file));
+}
+
+bool frmtilewright::openLevelFile(const files::FilePath &path)
+{
     QString error;
-    const auto level = files::readLevelFile(files::inWorkingFolder(file), &error);
+    const auto level = files::readLevelFile(path, &error);
     if (!level) {
         tk::MsgBox(error);
         return false;

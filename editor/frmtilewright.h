@@ -4,6 +4,7 @@
 
 #include "board/words.h"
 #include "editor/module1.h"
+#include "files/ordinaryfile.h"
 #include "game/makeboard/boardorder.h"
 #include "game/toolkit/buttontable.h"
 #include "game/toolkit/commandbutton.h"
@@ -120,6 +121,8 @@ public:
     // Puts the level file `file` on the board and into the colour slots. A file that
     // cannot be read is reported and changes nothing; the result says whether it was read.
     bool loadlevel(const QString &file);
+    // The same for the level file at `path`, wherever it lies: a file given to the program.
+    bool openLevelFile(const files::FilePath &path);
 
 private:
     tk::CommandButton makeCell(int cell);

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "editor/frmtilewright.h"
 #include "editor/starteditor.h"
+#include "files/ordinaryfile.h"
 
 #include <QApplication>
 
@@ -12,5 +13,8 @@ int main(int argc, char *argv[])
     editor::startEditor();
     editor::frmtilewright window;
     window.show();
+    // A level file the player opened from the desktop, opened where it lies.
+    if (argc > 1)
+        window.openLevelFile(files::FilePath::fromNative(argv[1]));
     return QApplication::exec();
 }

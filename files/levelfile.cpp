@@ -20,11 +20,11 @@
 
 namespace files {
 
-std::optional<levelrecord> readLevelFile(const FilePath &path, QString *error)
+std::optional<levelrecord> readLevelFile(const FilePath &path, QString *error, Links links)
 {
     return readFileContent(
         path, {QStringLiteral("The level file"), QStringLiteral("cannot be played"), maxLevelFileBytes},
-        [](QIODevice &in, QString *reason) { return readlevellines(in, reason); }, error);
+        [](QIODevice &in, QString *reason) { return readlevellines(in, reason); }, error, links);
 }
 
 namespace {

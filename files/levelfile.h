@@ -20,7 +20,7 @@ inline constexpr qint64 maxLevelFileBytes = 64 * 1024;
 
 // Reads a whole level file, one of maxLevelFileBytes at most. On failure `error` holds a
 // sentence naming the file.
-std::optional<levelrecord> readLevelFile(const FilePath &path, QString *error);
+std::optional<levelrecord> readLevelFile(const FilePath &path, QString *error, Links links = Links::Follow);
 
 // Writes a new file beside `path` and renames it over `path` only once everything is
 // written, so a failed write leaves any earlier file of that name as it was. A link is

@@ -2,9 +2,13 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/levelrecord.h"
 
+#include "colours/colourcodes.h"
 #include "files/textlines.h"
 
 #include <QIODevice>
+
+#include <algorithm>
+#include <iterator>
 
 namespace files {
 
@@ -47,6 +51,24 @@ std::optional<levelrecord> readlevellines(QIODevice &in, QString *error)
 bool writelevellines(QIODevice &out, const levelrecord &record)
 {
     return forEachLine(record, [&out](const QString &field) { return writeTextLine(out, field); });
+}
+
+bool isLevel(const levelrecord &level)
+{
+    const QString *codes[] = {&level.litestr, &level.darkstr, &level.backstr};
+    const bool anyCode = std::any_of(std::begin(codes), std::end(codes),
+                                     [](const QString *code) { return colours::valueOfCode(*code).has_value(); });
+    const bool allCells = std::all_of(level.captions.cbegin(), level.captions.cend(), [](const QString &caption) {
+        return board::stateOf(caption) != board::CellState::Neutral;
+    });
+    return anyCode || allCells;
+}
+
+QString notLevelMessage(const QString &name)
+{
+    return QStringLiteral("The file \"%1\" is not a level file: none of lines 2 to 4 is a colour code, and not every "
+                          "cell is ON or OFF.")
+        .arg(name);
 }
 
 } // namespace files

@@ -39,4 +39,10 @@ std::optional<levelrecord> readlevellines(LineReader &lines);
 // Writes the 29 values, each exactly as given and ended by CR LF.
 bool writelevellines(QIODevice &out, const levelrecord &record);
 
+// The game plays any 29 lines, but a file whose colour lines hold no colour code and whose
+// cells are not all ON or OFF was never a level: a help file, a licence, a note.
+bool isLevel(const levelrecord &level);
+// Why the file `name` that is no level is none, as a sentence.
+QString notLevelMessage(const QString &name);
+
 } // namespace files

@@ -114,12 +114,13 @@ bool readBounded(QFile &file, qint64 largest, const std::function<bool(QIODevice
 } // namespace
 
 bool readWholeFile(const FilePath &path, const FileKind &kind,
-                   const std::function<bool(QIODevice &, QString *reason)> &read, QString *error)
+                   const std::function<bool(QIODevice &, QString *reason)> &read, QString *error,
+                   Links links)
 {
     const QString &name = path.name;
     QFile file;
     QString reason;
-    if (!openOrdinaryFile(path, file, &reason)) {
+    if (!openOrdinaryFile(path, file, &reason, links)) {
         if (error)
             *error = QStringLiteral("%1 \"%2\" cannot be opened: %3.").arg(kind.noun, name, reason);
         return false;

@@ -66,12 +66,13 @@ struct FileKind {
 // good when it is not; a file larger than the kind's largest is refused. On failure `error`
 // holds a sentence that names the file.
 bool readWholeFile(const FilePath &path, const FileKind &kind,
-                   const std::function<bool(QIODevice &, QString *reason)> &read, QString *error);
+                   const std::function<bool(QIODevice &, QString *reason)> &read, QString *error,
+                   Links links = Links::Follow);
 
 // The same for a reader that gives its content as an optional: the content, or nullopt.
 template <typename Read>
-auto readFileContent(const FilePath &path, const FileKind &kind, Read read, QString *error)
-    -> decltype(read(std::declval<QIODevice &>(), error))
+auto readFileContent(const FilePath &path, const FileKind &kind, Read read, QString *error,
+                     Links links = Links::Follow) -> decltype(read(std::declval<QIODevice &>(), error))
 {
     decltype(read(std::declval<QIODevice &>(), error)) content;
     readWholeFile(
@@ -80,7 +81,7 @@ auto readFileContent(const FilePath &path, const FileKind &kind, Read read, QStr
             content = read(in, reason);
             return content.has_value();
         },
-        error);
+        error, links);
     return content;
 }
 

@@ -4,6 +4,7 @@
 
 #include "board/words.h"
 #include "files/levelrecord.h"
+#include "files/ordinaryfile.h"
 #include "files/windows/frmloadgame.h"
 #include "files/windows/frmloadlevel.h"
 #include "files/windows/gamehost.h"
@@ -125,6 +126,9 @@ public:
     // Starts the level file `level`. A file that is there but cannot be played is
     // reported and changes nothing; the result says whether the level started.
     bool LoadLevel2(const QString &level) override;
+    // Plays the level file at `path`, wherever it lies, as LoadLevel2 plays one of the folder:
+    // a file given to the program. One that cannot be played is reported and changes nothing.
+    bool playLevelFile(const files::FilePath &path);
 
     // Writes the game under savename + ".sav"; a failure is reported and changes nothing.
     bool savegame() override;
@@ -188,6 +192,8 @@ private:
     // after the file's own content is put on the board.
     void beginLoad();
     void endLoad();
+    // A level chosen by its file, or the all-lit board for none, started as Load Level starts it.
+    void playChosen(const files::levelrecord *level, const QString &name);
     void startlevel();
     void startlevel(const std::optional<files::levelrecord> &level);
     // What the Game button does, for the level numbered `level`; false, after a report,

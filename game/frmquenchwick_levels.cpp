@@ -228,11 +228,30 @@ bool frmquenchwick::LoadLevel2(const QString &level)
     std::optional<files::levelrecord> record;
     if (!readLevel(level, Entry::Chosen, record))
         return false;
-    beginLoad();
-    putOnBoard(record ? &*record : nullptr);
-    endLoad();
-    showBoard(level);
+    playChosen(record ? &*record : nullptr, level);
     return true;
+}
+
+bool frmquenchwick::playLevelFile(const files::FilePath &path)
+{
+    // Named by the player, so a file that is not there is said to be missing, not replaced
+    // by the all-lit board.
+    QString error;
+    const auto record = files::readLevelFile(path, &error);
+    if (!record) {
+        tk::MsgBox(error);
+        return false;
+    }
+    playChosen(&*record, path.name);
+    return true;
+}
+
+void frmquenchwick::playChosen(const files::levelrecord *level, const QString &name)
+{
+    beginLoad();
+    putOnBoard(level);
+    endLoad();
+    showBoard(name);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
+#include "files/ordinaryfile.h"
 #include "game/frmquenchwick.h"
 #include "game/startquenchwick.h"
 
@@ -13,5 +14,8 @@ int main(int argc, char *argv[])
 
     game::frmquenchwick window;
     window.show();
+    // A level file the player opened from the desktop, played where it lies.
+    if (argc > 1)
+        window.playLevelFile(files::FilePath::fromNative(argv[1]));
     return QApplication::exec();
 }

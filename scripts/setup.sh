@@ -12,10 +12,11 @@ bench_packages=(libbenchmark-dev)
 package_packages=(dpkg-dev file)
 # For ./run-tests only, which builds and runs everything: the benchmarks; for the package
 # checks, what makes the package and Debian's judges of a package, of its metainfo and of
-# its desktop entries; clang with its fuzzer and sanitizer runtimes, and llvm's symbolizer,
+# its desktop entries, and the desktop's shared MIME database and its reader, which tell a
+# level file's type; clang with its fuzzer and sanitizer runtimes, and llvm's symbolizer,
 # which puts file and line into the sanitizers' reports.
 check_packages=("${bench_packages[@]}" "${package_packages[@]}")
-check_packages+=(lintian appstream desktop-file-utils)
+check_packages+=(lintian appstream desktop-file-utils shared-mime-info libglib2.0-bin)
 check_packages+=(clang-14 libclang-rt-14-dev llvm-14)
 # The developer options of the top CMakeLists.txt that ./run-tests turns on in build/.
 developer_options=(-DQUENCHWICK_BENCHMARKS=ON -DQUENCHWICK_PACKAGE_CHECKS=ON)

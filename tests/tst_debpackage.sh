@@ -4,6 +4,7 @@
 # The Debian package of the build passes Debian's own judges: lintian as Debian's packagers
 # run it, appstreamcli on its metainfo and desktop-file-validate on its desktop entries,
 # with no error or warning. Unpacked, it holds the game in the layout of Debian's games,
+# leaves the MIME database, the desktop entries' cache and the icon cache to their triggers,
 # carries the version of the build, names the Debian packages it needs, and its launcher
 # starts each program in the player's seeded data folder.
 set -eu
@@ -55,6 +56,18 @@ done
 case ", $depends," in
     *", libqt6svg6"*) fail "Depends names Qt's SVG library, which the programs never load: $depends" ;;
 esac
+
+# Debian's own tools add no maintainer script for a MIME type, a desktop entry or an icon:
+# shared-mime-info, desktop-file-utils and hicolor-icon-theme watch their folders with file
+# triggers, which dpkg fires when a package puts files there, so the package only does so.
+dpkg-deb -e "$deb" "$scratch/control"
+for script in preinst postinst prerm postrm triggers; do
+    [ ! -e "$scratch/control/$script" ] || fail "the package has a $script, which the file triggers make needless"
+done
+for watched in usr/share/mime/packages/quenchwick.xml usr/share/applications/org.quenchwick.quenchwick.desktop \
+    usr/share/icons/hicolor/scalable/mimetypes/application-x-quenchwick-level.svg; do
+    [ -f "$root/$watched" ] || fail "the package lacks $watched"
+done
 
 check_installed_tree "$root" /usr games lib/games/quenchwick share/games/quenchwick "$source" "$version"
 for gnu in usr/bin usr/libexec usr/share/quenchwick; do

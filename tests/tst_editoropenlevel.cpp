@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 using editor::frmopenlevel;
@@ -339,6 +340,50 @@ private slots:
         QCOMPARE(harness.answerer.shown().size(), 0);
         QCOMPARE(boardOf(editor), oneFromDark);
         QVERIFY(!editor.frmopenlevel.get() || !editor.frmopenlevel.get()->isOpen());
+    }
+
+    // A level file given to the editor from outside its folder opens as Open opens one of the
+    // folder; a save goes into the folder, not beside the file.
+    void levelFileGivenFromElsewhere()
+    {
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString gift = elsewhere.filePath(QStringLiteral("gift.lev"));
+        fixtures::writeLevel(gift, fixtures::level(oneFromDark, "yl2", "gl3", "bl4"));
+        frmtilewright editor;
+        editor.show();
+        QVERIFY(editor.openLevelFile(gift));
+        QCOMPARE(boardOf(editor), oneFromDark);
+        QCOMPARE(editor.testdark.backColor(), tk::ColorValue(0x00C000));
+        QCOMPARE(editor.verdict.caption(), QStringLiteral("Can be won in 1 press"));
+        const auto saved = saveAndRead(editor, QStringLiteral("gift"));
+        QVERIFY(saved);
+        QCOMPARE(saved->darkstr, QStringLiteral("gl3"));
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{QStringLiteral("gift.lev")});
+    }
+
+    // A file given that cannot be read gets the editor's own message, and the editor is as it
+    // starts without one.
+    void unreadableFileGiven()
+    {
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString given = elsewhere.filePath(QStringLiteral("notes.lev"));
+        fixtures::writeBytes(given, "shopping list\n");
+        frmtilewright editor;
+        editor.show();
+        const QStringList boardBefore = boardOf(editor);
+        const QString verdictBefore = editor.verdict.caption();
+        harness.answerer.queue(tk::Answer::Ok);
+        QVERIFY(!editor.openLevelFile(given));
+        const tk::MessageBoxRequest shown = harness.answerer.takeShown();
+        QCOMPARE(shown.text, QStringLiteral("The level file \"notes.lev\" cannot be played: the file ends after line 1, "
+                                            "and it should have 29 lines."));
+        QCOMPARE(shown.title, QStringLiteral("Quenchwick Editor"));
+        QCOMPARE(boardOf(editor), boardBefore);
+        QCOMPARE(editor.verdict.caption(), verdictBefore);
+        QVERIFY(editor.enabled());
     }
 
     // A file that has become a folder since the list was read is refused, not opened.

@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using tk::Answer;
 using tk::testing::fireTimer;
@@ -345,6 +348,69 @@ private slots:
         QVERIFY(harness.answerer.takeShown().text.contains("short.lev"));
         QCOMPARE(Snapshot(game), before);
         QVERIFY(!game.enabled());
+    }
+
+    // A level file given to the game from outside its folder plays where it lies, as Load Level
+    // plays one of the folder; a game saved afterwards goes into the folder, not beside it.
+    void levelFileGivenFromElsewhere()
+    {
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString gift = elsewhere.filePath(QStringLiteral("gift.lev"));
+        fixtures::writeLevel(gift, fixtures::level(oneMoveLevel, "rl2", "bl4", "gl3"));
+        game::frmquenchwick game;
+        game.show();
+        QVERIFY(game.playLevelFile(gift));
+        QCOMPARE(boardOf(game), oneMoveLevel);
+        QCOMPARE(game.litecolor, tk::ColorValue(0x0000FF));
+        QCOMPARE(game.backcolor, tk::ColorValue(0x00C000));
+        QCOMPARE(game.moves, 1);
+        QCOMPARE(game.seconds, 1);
+        QCOMPARE(game.loads, qint16(1));
+        QVERIFY(game.a1.enabled());
+        QVERIFY(game.tmr.enabled());
+
+        game.savename = QStringLiteral("mine");
+        QVERIFY(game.savegame());
+        QVERIFY(QFile::exists(QStringLiteral("mine.sav")));
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{QStringLiteral("gift.lev")});
+    }
+
+    // A file given that cannot be played is named in the game's own message, and the game is
+    // as it starts without one: no level in play, the clock still.
+    void unplayableFileGivenChangesNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing" << "cannot be opened: No such file or directory";
+        QTest::newRow("short") << "short" << "cannot be played: the file ends after line 2";
+        QTest::newRow("folder") << "folder" << "cannot be opened: it is not an ordinary file";
+        QTest::newRow("pipe") << "pipe" << "cannot be opened: it is not an ordinary file";
+    }
+    void unplayableFileGivenChangesNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString given = elsewhere.filePath(QStringLiteral("gift.lev"));
+        if (kind == "short")
+            fixtures::writeBytes(given, "name\r\nyl2\r\n");
+        else if (kind == "folder")
+            QVERIFY(QDir().mkdir(given));
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(given).constData(), 0600), 0);
+        game::frmquenchwick game;
+        game.show();
+        const Snapshot before(game);
+        harness.answerer.queue(Answer::Ok);
+        QVERIFY(!game.playLevelFile(given));
+        const tk::MessageBoxRequest shown = harness.answerer.takeShown();
+        QVERIFY2(shown.text.startsWith(QStringLiteral("The level file \"gift.lev\" ") + reason), qPrintable(shown.text));
+        QCOMPARE(shown.title, QStringLiteral("quenchwick"));
+        QCOMPARE(Snapshot(game), before);
+        QVERIFY(!game.a1.enabled());
     }
 
     // A saved game copied to a ".lev" name plays as a level: its extra lines are never read.
