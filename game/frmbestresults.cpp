@@ -48,17 +48,13 @@ void frmbestresults::Form_Load()
     if (!files)
         tk::MsgBox(QStringLiteral("The files of this folder cannot be listed."));
     const results::Records records = m_game.bestRecords();
-    for (const results::ResultsRow &row : results::resultsRows(files.value_or(QStringList()), records))
+    const std::vector<results::ResultsRow> rows = results::resultsRows(files.value_or(QStringList()), records);
+    for (const results::ResultsRow &row : rows)
         levels.addRow({row.level, row.name, row.par, row.fewest, row.score, row.fastest,
                        row.atPar ? QStringLiteral("Yes") : QString()});
-    // The level the walk has come to, where there is one, so that Return goes on with it.
-    int current = 0;
-    for (int row = 0; row < levels.rowCount(); ++row) {
-        if (levels.cell(row, 0) == m_game.walkLevel())
-            current = row;
-    }
+    // Where the player left off, so that Return goes on with it.
     if (levels.rowCount() > 0)
-        levels.setCurrentRow(current);
+        levels.setCurrentRow(int(results::openingRow(rows, m_game.levelInPlay())));
     levels.setFocus();
 }
 

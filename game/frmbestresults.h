@@ -8,6 +8,8 @@
 #include "game/toolkit/window.h"
 #include "results/bestrecord.h"
 
+#include <optional>
+
 // What the Best Results window uses of the game's main window, which opens it.
 class ResultsHost {
 public:
@@ -18,8 +20,8 @@ public:
     // Starts the level file `level`, a numbered one as the walk's own; false, after a
     // report, when it cannot be played.
     virtual bool playLevel(const QString &level) = 0;
-    // The file of the numbered level the game has come to.
-    virtual QString walkLevel() const = 0;
+    // The level file whose board is in play; none while none is.
+    virtual std::optional<QString> levelInPlay() const = 0;
 
 protected:
     ~ResultsHost() = default;

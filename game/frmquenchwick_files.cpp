@@ -4,6 +4,7 @@
 #include "game/frmquenchwick.h"
 
 #include "board/words.h"
+#include "engine/counters.h"
 #include "files/ordinaryfile.h"
 #include "files/savedgame.h"
 #include "game/toolkit/messagebox.h"
@@ -53,6 +54,8 @@ bool frmquenchwick::loadgame(const QString &level)
         tmr_Timer();
         continueRecord(*saved);
     }
+    // A saved game carries on the numbered level it was saved in.
+    m_levelfile = engine::levelFileName(loads);
     endLoad();
     showBoard(level);
     return true;

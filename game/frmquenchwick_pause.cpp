@@ -10,6 +10,7 @@ void frmquenchwick::pauseGame()
     if (gamePaused()) {
         coverBoard(false);
         m_clockstand.end(tk::ClockStand::Pause);
+        showUndoEntries();
         return;
     }
     // Cells are enabled exactly while a level is in play.
@@ -17,6 +18,7 @@ void frmquenchwick::pauseGame()
         return;
     m_clockstand.begin(tk::ClockStand::Pause);
     coverBoard(true);
+    showUndoEntries();
 }
 
 void frmquenchwick::endPause()

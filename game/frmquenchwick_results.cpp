@@ -4,42 +4,25 @@
 #include "game/frmquenchwick.h"
 
 #include "engine/counters.h"
-#include "files/decimaltext.h"
 #include "files/levelfile.h"
 #include "files/ordinaryfile.h"
 #include "files/savedgame.h"
 #include "game/toolkit/messagebox.h"
 #include "results/resultsrows.h"
 
-#include <limits>
-
-namespace {
-
-// The level number of a file of the walk, "level" + decimal text + ".lev"; none for any other.
-std::optional<qint16> numberOf(const QString &file)
-{
-    const QString prefix = QStringLiteral("level");
-    const QString suffix = QStringLiteral(".lev");
-    if (!file.startsWith(prefix) || !file.endsWith(suffix))
-        return std::nullopt;
-    const auto number = files::decimalValue(file.mid(prefix.size(), file.size() - prefix.size() - suffix.size()));
-    if (!number || *number < std::numeric_limits<qint16>::min() || *number > std::numeric_limits<qint16>::max())
-        return std::nullopt;
-    return qint16(*number);
-}
-
-} // namespace
-
 bool frmquenchwick::playLevel(const QString &level)
 {
-    if (const auto number = numberOf(level))
+    if (const auto number = results::walkNumber(level))
         return startNumbered(*number);
     return LoadLevel2(level);
 }
 
-QString frmquenchwick::walkLevel() const
+std::optional<QString> frmquenchwick::levelInPlay() const
 {
-    return engine::levelFileName(loads);
+    // Cells are enabled exactly while a level is in play.
+    if (!a1.enabled())
+        return std::nullopt;
+    return m_levelfile;
 }
 
 results::Records frmquenchwick::bestRecords()
