@@ -18,10 +18,11 @@ const QStringList columns{QStringLiteral("Level"),          QStringLiteral("Name
 } // namespace
 
 frmbestresults::frmbestresults(ResultsHost &game)
-    : Window(QStringLiteral("Best Results"), {9000, 4800}, resultsStyle),
-      levels(*this, {120, 120, 8760, 3945}, columns),
-      Play(*this, {6240, 4200, 1215, 435}, QStringLiteral("Play")),
-      Close(*this, {7560, 4200, 1320, 435}, QStringLiteral("Close")),
+    // Wide enough for every column whole, "cannot be won" and the longest header among them.
+    : Window(QStringLiteral("Best Results"), {11400, 4800}, resultsStyle),
+      levels(*this, {120, 120, 11160, 3945}, columns),
+      Play(*this, {8640, 4200, 1215, 435}, QStringLiteral("Play")),
+      Close(*this, {9960, 4200, 1320, 435}, QStringLiteral("Close")),
       m_game(game),
       m_clockHold(game.clockHold())
 {
