@@ -64,6 +64,17 @@ QTableWidget *tableOf(frmbestresults &window)
     return static_cast<QTableWidget *>(window.levels.widget());
 }
 
+// Best Results from the Game menu, once it has the keys.
+frmbestresults &openResults(frmquenchwick &game)
+{
+    game.show();
+    fixtures::chooseMenuEntry(game, QStringLiteral("Best Results"));
+    frmbestresults &window = *game.bestresults.get();
+    if (!QTest::qWaitForWindowActive(window.widget()))
+        QTest::qFail("Best Results did not become active", __FILE__, __LINE__);
+    return window;
+}
+
 } // namespace
 
 class tst_GameResults : public QObject {
@@ -312,10 +323,7 @@ private slots:
         for (const char *file : {"a.lev", "b.lev", "c.lev", "d.lev"})
             fixtures::writeLevel(file, fixtures::level(oneMoveLevel));
         frmquenchwick game;
-        game.show();
-        fixtures::chooseMenuEntry(game, QStringLiteral("Best Results"));
-        frmbestresults &window = *game.bestresults.get();
-        QVERIFY(QTest::qWaitForWindowActive(window.widget()));
+        frmbestresults &window = openResults(game);
         QTableWidget *table = tableOf(window);
         window.levels.setCurrentRow(1);
         QTest::keyClick(table, Qt::Key_End);
@@ -340,10 +348,7 @@ private slots:
                                                {1, -99999, 99999}, reports));
         fixtures::writeLevel(QStringLiteral("won.lev"), fixtures::level(oneMoveLevel));
         frmquenchwick game;
-        game.show();
-        fixtures::chooseMenuEntry(game, QStringLiteral("Best Results"));
-        frmbestresults &window = *game.bestresults.get();
-        QVERIFY(QTest::qWaitForWindowExposed(window.widget()));
+        frmbestresults &window = openResults(game);
         QTableWidget *table = tableOf(window);
         QCOMPARE(table->rowCount(), 22);
         QCOMPARE(window.levels.cell(20, 2), QStringLiteral("cannot be won"));
@@ -378,10 +383,7 @@ private slots:
         for (const QString &name : {QString(file), QStringLiteral("level2.lev"), QStringLiteral("level8.lev")})
             fixtures::writeLevel(name, fixtures::level(oneMoveLevel));
         frmquenchwick game;
-        game.show();
-        fixtures::chooseMenuEntry(game, QStringLiteral("Best Results"));
-        frmbestresults &window = *game.bestresults.get();
-        QVERIFY(QTest::qWaitForWindowActive(window.widget()));
+        frmbestresults &window = openResults(game);
         QTableWidget *table = tableOf(window);
         const auto row = table->findItems(file, Qt::MatchExactly).value(0)->row();
         window.levels.setCurrentRow(row);

@@ -56,6 +56,20 @@ void playRandomBoard(frmquenchwick &game, const QString &presses)
     answer(*game.boardorder.prompt(), presses);
 }
 
+// Opens the prompt as the player does in either program, the game with a level in play.
+solver::BoardOrder &askForBoard(bool inGame, frmquenchwick &game, frmtilewright &editor)
+{
+    if (inGame) {
+        game.show();
+        pressGameButton(game);
+        chooseMenuEntry(game, QStringLiteral("Random Board"));
+        return game.boardorder;
+    }
+    editor.show();
+    editor.Make_Click();
+    return editor.boardorder;
+}
+
 // The ways out of the prompt that change nothing.
 enum class Cancel { Button, Escape, CloseRequest };
 
@@ -233,17 +247,9 @@ private slots:
         QFETCH(QString, typed);
         frmtilewright editor;
         frmquenchwick game;
-        if (inGame) {
-            game.show();
-            pressGameButton(game);
-            chooseMenuEntry(game, QStringLiteral("Random Board"));
-        } else {
-            editor.show();
-            editor.Make_Click();
-        }
+        MakeBoardPrompt &prompt = *askForBoard(inGame, game, editor).prompt();
         const Snapshot played(game);
         const QStringList designed = boardOf(editor);
-        MakeBoardPrompt &prompt = *(inGame ? game.boardorder : editor.boardorder).prompt();
         harness.answerer.queue(tk::Answer::Ok);
         answer(prompt, typed);
         QCOMPARE(harness.answerer.takeShown().text, QStringLiteral("Please enter a number of presses from 1 to 15"));
@@ -266,15 +272,7 @@ private slots:
         QFETCH(bool, inGame);
         frmtilewright editor;
         frmquenchwick game;
-        if (inGame) {
-            game.show();
-            pressGameButton(game);
-            chooseMenuEntry(game, QStringLiteral("Random Board"));
-        } else {
-            editor.show();
-            editor.Make_Click();
-        }
-        solver::BoardOrder &order = inGame ? game.boardorder : editor.boardorder;
+        solver::BoardOrder &order = askForBoard(inGame, game, editor);
         MakeBoardPrompt &prompt = *order.prompt();
         QVERIFY(activate(prompt));
         QTest::keyClicks(QApplication::focusWidget(), "0");
