@@ -234,6 +234,7 @@ private:
     std::optional<qint32> m_presses;
     // The presses of the board in play, for Undo and Redo; every new board starts without.
     tk::UndoHistory<int> m_presshistory;
+    // While Undo or Redo presses a cell: that press takes a step back or again, no new one.
     bool m_pressingagain = false;
     // The level file whose board is in play; none for a random board.
     std::optional<QString> m_levelfile;
