@@ -126,6 +126,31 @@ private slots:
         QCOMPARE(entry(game, "Redo Press")->isEnabled(), canRedo);
     }
 
+    // Undo goes back over the last hundred presses, and no further.
+    void undoKeepsLastHundred()
+    {
+        frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        const QStringList cells{"a1", "b2", "c3", "d4", "e5", "a5", "e1"};
+        for (int press = 0; press < 107; ++press)
+            step(game, cells[press % cells.size()]);
+        QVERIFY(game.a1.enabled());
+        frmquenchwick expected;
+        expected.show();
+        pressGameButton(expected);
+        for (const QString &cell : cells)
+            pressCell(expected, cell);
+        for (int undo = 0; undo < 100; ++undo)
+            step(game, "undo");
+        QCOMPARE(boardOf(game), boardOf(expected));
+        QVERIFY(!entry(game, "Undo Press")->isEnabled());
+        const qint32 moves = game.moves;
+        step(game, "Undo Press");
+        QCOMPARE(game.moves, moves);
+        QCOMPARE(boardOf(game), boardOf(expected));
+    }
+
     // Every new board, and a win, empties the history: nothing is left to take back or again.
     void newBoardEmptiesHistory_data()
     {

@@ -2,10 +2,15 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <optional>
-#include <vector>
 
 namespace tk {
+
+// How many steps Undo goes back at most: the oldest is forgotten once there are more, so
+// that a long session does not hold every step it ever took.
+inline constexpr std::size_t undoSteps = 100;
 
 // A window's Undo and Redo: the steps taken, last first, and those taken back. What a step
 // holds, and how it is taken back or again, is the window's.
@@ -21,6 +26,8 @@ public:
     // A new step: the steps taken back can no longer be taken again.
     void add(Step step)
     {
+        if (m_done.size() == undoSteps)
+            m_done.pop_front();
         m_done.push_back(std::move(step));
         m_undone.clear();
     }
@@ -34,7 +41,7 @@ public:
     std::optional<Step> redo() { return move(m_undone, m_done); }
 
 private:
-    static std::optional<Step> move(std::vector<Step> &from, std::vector<Step> &to)
+    static std::optional<Step> move(std::deque<Step> &from, std::deque<Step> &to)
     {
         if (from.empty())
             return std::nullopt;
@@ -44,8 +51,10 @@ private:
         return step;
     }
 
-    std::vector<Step> m_done;
-    std::vector<Step> m_undone;
+    // Undo and Redo only move steps between the two, so together they never hold more than
+    // undoSteps.
+    std::deque<Step> m_done;
+    std::deque<Step> m_undone;
 };
 
 } // namespace tk
