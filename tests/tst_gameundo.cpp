@@ -169,7 +169,7 @@ private slots:
         frmquenchwick game;
         game.show();
         QVERIFY(game.LoadLevel2(QStringLiteral("corner.lev")));
-        for (const QString &what : {"c3", "e5", "undo"})
+        for (const char *what : {"c3", "e5", "undo"})
             step(game, what);
         QVERIFY(entry(game, "Undo Press")->isEnabled() && entry(game, "Redo Press")->isEnabled());
         if (how == u"Game")
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(!entry(game, "Redo Press")->isEnabled());
         const QStringList board = boardOf(game);
         const qint32 moves = game.moves;
-        for (const QString &what : {"Undo Press", "Redo Press"})
+        for (const char *what : {"Undo Press", "Redo Press"})
             step(game, what);
         QCOMPARE(boardOf(game), board);
         QCOMPARE(game.moves, moves);
