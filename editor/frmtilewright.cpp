@@ -99,6 +99,9 @@ frmtilewright::frmtilewright()
     Open.onClick = [this] { Open_Click(); };
     Make.onClick = [this] { Make_Click(); };
     addShortcut({QKeySequence(Qt::Key_F1)}, [this] { help.press(); });
+    addShortcut({QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { undoChange(); });
+    addShortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                [this] { redoChange(); });
     bindKeys();
 }
 
@@ -143,6 +146,9 @@ void frmtilewright::Form_Load()
     rbg_Click();
     refreshstuff();
     showVerdict();
+    // The board the editor starts with is no change to take back.
+    m_changes.clear();
+    m_kept = design();
 }
 
 void frmtilewright::a1_Click() { toggle(a1); }
@@ -201,6 +207,8 @@ void frmtilewright::refreshstuff()
     testdark.setAccessibleName(spokenSlot(QStringLiteral("dark cells"), darkstr, darkcolor));
     Picture1.setAccessibleName(spokenSlot(QStringLiteral("background"), backstr, backcolor));
     refresh();
+    // Every change of the cells or a slot ends in this repaint, where it becomes a step.
+    keepChange();
 }
 
 void frmtilewright::resetlite_Click()

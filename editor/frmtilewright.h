@@ -13,6 +13,7 @@
 #include "game/toolkit/label.h"
 #include "game/toolkit/picturebox.h"
 #include "game/toolkit/textbox.h"
+#include "game/toolkit/undohistory.h"
 #include "game/toolkit/window.h"
 
 #include <QString>
@@ -123,6 +124,10 @@ public:
     bool loadlevel(const QString &file);
     // The same for the level file at `path`, wherever it lies: a file given to the program.
     bool openLevelFile(const files::FilePath &path);
+    // Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y): back and forth through the changes of the cells
+    // and the colour slots, each a press, a Make, an Open, a reset or a chosen colour.
+    void undoChange();
+    void redoChange();
 
 private:
     tk::CommandButton makeCell(int cell);
@@ -133,6 +138,22 @@ private:
     // A made board on the cells, in the colours of the slots, as a press shows it.
     void putBoard(solver::Cells lit);
 
+    // What Undo and Redo step through: the cells, and each slot's colour and code.
+    struct Design {
+        std::array<QString, board::cellCount> captions;
+        std::array<tk::ColorValue, 3> colours;
+        std::array<QString, 3> codes;
+        friend bool operator==(const Design &, const Design &) = default;
+    };
+    struct Change {
+        Design before;
+        Design after;
+    };
+    Design design() const;
+    void putDesign(const Design &design);
+    // The design as it is now is a step from the one kept last, when it differs.
+    void keepChange();
+
     tk::ColorValue litecolor = 0;
     tk::ColorValue darkcolor = 0;
     tk::ColorValue backcolor = 0;
@@ -141,6 +162,8 @@ private:
     QString backstr;
 
     std::array<tk::CommandButton *, board::cellCount> m_cells;
+    tk::UndoHistory<Change> m_changes;
+    Design m_kept;
 };
 
 } // namespace editor

@@ -23,10 +23,11 @@ const QStringList columns{QStringLiteral("Level"),          QStringLiteral("Name
 } // namespace
 
 frmbestresults::frmbestresults(ResultsHost &game)
-    : Window(QStringLiteral("Best Results"), {9000, 4800}, resultsStyle),
-      levels(*this, {120, 120, 8760, 3945}, columns),
-      Play(*this, {6240, 4200, 1215, 435}, QStringLiteral("Play")),
-      Close(*this, {7560, 4200, 1320, 435}, QStringLiteral("Close")),
+    // Wide enough for every column whole, "cannot be won" and the longest header among them.
+    : Window(QStringLiteral("Best Results"), {11400, 4800}, resultsStyle),
+      levels(*this, {120, 120, 11160, 3945}, columns),
+      Play(*this, {8640, 4200, 1215, 435}, QStringLiteral("Play")),
+      Close(*this, {9960, 4200, 1320, 435}, QStringLiteral("Close")),
       m_game(game),
       m_clockHold(game.clockHold())
 {
@@ -54,15 +55,15 @@ void frmbestresults::Form_Load()
         tk::MsgBox(QStringLiteral("The files of this folder cannot be listed."));
     m_files = listed.value_or(QStringList());
     const results::Records records = m_game.bestRecords();
+    const std::vector<results::ResultsRow> rows = results::resultsRows(m_files, records);
     // A file's name and a level's, made elsewhere, may hold characters that would hide or
     // spoof them, or be longer than a column shows: both are shown as the pickers show names.
-    for (const results::ResultsRow &row : results::resultsRows(m_files, records))
+    for (const results::ResultsRow &row : rows)
         levels.addRow({files::shownName(row.level), files::shownName(row.name), row.par, row.fewest, row.score,
                        row.fastest, row.atPar ? QStringLiteral("Yes") : QString()});
-    // The level the walk has come to, where there is one, so that Return goes on with it.
-    const int current = std::max<int>(0, int(m_files.indexOf(m_game.walkLevel())));
+    // Where the player left off, so that Return goes on with it.
     if (levels.rowCount() > 0)
-        levels.setCurrentRow(current);
+        levels.setCurrentRow(int(results::openingRow(rows, m_game.levelInPlay())));
     levels.setFocus();
 }
 

@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace game {
 
 // What the Best Results window uses of the game's main window, which opens it.
@@ -22,8 +24,8 @@ public:
     // Starts the level file `level`, a numbered one as the walk's own; false, after a
     // report, when it cannot be played.
     virtual bool playLevel(const QString &level) = 0;
-    // The file of the numbered level the game has come to.
-    virtual QString walkLevel() const = 0;
+    // The level file whose board is in play; none while none is.
+    virtual std::optional<QString> levelInPlay() const = 0;
 
 protected:
     ~ResultsHost() = default;

@@ -46,7 +46,9 @@ frmquenchwick::frmquenchwick()
 {
     Toolbar1.addButton(QStringLiteral("Game"),
                        {QStringLiteral("New"), QStringLiteral("Load Level"), QStringLiteral("Save Game"),
-                        QStringLiteral("Load Game"), QStringLiteral("Pause"), QStringLiteral("Random Board"),
+                        QStringLiteral("Load Game"), QStringLiteral(QT_TRANSLATE_NOOP("frmquenchwick", "Undo Press")),
+                        QStringLiteral(QT_TRANSLATE_NOOP("frmquenchwick", "Redo Press")),
+                        QStringLiteral("Pause"), QStringLiteral("Random Board"),
                         QStringLiteral("Best Results"), QString(), QStringLiteral("Exit")});
     Toolbar1.addButton(QStringLiteral("Help"),
                        {QStringLiteral("Contents"), QStringLiteral("About"), QStringLiteral("Hint")});
@@ -114,6 +116,10 @@ void frmquenchwick::Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu)
         hint();
     if (ButtonMenu.text == u"Pause")
         pauseGame();
+    if (ButtonMenu.text == u"Undo Press")
+        undoPress();
+    if (ButtonMenu.text == u"Redo Press")
+        redoPress();
     if (ButtonMenu.text == u"Random Board")
         boardorder.ask();
     if (ButtonMenu.text == u"Best Results")

@@ -20,6 +20,7 @@
 #include "game/toolkit/statusbar.h"
 #include "game/toolkit/timer.h"
 #include "game/toolkit/toolbar.h"
+#include "game/toolkit/undohistory.h"
 #include "game/toolkit/window.h"
 #include "results/resultsstore.h"
 
@@ -141,11 +142,16 @@ public:
     // the walk goes on from there; any other starts as Load Level starts it.
     bool playLevel(const QString &level) override;
     results::Records bestRecords() override;
-    QString walkLevel() const override;
+    std::optional<QString> levelInPlay() const override;
     void openhelp();
     // While a level is in play: focuses and marks one cell of a shortest set of presses
     // that wins the board as it stands, or says that nothing wins it. Changes no counter.
     void hint();
+
+    // While a level is in play and not paused: presses the cell pressed last on this board
+    // again, through its own handler, as the player would; redo presses the cell undone last.
+    void undoPress();
+    void redoPress();
 
     // While a level is in play: stops the clock and covers the board, or, when paused,
     // uncovers it and lets the clock go on from where it stood.
@@ -206,6 +212,10 @@ private:
     // level's board, when its moves lead from it to the saved one, but with no presses.
     void continueRecord(const files::SavedGame &saved);
     void press(int cell);
+    // Presses the cell as Undo or Redo does, a press that is no new step of the player's.
+    void pressAgain(std::optional<int> cell);
+    // Greys Undo Press and Redo Press while they have nothing to do.
+    void showUndoEntries();
     // Names the board after what was put on it, `name`, and takes the focus to it, so that
     // a screen reader tells which level started.
     void showBoard(const QString &name);
@@ -233,6 +243,12 @@ private:
     std::optional<QString> m_recordboard;
     // Cell presses since the level started; none when it was continued from a saved game.
     std::optional<qint32> m_presses;
+    // The presses of the board in play, for Undo and Redo; every new board starts without.
+    tk::UndoHistory<int> m_presshistory;
+    // While Undo or Redo presses a cell: that press takes a step back or again, no new one.
+    bool m_pressingagain = false;
+    // The level file whose board is in play; none for a random board.
+    std::optional<QString> m_levelfile;
 };
 
 } // namespace game

@@ -4,6 +4,8 @@
 #include "game/frmquenchwick.h"
 
 #include "board/words.h"
+#include "engine/counters.h"
+#include "engine/levelfilename.h"
 #include "files/ordinaryfile.h"
 #include "files/savedgame.h"
 #include "game/toolkit/messagebox.h"
@@ -57,6 +59,8 @@ bool frmquenchwick::loadgame(const QString &level)
         tmr_Timer();
         continueRecord(*saved);
     }
+    // A saved game carries on the numbered level it was saved in.
+    m_levelfile = engine::levelFileName(loads);
     endLoad();
     showBoard(level);
     return true;

@@ -16,6 +16,9 @@ void frmquenchwick::bindKeys()
     Toolbar1.setShortcuts(QStringLiteral("Load Level"), {QKeySequence(Qt::CTRL | Qt::Key_L)});
     Toolbar1.setShortcuts(QStringLiteral("Save Game"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
     Toolbar1.setShortcuts(QStringLiteral("Load Game"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    Toolbar1.setShortcuts(QStringLiteral("Undo Press"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    Toolbar1.setShortcuts(QStringLiteral("Redo Press"),
+                          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     // A window's key, so that a P typed into a name prompt stays there.
     Toolbar1.setShortcuts(QStringLiteral("Pause"), {QKeySequence(Qt::Key_P)});
     Toolbar1.setShortcuts(QStringLiteral("Random Board"), {QKeySequence(Qt::CTRL | Qt::Key_R)});

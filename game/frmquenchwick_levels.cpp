@@ -12,6 +12,8 @@
 #include "files/ordinaryfile.h"
 #include "game/toolkit/messagebox.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -92,6 +94,7 @@ void frmquenchwick::startlevel(const std::optional<files::levelrecord> &level)
     enable();
     setCounters(engine::countersAt(engine::Start::Level, counters()));
     putOnBoard(level ? &*level : nullptr);
+    m_levelfile = engine::levelFileName(loads);
     colorize();
     tmr.setInterval(1000);
     tmr.setEnabled(true);
@@ -112,13 +115,22 @@ void frmquenchwick::showBoard(const QString &name)
 void frmquenchwick::win()
 {
     disable();
+    // A random board is no level of the walk, so its win leaves the walk where it was.
+    const bool randomBoard = !m_levelfile;
     const qint16 won = loads;
-    loads = engine::nextLevel(loads);
+    if (!randomBoard)
+        loads = engine::nextLevel(loads);
     tmr.setEnabled(false);
     getscore();
     recordWin();
     tk::MsgBox(engine::winMessage(score));
 
+    if (randomBoard) {
+        if (tk::MsgBox(QCoreApplication::translate("frmquenchwick", "Another random board?"), tk::Buttons::YesNo)
+            == tk::Answer::Yes)
+            boardorder.again();
+        return;
+    }
     const auto levelThere = [](const QString &file) {
         return files::lookUp(files::inWorkingFolder(file)) == files::Found::OrdinaryFile;
     };
@@ -250,6 +262,7 @@ void frmquenchwick::playChosen(const files::levelrecord *level, const QString &n
 {
     beginLoad();
     putOnBoard(level);
+    m_levelfile = name;
     endLoad();
     showBoard(name);
 }

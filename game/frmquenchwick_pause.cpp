@@ -11,6 +11,7 @@ void frmquenchwick::pauseGame()
     if (gamePaused()) {
         coverBoard(false);
         m_playclock.release(PlayClock::Pause);
+        showUndoEntries();
         return;
     }
     // Cells are enabled exactly while a level is in play.
@@ -18,6 +19,7 @@ void frmquenchwick::pauseGame()
         return;
     m_playclock.hold(PlayClock::Pause);
     coverBoard(true);
+    showUndoEntries();
 }
 
 void frmquenchwick::endPause()

@@ -18,19 +18,29 @@ void frmquenchwick::press(int cell)
     }
     if (m_presses)
         m_presses = engine::countOne(*m_presses);
+    // Before the refresh pass, whose win empties the history.
+    if (!m_pressingagain)
+        m_presshistory.add(cell);
+    showUndoEntries();
     colorize();
 }
 
+// Every start puts a new board in play, and a win ends the one in play: either way no
+// press is left to take back.
 void frmquenchwick::enable()
 {
     for (tk::CommandButton *cell : m_cells)
         cell->setEnabled(true);
+    m_presshistory.clear();
+    showUndoEntries();
 }
 
 void frmquenchwick::disable()
 {
     for (tk::CommandButton *cell : m_cells)
         cell->setEnabled(false);
+    m_presshistory.clear();
+    showUndoEntries();
 }
 
 void frmquenchwick::colorize()

@@ -17,6 +17,7 @@ const std::array<QString, 3> firstLevelColours{QStringLiteral("yl1"), QStringLit
 void frmquenchwick::playBoard(solver::Cells lit)
 {
     beginLoad();
+    m_levelfile.reset();
     // Before any level the colours are black on black; the first level's greet a new player
     // on this board alone.
     if (!m_coloursread) {

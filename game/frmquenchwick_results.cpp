@@ -19,9 +19,12 @@ bool frmquenchwick::playLevel(const QString &level)
     return LoadLevel2(level);
 }
 
-QString frmquenchwick::walkLevel() const
+std::optional<QString> frmquenchwick::levelInPlay() const
 {
-    return engine::levelFileName(loads);
+    // Cells are enabled exactly while a level is in play.
+    if (!a1.enabled())
+        return std::nullopt;
+    return m_levelfile;
 }
 
 results::Records frmquenchwick::bestRecords()

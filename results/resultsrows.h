@@ -6,7 +6,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
@@ -32,9 +34,18 @@ struct ResultsRow {
     QString score;
     QString fastest;
     bool atPar = false;
+    // Whether the player has a win on record for it.
+    bool won = false;
 };
 
 // A row for each of the working folder's level files `levels`, in their order.
 std::vector<ResultsRow> resultsRows(const QStringList &levels, const Records &records);
+
+// The level number of a file of the walk, "level" + decimal text + ".lev"; none for any other.
+std::optional<qint16> walkNumber(const QString &file);
+
+// The row to open on: that of the level file in play, `inPlay`, when there is one; else that
+// of the lowest numbered level with no win on record; else the first.
+std::size_t openingRow(const std::vector<ResultsRow> &rows, const std::optional<QString> &inPlay);
 
 } // namespace results

@@ -55,9 +55,10 @@ private slots:
                 texts << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
             return texts;
         };
-        // "Pause", "Random Board", "Best Results" and a separator are additions before "Exit".
-        QCOMPARE(entries(0), (QStringList{"New", "Load Level", "Save Game", "Load Game", "Pause", "Random Board",
-                                          "Best Results", "-", "Exit"}));
+        // "Undo Press", "Redo Press", "Pause", "Random Board", "Best Results" and a separator are
+        // additions before "Exit".
+        QCOMPARE(entries(0), (QStringList{"New", "Load Level", "Save Game", "Load Game", "Undo Press", "Redo Press",
+                                          "Pause", "Random Board", "Best Results", "-", "Exit"}));
         // "Hint" is an addition at the end.
         QCOMPARE(entries(1), (QStringList{"Contents", "About", "Hint"}));
 

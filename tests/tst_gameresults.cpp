@@ -4,6 +4,7 @@
 // them and plays a level from the list.
 #include "files/savedgame.h"
 #include "game/frmquenchwick.h"
+#include "results/resultsrows.h"
 #include "results/resultsstore.h"
 #include "tests/support/deadline.h"
 #include "tests/support/gamewindow.h"
@@ -11,6 +12,9 @@
 #include "tests/support/testbench.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QScrollBar>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -60,6 +64,17 @@ qint32 shownScore(fixtures::TestBench &harness)
 QTableWidget *tableOf(game::frmbestresults &window)
 {
     return static_cast<QTableWidget *>(window.levels.widget());
+}
+
+// Best Results from the Game menu, once it has the keys.
+game::frmbestresults &openResults(game::frmquenchwick &game)
+{
+    game.show();
+    fixtures::chooseMenuEntry(game, QStringLiteral("Best Results"));
+    auto &window = *game.bestresults.get();
+    if (!QTest::qWaitForWindowActive(window.widget()))
+        QTest::qFail("Best Results did not become active", __FILE__, __LINE__);
+    return window;
 }
 
 } // namespace
@@ -249,6 +264,105 @@ private slots:
         QVERIFY(game.enabled());
     }
 
+    // Opened with no level in play, the window opens on the lowest numbered level with no
+    // win on record, so a new launch, Ctrl+H and Return go on where the player left off;
+    // opened during play, on the level file in play.
+    void opensWherePlayerLeftOff_data()
+    {
+        QTest::addColumn<QList<int>>("won");  // the numbered levels with a win on record
+        QTest::addColumn<QString>("playing"); // the file in play when it opens; none for a new launch
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("nothing won") << QList<int>{} << QString() << "level1.lev";
+        QTest::newRow("1 to 7 won") << QList<int>{1, 2, 3, 4, 5, 6, 7} << QString() << "level8.lev";
+        QTest::newRow("a gap") << QList<int>{1, 2, 4} << QString() << "level3.lev";
+        QTest::newRow("all won") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << QString() << "cross.lev";
+        QTest::newRow("playing level 2") << QList<int>{1, 2, 3} << "level2.lev" << "level2.lev";
+        QTest::newRow("playing another file") << QList<int>{1} << "cross.lev" << "cross.lev";
+        QTest::newRow("playing a random board") << QList<int>{1} << "random" << "level2.lev";
+    }
+    void opensWherePlayerLeftOff()
+    {
+        QFETCH(QList<int>, won);
+        QFETCH(QString, playing);
+        QFETCH(QString, opening);
+        // Each level a board of its own, so that each has a record of its own.
+        fixtures::writeLevel(QStringLiteral("cross.lev"), fixtures::level(fixtures::loneCorner));
+        QStringList reports;
+        for (int number = 1; number <= 10; ++number) {
+            auto captions = fixtures::captionsFromRows(fixtures::allDark);
+            captions[std::size_t(number)] = board::lit;
+            const QString file = QStringLiteral("level%1.lev").arg(number);
+            fixtures::writeLevel(file, {file, QStringLiteral("yl1"), QStringLiteral("bl4"), QStringLiteral("wl2"), captions});
+            if (won.contains(number))
+                QVERIFY(results::ResultsStore().record(*results::boardKey(captions), {{}, 2400, 30}, reports));
+        }
+        QCOMPARE(reports, QStringList());
+
+        game::frmquenchwick game;
+        game.show();
+        if (playing == u"random") {
+            fixtures::chooseMenuEntry(game, QStringLiteral("Random Board"));
+            game.boardorder.prompt()->OK_Click();
+        } else if (!playing.isEmpty()) {
+            QVERIFY(game.playLevel(playing));
+        }
+        QVERIFY(QTest::qWaitForWindowActive(game.widget()));
+        QTest::keyClick(game.widget(), Qt::Key_H, Qt::ControlModifier);
+        auto *window = game.bestresults.get();
+        QVERIFY(window && window->isOpen());
+        QCOMPARE(window->levels.cell(window->levels.currentRow(), 0), opening);
+        QTRY_COMPARE(QApplication::activeWindow(), window->widget());
+        QTest::keyClick(tableOf(*window), Qt::Key_Return);
+        QVERIFY(!window->isOpen());
+        QVERIFY(game.a1.enabled());
+        if (const auto number = results::walkNumber(opening))
+            QCOMPARE(game.loads, *number);
+    }
+
+    // Home and End go to the first and the last row.
+    void homeAndEnd()
+    {
+        for (const char *file : {"a.lev", "b.lev", "c.lev", "d.lev"})
+            fixtures::writeLevel(file, fixtures::level(oneMoveLevel));
+        game::frmquenchwick game;
+        auto &window = openResults(game);
+        QTableWidget *table = tableOf(window);
+        window.levels.setCurrentRow(1);
+        QTest::keyClick(table, Qt::Key_End);
+        QCOMPARE(window.levels.currentRow(), 3);
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        QTest::keyClick(table, Qt::Key_Home);
+        QCOMPARE(window.levels.currentRow(), 0);
+        QCOMPARE(table->selectionModel()->selectedRows().value(0).row(), 0);
+        window.Close_Click();
+    }
+
+    // With the shipped levels and one that cannot be won, the table fits its window at its
+    // first size: every column shows whole, with no scroll bar across.
+    void tableFitsShippedLevels()
+    {
+        const QDir shipped(QStringLiteral(QUENCHWICK_DATA_DIR));
+        for (const QString &file : shipped.entryList({QStringLiteral("*.lev")}, QDir::Files))
+            QVERIFY(QFile::copy(shipped.filePath(file), file));
+        fixtures::writeLevel(QStringLiteral("lonely.lev"), fixtures::level(fixtures::loneCorner));
+        QStringList reports;
+        QVERIFY(results::ResultsStore().record(*results::boardKey(fixtures::level(oneMoveLevel).captions),
+                                               {1, -99999, 99999}, reports));
+        fixtures::writeLevel(QStringLiteral("won.lev"), fixtures::level(oneMoveLevel));
+        game::frmquenchwick game;
+        auto &window = openResults(game);
+        QTableWidget *table = tableOf(window);
+        QCOMPARE(table->rowCount(), 22);
+        QCOMPARE(window.levels.cell(20, 2), QStringLiteral("cannot be won"));
+        QCOMPARE(window.levels.cell(21, 6), QStringLiteral("Yes"));
+        const QHeaderView *header = table->horizontalHeader();
+        QVERIFY(header->length() <= table->viewport()->width());
+        for (int column = 0; column < header->count(); ++column)
+            QVERIFY(header->sectionSize(column) >= header->sectionSizeHint(column));
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        window.Close_Click();
+    }
+
     // Playing a numbered level from the window starts it as the Game button does, at its
     // number, so its win offers the next; any other file starts as Load Level starts it.
     void playingContinuesWalk_data()
@@ -271,10 +385,7 @@ private slots:
         for (const QString &name : {QString(file), QStringLiteral("level2.lev"), QStringLiteral("level8.lev")})
             fixtures::writeLevel(name, fixtures::level(oneMoveLevel));
         game::frmquenchwick game;
-        game.show();
-        fixtures::chooseMenuEntry(game, QStringLiteral("Best Results"));
-        game::frmbestresults &window = *game.bestresults.get();
-        QVERIFY(QTest::qWaitForWindowActive(window.widget()));
+        auto &window = openResults(game);
         QTableWidget *table = tableOf(window);
         const auto row = table->findItems(file, Qt::MatchExactly).value(0)->row();
         window.levels.setCurrentRow(row);

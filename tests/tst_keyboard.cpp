@@ -31,6 +31,7 @@
 #include <map>
 #include <optional>
 
+using fixtures::boardOf;
 using fixtures::activate;
 using fixtures::chooseMenuEntry;
 using fixtures::leave;
@@ -232,6 +233,10 @@ private slots:
         QTest::newRow("Load Level, Ctrl+L") << "Load Level" << int(Qt::Key_L) << int(Qt::ControlModifier) << true;
         QTest::newRow("Save Game, Ctrl+S") << "Save Game" << int(Qt::Key_S) << int(Qt::ControlModifier) << true;
         QTest::newRow("Load Game, Ctrl+O") << "Load Game" << int(Qt::Key_O) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Undo Press, Ctrl+Z") << "Undo Press" << int(Qt::Key_Z) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Redo Press, Ctrl+Shift+Z")
+            << "Redo Press" << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier) << true;
+        QTest::newRow("Redo Press, Ctrl+Y") << "Redo Press" << int(Qt::Key_Y) << int(Qt::ControlModifier) << false;
         QTest::newRow("Pause, P") << "Pause" << int(Qt::Key_P) << int(Qt::NoModifier) << true;
         QTest::newRow("Random Board, Ctrl+R") << "Random Board" << int(Qt::Key_R) << int(Qt::ControlModifier) << true;
         QTest::newRow("Exit, Ctrl+Q") << "Exit" << int(Qt::Key_Q) << int(Qt::ControlModifier) << true;
@@ -261,6 +266,18 @@ private slots:
             pressGameButton(game);
             QVERIFY(activate(game));
         }
+        // A press to take back, or one taken back to press again.
+        QStringList expected;
+        if (entry == u"Undo Press" || entry == u"Redo Press") {
+            pressGameButton(game);
+            QVERIFY(activate(game));
+            const QStringList before = boardOf(game);
+            game.c3.press();
+            expected = entry == u"Undo Press" ? before : boardOf(game);
+            if (entry == u"Redo Press")
+                game.undoPress();
+            QVERIFY(boardOf(game) != expected);
+        }
 
         typeKey(game, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         if (entry == u"New") {
@@ -279,6 +296,8 @@ private slots:
             QVERIFY(game.gamePaused());
             typeKey(game, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QVERIFY(!game.gamePaused());
+        } else if (entry == u"Undo Press" || entry == u"Redo Press") {
+            QCOMPARE(boardOf(game), expected);
         } else if (entry == u"Random Board") {
             QVERIFY(game.boardorder.prompt());
             game.boardorder.prompt()->Cancel_Click();

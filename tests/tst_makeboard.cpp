@@ -10,6 +10,7 @@
 #include "tests/support/gamewindow.h"
 #include "tests/support/testbench.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QWindow>
 
@@ -53,6 +54,20 @@ void playRandomBoard(game::frmquenchwick &game, const QString &presses)
 {
     chooseMenuEntry(game, QStringLiteral("Random Board"));
     answer(*game.boardorder.prompt(), presses);
+}
+
+// Opens the prompt as the player does in either program, the game with a level in play.
+makeboard::BoardOrder &askForBoard(bool inGame, game::frmquenchwick &game, frmtilewright &editor)
+{
+    if (inGame) {
+        game.show();
+        pressGameButton(game);
+        chooseMenuEntry(game, QStringLiteral("Random Board"));
+        return game.boardorder;
+    }
+    editor.show();
+    editor.Make_Click();
+    return editor.boardorder;
 }
 
 // The ways out of the prompt that change nothing.
@@ -232,17 +247,9 @@ private slots:
         QFETCH(QString, typed);
         frmtilewright editor;
         game::frmquenchwick game;
-        if (inGame) {
-            game.show();
-            pressGameButton(game);
-            chooseMenuEntry(game, QStringLiteral("Random Board"));
-        } else {
-            editor.show();
-            editor.Make_Click();
-        }
+        MakeBoardPrompt &prompt = *askForBoard(inGame, game, editor).prompt();
         const Snapshot played(game);
         const QStringList designed = boardOf(editor);
-        MakeBoardPrompt &prompt = *(inGame ? game.boardorder : editor.boardorder).prompt();
         harness.answerer.queue(tk::Answer::Ok);
         answer(prompt, typed);
         QCOMPARE(harness.answerer.takeShown().text, QStringLiteral("Please enter a number of presses from 1 to 15"));
@@ -250,6 +257,35 @@ private slots:
         QCOMPARE(boardOf(editor), designed);
         QCOMPARE(Snapshot(game), played);
         prompt.Cancel_Click();
+    }
+
+    // After a refused number the text is selected, so the number typed next replaces it:
+    // "0", refused, then "5" makes a board of 5 presses, in either program.
+    void refusedNumberSelected_data()
+    {
+        QTest::addColumn<bool>("inGame");
+        QTest::newRow("editor") << false;
+        QTest::newRow("game") << true;
+    }
+    void refusedNumberSelected()
+    {
+        QFETCH(bool, inGame);
+        frmtilewright editor;
+        game::frmquenchwick game;
+        makeboard::BoardOrder &order = askForBoard(inGame, game, editor);
+        MakeBoardPrompt &prompt = *order.prompt();
+        QVERIFY(activate(prompt));
+        QTest::keyClicks(QApplication::focusWidget(), "0");
+        QCOMPARE(prompt.number.text(), QStringLiteral("0"));
+        harness.answerer.queue(tk::Answer::Ok);
+        typeKey(prompt, Qt::Key_Return);
+        QCOMPARE(harness.answerer.takeShown().text, QStringLiteral("Please enter a number of presses from 1 to 15"));
+        QVERIFY(activate(prompt));
+        QTest::keyClicks(QApplication::focusWidget(), "5");
+        QCOMPARE(prompt.number.text(), QStringLiteral("5"));
+        typeKey(prompt, Qt::Key_Return);
+        QVERIFY(!order.prompt());
+        QCOMPARE(order.presses(), 5);
     }
 
     // OK plays a new board as Load Level plays a file: the level number stays, the
@@ -366,20 +402,29 @@ private slots:
         QCOMPARE(Snapshot(game), before);
     }
 
-    // A random board is played as any other: a hint marks a press of it, following the
-    // hints wins it in its presses, and the win flow offers the next numbered level. It
-    // has no file, so Best Results records nothing of it.
+    // A random board is played as any other: a hint marks a press of it, and following the
+    // hints wins it in its presses. Its win asks for another random board in place of the
+    // level questions, and leaves the walk where it was, so Game starts the level the player
+    // was on. It has no file, so Best Results records nothing of it.
+    void randomBoardHintsAndWins_data()
+    {
+        QTest::addColumn<bool>("another");
+        QTest::newRow("another") << true;
+        QTest::newRow("no other") << false;
+    }
     void randomBoardHintsAndWins()
     {
+        QFETCH(bool, another);
         writeLevel("level2.lev", level(sample));
+        writeLevel("level3.lev", level(oneMoveLevel));
         game::frmquenchwick game;
         game.show();
         pressGameButton(game);
+        game.loads = 2;
         playRandomBoard(game, "6");
         const auto cells = cellsOf(game);
         harness.answerer.queue(tk::Answer::Ok);
-        harness.answerer.queue(tk::Answer::No);
-        harness.answerer.queue(tk::Answer::No);
+        harness.answerer.queue(another ? tk::Answer::Yes : tk::Answer::No);
         for (int press = 0; press < 6; ++press) {
             QVERIFY(game.a1.enabled());
             chooseMenuEntry(game, QStringLiteral("Hint"));
@@ -388,13 +433,18 @@ private slots:
             (*marked)->press();
         }
         QVERIFY(harness.answerer.takeShown().text.startsWith(QStringLiteral("You win!! Your score was ")));
-        QCOMPARE(harness.answerer.takeShown().text, QStringLiteral("load level2.lev?"));
-        QCOMPARE(harness.answerer.takeShown().text, QStringLiteral("Play again?"));
+        QCOMPARE(harness.answerer.takeShown().text, QStringLiteral("Another random board?"));
+        QVERIFY(harness.answerer.shown().isEmpty());
         QCOMPARE(game.loads, qint16(2));
-        QVERIFY(!game.a1.enabled());
+        QCOMPARE(game.a1.enabled(), another);
+        QCOMPARE(game.tmr.enabled(), another);
+        if (another)
+            QCOMPARE(fewestPresses(captionsOf(game)), 6);
         QStringList reports;
         QVERIFY(results::ResultsStore().read(reports).empty());
         QCOMPARE(reports, QStringList());
+        pressGameButton(game);
+        QCOMPARE(boardOf(game), rowsFromCaptions(level(sample).captions));
     }
 
     // A random board saved and loaded again comes back cell for cell, in its colours.

@@ -18,6 +18,11 @@ void BoardOrder::ask()
     m_prompt.show();
 }
 
+void BoardOrder::again()
+{
+    make(m_presses);
+}
+
 void BoardOrder::make(int presses)
 {
     m_presses = presses;

@@ -20,6 +20,8 @@ public:
 
     // Opens the prompt, or brings the open one to the front.
     void ask();
+    // Another board of the presses accepted last, with no prompt.
+    void again();
 
     // The number the prompt starts at: the one accepted last, 8 the first time.
     int presses() const { return m_presses; }

@@ -49,6 +49,9 @@ void MakeBoardPrompt::OK_Click()
     const std::optional<int> presses = pressesTyped(number.text());
     if (!presses) {
         tk::MsgBox(QStringLiteral("Please enter a number of presses from 1 to %1").arg(solver::hardestPresses));
+        // The refused number is selected, so that the next one typed replaces it.
+        number.setFocus();
+        number.selectAll();
         return;
     }
     tk::handBack(m_owner, *this);

@@ -7,8 +7,27 @@
 
 namespace tk {
 
+namespace {
+
+// Home and End go to the first and the last row, as in a list; Qt's table keeps them to
+// the row, which a table chosen a row at a time has no use for.
+class RowTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override
+    {
+        if (cursorAction == MoveHome || cursorAction == MoveEnd)
+            modifiers |= Qt::ControlModifier;
+        return QTableWidget::moveCursor(cursorAction, modifiers);
+    }
+};
+
+} // namespace
+
 Table::Table(Container &parent, const Rect &twips, const QStringList &columns)
-    : Control(new QTableWidget(0, int(columns.size()), parent.widget()), twips)
+    : Control(new RowTable(0, int(columns.size()), parent.widget()), twips)
 {
     QTableWidget *table = tableWidget();
     table->setHorizontalHeaderLabels(columns);

@@ -83,6 +83,14 @@ void Toolbar::setShortcuts(const QString &entry, const QList<QKeySequence> &keys
     }
 }
 
+void Toolbar::setEntryEnabled(const QString &entry, bool enabled)
+{
+    for (const ToolbarButton &button : m_buttons) {
+        if (QAction *action = button.menuEntry(entry))
+            action->setEnabled(enabled);
+    }
+}
+
 void Toolbar::setMenuKey(const ToolbarButton &button, const QKeySequence &key)
 {
     QToolButton *widget = button.widget();

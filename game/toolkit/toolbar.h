@@ -53,6 +53,8 @@ public:
     // Keys that choose a menu entry as a click on it does, shown beside it in the menu;
     // the first is the one shown.
     void setShortcuts(const QString &entry, const QList<QKeySequence> &keys);
+    // Greys a menu entry, and its keys, while it has nothing to do.
+    void setEntryEnabled(const QString &entry, bool enabled);
     // A key that opens the button's menu, as its arrow does.
     void setMenuKey(const ToolbarButton &button, const QKeySequence &key);
 
