@@ -2,8 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "engine/win.h"
 
+#include "board/levelfilename.h"
 #include "engine/counters.h"
-#include "engine/levelfilename.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ WinEnd afterWin(qint16 won, const std::function<bool(const QString &file)> &leve
                 const std::function<bool(const QString &question)> &ask)
 {
     const qint16 next = nextLevel(won);
-    const QString nextFile = levelFileName(next);
+    const QString nextFile = board::levelFileName(next);
     // At the highest level number no level comes after the one won.
     if (next != won && levelThere(nextFile) && ask(QStringLiteral("load ") + nextFile + QStringLiteral("?")))
         return {next, true};

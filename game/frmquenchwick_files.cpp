@@ -3,9 +3,9 @@
 // Saved games, and the windows that choose and name files.
 #include "game/frmquenchwick.h"
 
+#include "board/levelfilename.h"
 #include "board/words.h"
 #include "engine/counters.h"
-#include "engine/levelfilename.h"
 #include "files/ordinaryfile.h"
 #include "files/savedgame.h"
 #include "game/toolkit/messagebox.h"
@@ -60,7 +60,7 @@ bool frmquenchwick::loadgame(const QString &level)
         continueRecord(*saved);
     }
     // A saved game carries on the numbered level it was saved in.
-    m_levelfile = engine::levelFileName(loads);
+    m_levelfile = board::levelFileName(loads);
     endLoad();
     showBoard(level);
     return true;

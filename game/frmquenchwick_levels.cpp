@@ -3,10 +3,10 @@
 // The life of a level: its start from a file, its colours, and its win.
 #include "game/frmquenchwick.h"
 
+#include "board/levelfilename.h"
 #include "board/words.h"
 #include "colours/colourcodes.h"
 #include "engine/counters.h"
-#include "engine/levelfilename.h"
 #include "engine/win.h"
 #include "files/levelfile.h"
 #include "files/ordinaryfile.h"
@@ -71,7 +71,7 @@ tk::ClockHold frmquenchwick::clockHold()
 void frmquenchwick::startlevel()
 {
     std::optional<files::levelrecord> level;
-    if (readLevel(engine::levelFileName(loads), Entry::Numbered, level))
+    if (readLevel(board::levelFileName(loads), Entry::Numbered, level))
         startlevel(level);
 }
 
@@ -79,7 +79,7 @@ bool frmquenchwick::startNumbered(qint16 level)
 {
     // A level file that cannot be played leaves the game as it was, counters and all.
     std::optional<files::levelrecord> record;
-    if (!readLevel(engine::levelFileName(level), Entry::Numbered, record))
+    if (!readLevel(board::levelFileName(level), Entry::Numbered, record))
         return false;
     loads = level;
     resetCounters(engine::Start::NewGame);
@@ -94,11 +94,11 @@ void frmquenchwick::startlevel(const std::optional<files::levelrecord> &level)
     enable();
     setCounters(engine::countersAt(engine::Start::Level, counters()));
     putOnBoard(level ? &*level : nullptr);
-    m_levelfile = engine::levelFileName(loads);
+    m_levelfile = board::levelFileName(loads);
     colorize();
     tmr.setInterval(1000);
     tmr.setEnabled(true);
-    showBoard(engine::levelFileName(loads));
+    showBoard(board::levelFileName(loads));
 }
 
 void frmquenchwick::showBoard(const QString &name)

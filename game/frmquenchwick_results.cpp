@@ -3,7 +3,7 @@
 // The player's best results: recording wins, and playing a level from the list of them.
 #include "game/frmquenchwick.h"
 
-#include "engine/levelfilename.h"
+#include "board/levelfilename.h"
 #include "files/levelfile.h"
 #include "files/ordinaryfile.h"
 #include "files/savedgame.h"
@@ -14,7 +14,7 @@ namespace game {
 
 bool frmquenchwick::playLevel(const QString &level)
 {
-    if (const auto number = engine::levelNumberOf(level))
+    if (const auto number = board::levelNumberOf(level))
         return startNumbered(*number);
     return LoadLevel2(level);
 }
@@ -46,7 +46,7 @@ void frmquenchwick::recordWin()
 
 void frmquenchwick::continueRecord(const files::SavedGame &saved)
 {
-    const auto level = files::readLevelFile(files::inWorkingFolder(engine::levelFileName(loads)), nullptr);
+    const auto level = files::readLevelFile(files::inWorkingFolder(board::levelFileName(loads)), nullptr);
     m_recordboard = level ? results::continuedBoard(level->captions, saved.level.captions, saved.moves) : std::nullopt;
     m_presses = std::nullopt;
 }

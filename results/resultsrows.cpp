@@ -2,14 +2,13 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "results/resultsrows.h"
 
-#include "files/decimaltext.h"
+#include "board/levelfilename.h"
 #include "files/levelfile.h"
 #include "files/ordinaryfile.h"
 #include "solver/boardbits.h"
 #include "solver/verdict.h"
 
 #include <bit>
-#include <limits>
 
 namespace results {
 
@@ -66,18 +65,6 @@ std::vector<ResultsRow> resultsRows(const QStringList &levels, const Records &re
     return rows;
 }
 
-std::optional<qint16> walkNumber(const QString &file)
-{
-    const QString prefix = QStringLiteral("level");
-    const QString suffix = QStringLiteral(".lev");
-    if (!file.startsWith(prefix) || !file.endsWith(suffix))
-        return std::nullopt;
-    const auto number = files::decimalValue(file.mid(prefix.size(), file.size() - prefix.size() - suffix.size()));
-    if (!number || *number < std::numeric_limits<qint16>::min() || *number > std::numeric_limits<qint16>::max())
-        return std::nullopt;
-    return qint16(*number);
-}
-
 std::size_t openingRow(const std::vector<ResultsRow> &rows, const std::optional<QString> &inPlay)
 {
     std::optional<std::size_t> opening;
@@ -85,7 +72,7 @@ std::size_t openingRow(const std::vector<ResultsRow> &rows, const std::optional<
     for (std::size_t row = 0; row < rows.size(); ++row) {
         if (inPlay && rows[row].level == *inPlay)
             return row;
-        const auto number = walkNumber(rows[row].level);
+        const auto number = board::levelNumberOf(rows[row].level);
         if (number && !rows[row].won && (!lowest || *number < *lowest)) {
             lowest = number;
             opening = row;

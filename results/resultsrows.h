@@ -41,9 +41,6 @@ struct ResultsRow {
 // A row for each of the working folder's level files `levels`, in their order.
 std::vector<ResultsRow> resultsRows(const QStringList &levels, const Records &records);
 
-// The level number of a file of the walk, "level" + decimal text + ".lev"; none for any other.
-std::optional<qint16> walkNumber(const QString &file);
-
 // The row to open on: that of the level file in play, `inPlay`, when there is one; else that
 // of the lowest numbered level with no win on record; else the first.
 std::size_t openingRow(const std::vector<ResultsRow> &rows, const std::optional<QString> &inPlay);

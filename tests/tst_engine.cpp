@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
+#include "board/levelfilename.h"
 #include "board/words.h"
 #include "engine/board.h"
 #include "engine/counters.h"
-#include "engine/levelfilename.h"
 #include "engine/refresh.h"
 #include "engine/win.h"
 #include "tests/support/levelfixtures.h"
@@ -267,8 +267,8 @@ private slots:
     {
         QFETCH(int, level);
         QFETCH(QString, name);
-        QCOMPARE(engine::levelFileName(qint16(level)), name);
-        QCOMPARE(engine::levelNumberOf(name), std::optional<qint16>(qint16(level)));
+        QCOMPARE(board::levelFileName(qint16(level)), name);
+        QCOMPARE(board::levelNumberOf(name), std::optional<qint16>(qint16(level)));
     }
 
     // Only a name built from a level number is that level's file; Best Results plays any
@@ -291,7 +291,7 @@ private slots:
     void otherNamesHaveNoNumber()
     {
         QFETCH(QString, name);
-        QCOMPARE(engine::levelNumberOf(name), std::nullopt);
+        QCOMPARE(board::levelNumberOf(name), std::nullopt);
     }
 };
 

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 // The game's best results: what a win records, and the Best Results window that lists
 // them and plays a level from the list.
+#include "board/levelfilename.h"
 #include "files/savedgame.h"
 #include "game/frmquenchwick.h"
 #include "results/resultsrows.h"
@@ -315,7 +316,7 @@ private slots:
         QTest::keyClick(tableOf(*window), Qt::Key_Return);
         QVERIFY(!window->isOpen());
         QVERIFY(game.a1.enabled());
-        if (const auto number = results::walkNumber(opening))
+        if (const auto number = board::levelNumberOf(opening))
             QCOMPARE(game.loads, *number);
     }
 

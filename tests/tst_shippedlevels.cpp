@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
+#include "board/levelfilename.h"
 #include "engine/counters.h"
-#include "engine/levelfilename.h"
 #include "files/levelfile.h"
 #include "game/frmquenchwick.h"
 #include "solver/boardbits.h"
@@ -33,8 +33,8 @@ const QString solutionsFile = QStringLiteral(QUENCHWICK_SOLUTIONS);
 QStringList numberedLevels()
 {
     QStringList levels;
-    for (qint16 number = 1; QFileInfo(QDir(shippedFolder).filePath(engine::levelFileName(number))).isFile(); ++number)
-        levels << engine::levelFileName(number);
+    for (qint16 number = 1; QFileInfo(QDir(shippedFolder).filePath(board::levelFileName(number))).isFile(); ++number)
+        levels << board::levelFileName(number);
     return levels;
 }
 
@@ -159,7 +159,7 @@ private slots:
         QVERIFY(game.a1.enabled());
 
         harness.answerer.queue(Answer::Ok);
-        if (QFileInfo::exists(engine::levelFileName(engine::nextLevel(game.loads))))
+        if (QFileInfo::exists(board::levelFileName(engine::nextLevel(game.loads))))
             harness.answerer.queue(Answer::No); // the next level's offer
         harness.answerer.queue(Answer::No);     // "Play again?"
         for (int cell = 0, left = std::popcount(solution); cell < board::cellCount; ++cell) {

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "tools/levelmaker/levelmaker.h"
 
-#include "engine/levelfilename.h"
+#include "board/levelfilename.h"
 #include "solver/boardbits.h"
 
 #include <algorithm>
@@ -74,7 +74,7 @@ std::optional<std::vector<MadeLevel>> makeLevels(std::span<const LevelPlan> plan
         candidates.erase(candidates.begin() + std::ptrdiff_t(drawn));
 
         const auto number = qint16(levels.size() + 1);
-        levels.push_back({engine::levelFileName(number),
+        levels.push_back({board::levelFileName(number),
                           {level.name, level.colours.lit, level.colours.dark, level.colours.back,
                            solver::captionsWithLit(board)},
                           *solver::shortestSolution(board)});

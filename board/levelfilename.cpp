@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
-#include "engine/levelfilename.h"
+#include "board/levelfilename.h"
 
-namespace engine {
+namespace board {
 
 namespace {
 
@@ -29,4 +29,4 @@ std::optional<qint16> levelNumberOf(const QString &file)
     return number;
 }
 
-} // namespace engine
+} // namespace board

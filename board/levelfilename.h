@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace engine {
+namespace board {
 
 // A numbered level's file, both ways: the name is "level" + the number in plain decimal
 // (an optional "-", no leading zero) + ".lev".
@@ -17,4 +17,4 @@ QString levelFileName(qint16 level);
 // "level01.lev", "level+1.lev" or "level40000.lev".
 std::optional<qint16> levelNumberOf(const QString &file);
 
-} // namespace engine
+} // namespace board
