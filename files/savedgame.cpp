@@ -4,8 +4,8 @@
 
 #include "board/words.h"
 #include "files/decimaltext.h"
-#include "files/levelfile.h"
 #include "files/ordinaryfile.h"
+#include "files/replacementfile.h"
 #include "files/textlines.h"
 
 #include <limits>

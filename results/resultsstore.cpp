@@ -2,8 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "results/resultsstore.h"
 
-#include "files/levelfile.h"
 #include "files/ordinaryfile.h"
+#include "files/replacementfile.h"
 #include "results/resultsformat.h"
 
 #include <QFileInfo>

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/levelfile.h"
 #include "files/levelrecord.h"
+#include "files/plainname.h"
+#include "files/replacementfile.h"
 #include "files/textlines.h"
 #include "tests/support/levelfixtures.h"
 #include "tests/support/nofiles.h"
