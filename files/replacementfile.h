@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 class QIODevice;
@@ -16,5 +17,10 @@ namespace files {
 // replaces a link. A save over an existing link is refused.
 bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &writeLines,
                   QString *error);
+
+// Removes from `folder` the new files of saves that never ended, a killed game's, once
+// they are older than `age`, so that a save still under way keeps its own. Only names of
+// the writer's own pattern are removed, and only ordinary files of this user.
+void removeLeftReplacements(const QString &folder, std::chrono::seconds age);
 
 } // namespace files
