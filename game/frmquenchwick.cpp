@@ -8,7 +8,6 @@
 #include "game/toolkit/boardcells.h"
 #include "game/toolkit/focusgrid.h"
 #include "game/toolkit/messagebox.h"
-#include "game/toolkit/program.h"
 
 namespace {
 
@@ -67,7 +66,7 @@ frmquenchwick::frmquenchwick()
     nameCells();
 
     // The close box ends the game, and every window it opened goes with it.
-    onClosed = [] { tk::endProgram(); };
+    onClosed = [this] { endGame(); };
     tk::setMessageBoxClock(clockHold());
 }
 
@@ -99,7 +98,7 @@ void frmquenchwick::Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu)
     if (ButtonMenu.text == u"Load Level")
         loadlevel();
     if (ButtonMenu.text == u"Exit")
-        tk::endProgram();
+        endGame();
     if (ButtonMenu.text == u"Save Game" && a1.enabled())
         levelname.show();
     if (ButtonMenu.text == u"Load Game")

@@ -106,7 +106,6 @@ void frmquenchwick::win()
     loads = engine::nextLevel(loads);
     tmr.setEnabled(false);
     getscore();
-    recordWin();
     tk::MsgBox(engine::winMessage(score));
 
     const auto levelThere = [](const QString &file) {
@@ -117,6 +116,9 @@ void frmquenchwick::win()
     };
     const engine::WinEnd end = engine::afterWin(won, levelThere, yes);
     loads = end.loads;
+    // After the questions, so that the score comes first, and nothing the results file
+    // says, nor another game's hold on it, stands between the win and its box.
+    recordWin();
     if (end.starts)
         startlevel();
 }
