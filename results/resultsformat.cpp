@@ -6,6 +6,7 @@
 #include "files/textlines.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QStringList>
 
 #include <algorithm>
