@@ -27,7 +27,8 @@ constexpr unsigned long retryMs = 10;
 QString notOrdinary(const QString &name)
 {
     return QCoreApplication::translate("ResultsLock", "The best results cannot be written in this folder: \"%1\" is "
-                                                      "not an ordinary file. Remove it, and they are written again.")
+                                                      "not an ordinary file. Remove it so that wins can be written "
+                                                      "again.")
         .arg(name);
 }
 

@@ -353,7 +353,7 @@ private slots:
         fixtures::finishWithin(hangLimit, [&] { recorded = store.record(all1, {15, 2000, 40}, reports); });
         QVERIFY(!recorded);
         const QStringList told{"The best results cannot be written in this folder: \"bestresults.lock\" is not an "
-                               "ordinary file. Remove it, and they are written again." + keptForLater};
+                               "ordinary file. Remove it so that wins can be written again." + keptForLater};
         QCOMPARE(reports, told);
         // Best Results shows the win kept, and says once why it is not written.
         reports.clear();
