@@ -53,7 +53,7 @@ ResultsLock::Outcome ResultsLock::take(const QString &name, std::chrono::millise
     const int descriptor =
         ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (descriptor < 0) {
-        if (errno == ELOOP || errno == EISDIR || errno == ENXIO || errno == EWOULDBLOCK)
+        if (errno == ELOOP || errno == EISDIR || errno == ENXIO)
             return fail(Outcome::Unusable, notOrdinary(name));
         return fail(Outcome::Unusable,
                     QCoreApplication::translate("ResultsLock", "The best results cannot be written in this folder: "
