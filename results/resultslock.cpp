@@ -77,7 +77,7 @@ ResultsLock::Outcome ResultsLock::take(const QString &name, std::chrono::millise
                                                                                   "is writing them."));
         QThread::msleep(retryMs);
     }
-    // What an older game left in the file means nothing now; a file grown huge takes no room.
+    // What an older game left in the file means nothing now, and a huge one gives its room back.
     if (status.st_size > 0)
         ::ftruncate(m_descriptor, 0);
     return Outcome::Taken;
