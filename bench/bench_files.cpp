@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
 // Reading a level file and a saved game, and filling the level picker from a folder
-// of 10,000 files; each set against bare Qt doing the same reading or listing.
+// of 10,000 files; each set against bare Qt doing the same reading or listing. Recording
+// a win in a results file of the most records any may hold, against the lock's wait.
 #include "bench/support/benchmain.h"
 #include "bench/support/samplelevel.h"
 #include "files/folderlisting.h"
@@ -10,6 +11,8 @@
 #include "game/frmquenchwick.h"
 #include "game/toolkit/program.h"
 #include "game/toolkit/seams.h"
+#include "results/resultsformat.h"
+#include "results/resultsstore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +51,22 @@ const QString &bigFolder()
             if (!file.open(QIODevice::WriteOnly))
                 return QString();
         }
+        return folder.path();
+    }();
+    return path;
+}
+
+// A results file of as many records as any may hold, boards numbered from 0.
+const QString &fullResultsFolder()
+{
+    static const QTemporaryDir folder;
+    static const QString path = [] {
+        results::Records records;
+        for (int board = 0; board < results::mostResults; ++board)
+            records[QString::number(board, 2).rightJustified(board::cellCount, u'0')] = {9, 1000, 60};
+        QFile file(folder.filePath(results::resultsFileName));
+        if (!file.open(QIODevice::WriteOnly) || !results::writeResults(file, records))
+            return QString();
         return folder.path();
     }();
     return path;
@@ -169,6 +188,25 @@ void bareListFill(benchmark::State &state)
     }
 }
 BENCHMARK(bareListFill)->Unit(benchmark::kMillisecond);
+
+// A win of a board already recorded, so the file keeps its size: the lock, reading the
+// records, merging the win, writing, syncing and renaming the file. Well under the two
+// seconds another game waits for the lock.
+void recordWinInFullestResults(benchmark::State &state)
+{
+    if (!enter(state, fullResultsFolder()))
+        return;
+    results::ResultsStore store;
+    QStringList reports;
+    const QString board = QString::number(7, 2).rightJustified(board::cellCount, u'0');
+    for (auto _ : state) {
+        if (!store.record(board, {10, 900, 70}, reports)) {
+            state.SkipWithError("the win could not be recorded");
+            return;
+        }
+    }
+}
+BENCHMARK(recordWinInFullestResults)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,10 +7,7 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
-
-class QIODevice;
 
 namespace files {
 
@@ -22,17 +19,6 @@ inline constexpr qint64 maxLevelFileBytes = 64 * 1024;
 // sentence naming the file.
 std::optional<levelrecord> readLevelFile(const FilePath &path, QString *error, Links links = Links::Follow);
 
-// Writes a new file beside `path` and renames it over `path` only once everything is
-// written, so a failed write leaves any earlier file of that name as it was. A link is
-// never written through, even one put in the file's place during the save: a rename
-// replaces a link. A save over an existing link is refused.
-bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &writeLines,
-                  QString *error);
-
 bool writeLevelFile(const QString &path, const levelrecord &record, QString *error);
-
-// Typed names stand for a file in the working directory that the pickers list, and
-// nothing else. Returns why `name` cannot, or an empty text when it can.
-QString plainNameProblem(const QString &name);
 
 } // namespace files

@@ -6,6 +6,7 @@
 #include "files/decimaltext.h"
 #include "files/levelfile.h"
 #include "files/ordinaryfile.h"
+#include "files/replacementfile.h"
 #include "files/textlines.h"
 
 #include <limits>

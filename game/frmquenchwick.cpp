@@ -8,7 +8,6 @@
 #include "game/help/helpcontents.h"
 #include "game/toolkit/focusgrid.h"
 #include "game/toolkit/messagebox.h"
-#include "game/toolkit/program.h"
 
 namespace game {
 
@@ -71,7 +70,7 @@ frmquenchwick::frmquenchwick()
     nameCells();
 
     // The close box ends the game, and every window it opened goes with it.
-    onClosed = [] { tk::endProgram(); };
+    onClosed = [this] { endGame(); };
     tk::setMessageBoxClock(clockHold());
 }
 
@@ -103,7 +102,7 @@ void frmquenchwick::Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu)
     if (ButtonMenu.text == u"Load Level")
         loadlevel();
     if (ButtonMenu.text == u"Exit")
-        tk::endProgram();
+        endGame();
     if (ButtonMenu.text == u"Save Game" && a1.enabled())
         levelname.show();
     if (ButtonMenu.text == u"Load Game")

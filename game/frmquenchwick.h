@@ -207,6 +207,8 @@ private:
     bool startNumbered(qint16 level);
     // Keeps the win of the board in play among the player's best results.
     void recordWin();
+    // Ends the program, once the wins the results file could not take yet had a last try.
+    void endGame();
     void showReports(const QStringList &reports);
     // A saved game of the walk continues the numbered level `loads`: its win counts for that
     // level's board, when its moves lead from it to the saved one, but with no presses.

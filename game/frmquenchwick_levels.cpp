@@ -122,7 +122,6 @@ void frmquenchwick::win()
         loads = engine::nextLevel(loads);
     tmr.setEnabled(false);
     getscore();
-    recordWin();
     tk::MsgBox(engine::winMessage(score));
 
     if (randomBoard) {
@@ -139,6 +138,9 @@ void frmquenchwick::win()
     };
     const engine::WinEnd end = engine::afterWin(won, levelThere, yes);
     loads = end.loads;
+    // After the questions, so that the score comes first, and nothing the results file
+    // says, nor another game's hold on it, stands between the win and its box.
+    recordWin();
     if (end.starts)
         startlevel();
 }

@@ -8,6 +8,7 @@
 #include "files/ordinaryfile.h"
 #include "files/savedgame.h"
 #include "game/toolkit/messagebox.h"
+#include "game/toolkit/program.h"
 #include "results/resultsrows.h"
 
 namespace game {
@@ -42,6 +43,14 @@ void frmquenchwick::recordWin()
     QStringList reports;
     m_results.record(*m_recordboard, {m_presses, score, seconds}, reports);
     showReports(reports);
+}
+
+void frmquenchwick::endGame()
+{
+    QStringList reports;
+    m_results.finish(reports);
+    showReports(reports);
+    tk::endProgram();
 }
 
 void frmquenchwick::continueRecord(const files::SavedGame &saved)

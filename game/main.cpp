@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/ordinaryfile.h"
+#include "files/replacementfile.h"
 #include "game/frmquenchwick.h"
 #include "game/startquenchwick.h"
 
@@ -11,6 +12,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenchwick"));
     game::startQuenchwick();
+    // What a save killed on its way left behind; an hour leaves another game's save alone.
+    files::removeLeftReplacements(QStringLiteral("."), std::chrono::hours(1));
 
     game::frmquenchwick window;
     window.show();

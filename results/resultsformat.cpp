@@ -5,6 +5,8 @@
 #include "files/decimaltext.h"
 #include "files/textlines.h"
 
+#include <QCoreApplication>
+#include <QIODevice>
 #include <QStringList>
 
 #include <algorithm>
@@ -68,6 +70,11 @@ std::optional<Records> readResults(QIODevice &in, QString *reason)
             *reason = why;
         return std::nullopt;
     };
+    // Told before anything is read, so that no time or memory goes into a file past the bound.
+    if (!in.isSequential() && in.size() > mostResultsBytes)
+        return fail(QCoreApplication::translate("resultsformat", "the file is larger than %1 MB, "
+                                                                 "more than any results file holds")
+                        .arg(mostResultsBytes >> 20));
     QString line;
     if (files::readTextLine(in, line) != files::LineRead::Ok || line != resultsHeader)
         return fail(QStringLiteral("line 1 is not \"%1\"").arg(resultsHeader));
@@ -83,8 +90,15 @@ std::optional<Records> readResults(QIODevice &in, QString *reason)
             break;
         }
         const auto record = recordLine(line);
+        // An editor may end the last line with one more line break.
+        if (line.isEmpty() && files::readTextLine(in, line) == files::LineRead::End)
+            return records;
         if (!record)
             return fail(QStringLiteral("line %1 is no record of a board").arg(lineNumber));
+        if (lineNumber - 1 > mostResults)
+            return fail(QCoreApplication::translate("resultsformat", "the file holds more than %1 records, "
+                                                                     "more than any results file holds")
+                            .arg(mostResults));
         addWin(records, record->first, record->second);
     }
 }

@@ -2,12 +2,12 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "results/resultsstore.h"
 
-#include "files/levelfile.h"
 #include "files/ordinaryfile.h"
+#include "files/replacementfile.h"
 #include "results/resultsformat.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QLockFile>
 
 namespace results {
 
@@ -15,8 +15,8 @@ namespace {
 
 // Enough for a folder whose results were damaged again and again; past it nothing is kept.
 constexpr int mostFiles = 100;
-// Another game holds the lock only while it writes a few lines.
-constexpr int lockWaitMs = 5000;
+// Another game holds the lock only while it writes a file of bounded size, far quicker.
+constexpr std::chrono::milliseconds lockWait{2000};
 
 QString fileName(int number)
 {
@@ -42,6 +42,12 @@ std::optional<Records> readFile(const QString &path, QString *error)
         path, kind, [](QIODevice &in, QString *reason) { return readResults(in, reason); }, error);
 }
 
+QString keptForLater()
+{
+    return QCoreApplication::translate("ResultsStore", "The wins not written yet are kept and written at the next "
+                                                       "chance.");
+}
+
 bool writeFile(const QString &path, const Records &records, QString *error)
 {
     return files::saveTextFile(path, [&records](QIODevice &out) { return writeResults(out, records); }, error);
@@ -52,39 +58,76 @@ bool writeFile(const QString &path, const Records &records, QString *error)
 Records ResultsStore::read(QStringList &reports)
 {
     // Files are replaced whole by a rename, so the records can be read without the lock;
-    // only beginning a file needs it.
-    QLockFile lock(files::inWorkingFolder(resultsLockName));
-    auto found = current(reports, takeLock(lock, reports));
-    return found ? std::move(found->records) : Records{};
+    // only beginning a file, or writing the wins not written yet, needs it.
+    ResultsLock lock;
+    QString why;
+    const ResultsLock::Outcome locked = lock.take(resultsLockName, lockWait, &why);
+    if (!m_unwritten.empty())
+        writeUnwritten(locked, why, reports, keptForLater());
+    else if (locked == ResultsLock::Outcome::Unusable)
+        reports << why;
+    auto found = current(reports, locked == ResultsLock::Outcome::Taken);
+    Records records = found ? std::move(found->records) : Records{};
+    for (const auto &[board, won] : m_unwritten)
+        addWin(records, board, won);
+    return records;
 }
 
 bool ResultsStore::record(const QString &board, const BestRecord &won, QStringList &reports)
 {
-    QLockFile lock(files::inWorkingFolder(resultsLockName));
-    if (!takeLock(lock, reports))
-        return false;
-    auto found = current(reports, true);
-    if (!found)
-        return false;
-    addWin(found->records, board, won);
-    QString error;
-    if (writeFile(found->path, found->records, &error))
+    addWin(m_unwritten, board, won);
+    ResultsLock lock;
+    QString why;
+    const ResultsLock::Outcome locked = lock.take(resultsLockName, lockWait, &why);
+    return writeUnwritten(locked, why, reports, keptForLater());
+}
+
+void ResultsStore::finish(QStringList &reports)
+{
+    if (m_unwritten.empty())
+        return;
+    ResultsLock lock;
+    QString why;
+    const ResultsLock::Outcome locked = lock.take(resultsLockName, lockWait, &why);
+    writeUnwritten(locked, why, reports, QCoreApplication::translate("ResultsStore", "The wins not written yet are lost."));
+    m_unwritten.clear();
+}
+
+bool ResultsStore::writeUnwritten(ResultsLock::Outcome locked, const QString &why, QStringList &reports,
+                                  const QString &fate)
+{
+    const qsizetype before = reports.size();
+    if (locked != ResultsLock::Outcome::Taken)
+        reports << why;
+    else if (writeLocked(reports))
         return true;
-    reports << error;
+    if (reports.size() == before)
+        reports << QCoreApplication::translate("ResultsStore", "No file in this folder can take the best results.");
+    reports.last() += u' ' + fate;
     return false;
 }
 
-bool ResultsStore::takeLock(QLockFile &lock, QStringList &reports)
+bool ResultsStore::writeLocked(QStringList &reports)
 {
-    if (lock.tryLock(lockWaitMs))
-        return true;
-    if (!m_lockReported)
-        reports << QStringLiteral("The best results cannot be kept in this folder now: \"%1\" cannot be made (%2).")
-                       .arg(resultsLockName, lock.error() == QLockFile::LockFailedError
-                                                 ? QStringLiteral("another game holds it")
-                                                 : QStringLiteral("the folder refuses it"));
-    m_lockReported = true;
-    return false;
+    auto found = current(reports, true);
+    if (!found)
+        return false;
+    for (const auto &[board, won] : m_unwritten)
+        addWin(found->records, board, won);
+    if (found->records.size() > std::size_t(mostResults)) {
+        reports << QCoreApplication::translate("ResultsStore", "The best results file \"%1\" holds as many records "
+                                                               "as it can, %2, and takes no new board.")
+                       .arg(QFileInfo(found->path).fileName())
+                       .arg(mostResults);
+        return false;
+    }
+    QString error;
+    if (!writeFile(found->path, found->records, &error)) {
+        reports << error;
+        return false;
+    }
+    m_unwritten.clear();
+    return true;
 }
 
 std::optional<ResultsStore::Current> ResultsStore::current(QStringList &reports, bool mayBegin)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "results/bestrecord.h"
+#include "results/resultslock.h"
 
 #include <QSet>
 #include <QString>
@@ -10,14 +11,12 @@
 
 #include <optional>
 
-class QLockFile;
-
 namespace results {
 
 // The first results file of a folder; a damaged one is kept as it is, and the records
 // go on in "bestresults-2.txt", then "bestresults-3.txt" and so on.
 inline const QString resultsFileName = QStringLiteral("bestresults.txt");
-// Held while a game reads or writes the records, so that two games in one folder each
+// Locked while a game reads or writes the records, so that two games in one folder each
 // add to what the other wrote.
 inline const QString resultsLockName = QStringLiteral("bestresults.lock");
 
@@ -26,11 +25,16 @@ inline const QString resultsLockName = QStringLiteral("bestresults.lock");
 // after it is begun, and from then on that one holds the records.
 class ResultsStore {
 public:
-    // The records kept; what could not be read is added to `reports`, one sentence each.
+    // The records kept, with the wins not written yet, which this first tries to write;
+    // what could not be read or written is added to `reports`, one sentence each.
     Records read(QStringList &reports);
     // Adds a win to the records, merged with whatever another game wrote meanwhile. The
-    // file is replaced whole or not at all; a failure is added to `reports`.
+    // file is replaced whole or not at all; a win that cannot be written now is kept, to
+    // be written at the next chance, and the failure is added to `reports`.
     bool record(const QString &board, const BestRecord &won, QStringList &reports);
+    // At the end of the game, the last chance for the wins not written yet; those it
+    // cannot write are lost, and `reports` says so.
+    void finish(QStringList &reports);
 
 private:
     struct Current {
@@ -40,12 +44,16 @@ private:
     // The file the records are in now, with what it holds. Only under the lock may the file
     // after a damaged one be begun.
     std::optional<Current> current(QStringList &reports, bool mayBegin);
-    // Waits a little for another game to finish; a failure is reported once a run.
-    bool takeLock(QLockFile &lock, QStringList &reports);
+    // Writes the wins not written yet when the lock is `locked`, else reports `why`; a
+    // failure is said, and `fate` completes the report with what becomes of the wins.
+    bool writeUnwritten(ResultsLock::Outcome locked, const QString &why, QStringList &reports, const QString &fate);
+    // The same under the lock; false, after a report, when they stay unwritten.
+    bool writeLocked(QStringList &reports);
 
     // Damaged files reported in this run, in case the file after one could not be begun.
     QSet<QString> m_reported;
-    bool m_lockReported = false;
+    // Wins not in the file yet, by board.
+    Records m_unwritten;
 };
 
 } // namespace results

@@ -5,8 +5,11 @@
 #include "results/resultsformat.h"
 #include "results/resultsrows.h"
 #include "results/resultsstore.h"
+#include "tests/support/fulldevice.h"
+#include "tests/support/heldresultslock.h"
 #include "tests/support/levelfixtures.h"
 #include "tests/support/testbench.h"
+#include "tests/support/timelimit.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -15,6 +18,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+
+#include <sys/stat.h>
+
 using results::BestRecord;
 using results::Records;
 
@@ -22,6 +29,20 @@ Q_DECLARE_METATYPE(BestRecord)
 Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
+
+QString boardNumbered(int number)
+{
+    return QString::number(number, 2).rightJustified(board::cellCount, u'0');
+}
+
+// `count` records of different boards.
+QByteArray manyRecords(int count)
+{
+    QByteArray lines;
+    for (int number = 0; number < count; ++number)
+        lines += boardNumbered(number).toLatin1() + " 1 2 3\r\n";
+    return lines;
+}
 
 QString keyOf(const QStringList &rows)
 {
@@ -38,6 +59,12 @@ Records readBack(const QByteArray &bytes, QString *reason)
 
 const QString all1(board::cellCount, u'1');
 const QString all0(board::cellCount, u'0');
+
+// Far more than a write of the results takes, and than the wait for another game's.
+constexpr std::chrono::seconds hangLimit{30};
+
+const QString keptForLater = QStringLiteral(" The wins not written yet are kept and written at the next chance.");
+const QString busy = QStringLiteral("The best results cannot be written now: another game in this folder is writing them.");
 
 } // namespace
 
@@ -114,7 +141,14 @@ private slots:
         QTest::newRow("leading zero") << header + key + " 01 2 3\r\n" << "line 2 is no record of a board";
         QTest::newRow("presses below zero") << header + key + " -1 2 3\r\n" << "line 2 is no record of a board";
         QTest::newRow("seconds past the limit") << header + key + " 1 2 1073741824\r\n" << "line 2 is no record of a board";
-        QTest::newRow("blank line") << header + key + " 1 2 3\r\n\r\n" << "line 3 is no record of a board";
+        QTest::newRow("blank line") << header + key + " 1 2 3\r\n\r\n" + key + " 1 2 3\r\n" << "line 3 is no record of a board";
+        QTest::newRow("two empty lines at the end") << header + key + " 1 2 3\r\n\r\n\r\n" << "line 3 is no record of a board";
+        QTest::newRow("more records than any file holds")
+            << header + manyRecords(results::mostResults + 1)
+            << "the file holds more than 100000 records, more than any results file holds";
+        QTest::newRow("larger than any file")
+            << header + QByteArray(results::mostResultsBytes, ' ')
+            << "the file is larger than 8 MB, more than any results file holds";
     }
     void damageIsNamed()
     {
@@ -123,6 +157,32 @@ private slots:
         QString why;
         QCOMPARE(readBack(bytes, &why), (Records{{QStringLiteral("unreadable"), {}}}));
         QCOMPARE(why, reason);
+    }
+
+    // One more line break after the last record is no damage, however the lines end; and a
+    // file of as many records as any may hold is read whole.
+    void emptyLineEndsFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("count");
+        const QByteArray header = "Quenchwick best results 1\r\n";
+        const QByteArray record = all1.toLatin1() + " 1 2 3";
+        QTest::newRow("CR LF") << header + record + "\r\n\r\n" << 1;
+        QTest::newRow("LF") << header + record + "\n\n" << 1;
+        QTest::newRow("no record") << header + "\r\n" << 0;
+        QTest::newRow("the most records") << header + manyRecords(results::mostResults) << results::mostResults;
+    }
+    void emptyLineEndsFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, count);
+        QBuffer in;
+        in.setData(bytes);
+        in.open(QIODevice::ReadOnly);
+        QString why;
+        const auto records = results::readResults(in, &why);
+        QVERIFY2(records, qPrintable(why));
+        QCOMPARE(records->size(), std::size_t(count));
     }
 
     // Par is the fewest presses that win a board; a board that no presses win has none.
@@ -202,6 +262,8 @@ private slots:
         QTest::newRow("damaged") << "bytes" << "The best results file \"bestresults.txt\" is damaged: line 2 is no record of a board.";
         QTest::newRow("link") << "link" << "The best results file \"bestresults.txt\" cannot be used: it is a link to another file.";
         QTest::newRow("folder") << "folder" << "The best results file \"bestresults.txt\" cannot be opened: it is not an ordinary file.";
+        QTest::newRow("sparse and huge") << "huge" << "The best results file \"bestresults.txt\" is damaged: the file is larger than 8 MB, more than any results file holds.";
+        QTest::newRow("too many records") << "many" << "The best results file \"bestresults.txt\" is damaged: the file holds more than 100000 records, more than any results file holds.";
     }
     void damagedFileIsKept()
     {
@@ -219,6 +281,14 @@ private slots:
         }
         if (kind == u"folder")
             QVERIFY(QDir().mkdir(name));
+        QByteArray over = "Quenchwick best results 1\r\n";
+        if (kind == u"many")
+            over += manyRecords(results::mostResults + 1);
+        if (kind == u"huge" || kind == u"many")
+            fixtures::writeBytes(name, over);
+        // A gigabyte that takes no room on the disk.
+        if (kind == u"huge")
+            QVERIFY(QFile::resize(name, qint64(1) << 30));
 
         QStringList reports;
         results::ResultsStore store;
@@ -239,6 +309,179 @@ private slots:
         }
         if (kind == u"folder")
             QVERIFY(QFileInfo(name).isDir());
+        if (kind == u"huge")
+            QCOMPARE(QFileInfo(name).size(), qint64(1) << 30);
+        if (kind == u"many")
+            QCOMPARE(fixtures::readBytes(name), over);
+    }
+
+    // A lock name that holds no ordinary file is told at once, naming the file to remove,
+    // and is never opened through, waited on or read; the win is kept, and written once the
+    // name is removed, when Best Results opens.
+    void lockThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("link to a device") << "device";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link to nothing") << "dangling";
+        QTest::newRow("link to a lock elsewhere") << "link";
+    }
+    void lockThatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        const QByteArray lock = QFile::encodeName(results::resultsLockName);
+        QTemporaryDir elsewhere;
+        if (kind == u"pipe")
+            QCOMPARE(::mkfifo(lock.constData(), 0600), 0);
+        if (kind == u"device")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), results::resultsLockName));
+        if (kind == u"folder")
+            QVERIFY(QDir().mkdir(results::resultsLockName));
+        if (kind == u"dangling")
+            QVERIFY(QFile::link(QStringLiteral("nowhere"), results::resultsLockName));
+        if (kind == u"link") {
+            fixtures::writeBytes(elsewhere.filePath("their.lock"), "theirs");
+            QVERIFY(QFile::link(elsewhere.filePath("their.lock"), results::resultsLockName));
+        }
+        struct stat before {};
+        QCOMPARE(::lstat(lock.constData(), &before), 0);
+
+        results::ResultsStore store;
+        QStringList reports;
+        bool recorded = true;
+        fixtures::finishWithin(hangLimit, [&] { recorded = store.record(all1, {15, 2000, 40}, reports); });
+        QVERIFY(!recorded);
+        const QStringList told{"The best results cannot be written in this folder: \"bestresults.lock\" is not an "
+                               "ordinary file. Remove it so that wins can be written again." + keptForLater};
+        QCOMPARE(reports, told);
+        // Best Results shows the win kept, and says once why it is not written.
+        reports.clear();
+        Records shown;
+        fixtures::finishWithin(hangLimit, [&] { shown = store.read(reports); });
+        QCOMPARE(shown, (Records{{all1, {15, 2000, 40}}}));
+        QCOMPARE(reports, told);
+        QVERIFY(!QFileInfo::exists(results::resultsFileName));
+        struct stat after {};
+        QCOMPARE(::lstat(lock.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        if (kind == u"link")
+            QCOMPARE(fixtures::readBytes(elsewhere.filePath("their.lock")), QByteArray("theirs"));
+
+        QVERIFY(kind == u"folder" ? QDir().rmdir(results::resultsLockName) : QFile::remove(results::resultsLockName));
+        reports.clear();
+        QCOMPARE(store.read(reports), (Records{{all1, {15, 2000, 40}}}));
+        QCOMPARE(reports, QStringList());
+        QCOMPARE(results::ResultsStore().read(reports), (Records{{all1, {15, 2000, 40}}}));
+    }
+
+    // A lock file that no game holds is taken, whatever an older game left in it: a huge
+    // one costs no time or memory, and is emptied.
+    void staleLockIsCleared_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("a few bytes") << qint64(20);
+        QTest::newRow("a sparse gigabyte") << (qint64(1) << 30);
+    }
+    void staleLockIsCleared()
+    {
+        QFETCH(qint64, size);
+        fixtures::writeBytes(results::resultsLockName, "12345\nquenchwick\nhost\n");
+        QVERIFY(QFile::resize(results::resultsLockName, size));
+        results::ResultsStore store;
+        QStringList reports;
+        bool recorded = false;
+        fixtures::finishWithin(hangLimit, [&] { recorded = store.record(all1, {15, 2000, 40}, reports); });
+        QVERIFY2(recorded, qPrintable(reports.join(u' ')));
+        QCOMPARE(QFileInfo(results::resultsLockName).size(), qint64(0));
+        QCOMPARE(results::ResultsStore().read(reports), (Records{{all1, {15, 2000, 40}}}));
+        QCOMPARE(reports, QStringList());
+    }
+
+    // While another game holds the lock past the wait, each win is kept and each failure
+    // told; the wins are written at the next chance: the next win, or opening Best Results.
+    void busyLockKeepsWins_data()
+    {
+        QTest::addColumn<bool>("nextWin");
+        QTest::newRow("next win") << true;
+        QTest::newRow("Best Results") << false;
+    }
+    void busyLockKeepsWins()
+    {
+        QFETCH(bool, nextWin);
+        results::ResultsStore store;
+        QStringList reports;
+        {
+            fixtures::HeldResultsLock other;
+            bool recorded = true;
+            fixtures::finishWithin(hangLimit, [&] {
+                recorded = store.record(all1, {15, 2000, 40}, reports) || store.record(all0, {0, 3000, 1}, reports);
+            });
+            QVERIFY(!recorded);
+            QCOMPARE(reports, (QStringList{busy + keptForLater, busy + keptForLater}));
+            QVERIFY(!QFileInfo::exists(results::resultsFileName));
+        }
+        reports.clear();
+        const QString third = boardNumbered(5);
+        if (nextWin)
+            QVERIFY(store.record(third, {3, 100, 9}, reports));
+        const Records expected = nextWin ? Records{{all1, {15, 2000, 40}}, {all0, {0, 3000, 1}}, {third, {3, 100, 9}}}
+                                         : Records{{all1, {15, 2000, 40}}, {all0, {0, 3000, 1}}};
+        QCOMPARE(store.read(reports), expected);
+        QCOMPARE(reports, QStringList());
+        QCOMPARE(results::ResultsStore().read(reports), expected);
+    }
+
+    // The end of the game is the last chance: the wins kept are written then, or, when the
+    // lock is still held, the player is told that they are lost.
+    void endOfGameWritesOrTellsLoss_data()
+    {
+        QTest::addColumn<bool>("stillHeld");
+        QTest::newRow("written") << false;
+        QTest::newRow("lost") << true;
+    }
+    void endOfGameWritesOrTellsLoss()
+    {
+        QFETCH(bool, stillHeld);
+        results::ResultsStore store;
+        QStringList reports;
+        auto other = std::make_unique<fixtures::HeldResultsLock>();
+        bool recorded = true;
+        fixtures::finishWithin(hangLimit, [&] { recorded = store.record(all1, {15, 2000, 40}, reports); });
+        QVERIFY(!recorded);
+        if (!stillHeld)
+            other.reset();
+        reports.clear();
+        fixtures::finishWithin(hangLimit, [&] { store.finish(reports); });
+        other.reset();
+        if (stillHeld)
+            QCOMPARE(reports, QStringList{busy + " The wins not written yet are lost."});
+        else
+            QCOMPARE(reports, QStringList());
+        const Records expected = stillHeld ? Records{} : Records{{all1, {15, 2000, 40}}};
+        QCOMPARE(results::ResultsStore().read(reports), expected);
+    }
+
+    // A full device is told in the system's words, however short a write it cut; the file
+    // is left as it was and the win is written at the next chance.
+    void fullDeviceIsNamed()
+    {
+        results::ResultsStore store;
+        QStringList reports;
+        QVERIFY(store.record(all0, {0, 3000, 1}, reports));
+        const QByteArray earlier = fixtures::readBytes(results::resultsFileName);
+        QVERIFY(earlier.size() > 16);
+        bool recorded = true;
+        QVERIFY(fixtures::onFullDevice([&] { recorded = store.record(all1, {15, 2000, 40}, reports); }));
+        QVERIFY(!recorded);
+        QCOMPARE(reports, QStringList{"\"bestresults.txt\" could not be saved: " + qt_error_string(EFBIG)
+                                      + ". Any earlier file of that name is unchanged." + keptForLater});
+        QCOMPARE(fixtures::readBytes(results::resultsFileName), earlier);
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), (QStringList{results::resultsLockName, results::resultsFileName}));
+        reports.clear();
+        QCOMPARE(store.read(reports), (Records{{all0, {0, 3000, 1}}, {all1, {15, 2000, 40}}}));
+        QCOMPARE(reports, QStringList());
     }
 
     // Two games writing in one folder at once each keep what the other wrote.

@@ -3,6 +3,7 @@
 #include "editor/frmtilewright.h"
 #include "editor/levelname.h"
 #include "files/levelfile.h"
+#include "files/plainname.h"
 #include "tests/support/testbench.h"
 #include "tests/support/deadline.h"
 #include "tests/support/editorwindow.h"

@@ -9,10 +9,12 @@
 #include "results/resultsstore.h"
 #include "tests/support/deadline.h"
 #include "tests/support/gamewindow.h"
+#include "tests/support/heldresultslock.h"
 #include "tests/support/namefixtures.h"
 #include "tests/support/testbench.h"
 
 #include <QAccessible>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
@@ -172,7 +174,8 @@ private slots:
         QCOMPARE(kept(), expected);
     }
 
-    // A damaged results file is reported once, by name and reason; play goes on.
+    // A damaged results file is reported once, by name and reason, after the score and the
+    // win's questions; play goes on.
     void damagedResultsReportedOnce()
     {
         fixtures::writeLevel(QStringLiteral("level1.lev"), fixtures::level(oneMoveLevel));
@@ -180,17 +183,91 @@ private slots:
         game::frmquenchwick game;
         game.show();
         fixtures::pressGameButton(game);
-        for (const Answer answer : {Answer::Ok, Answer::Ok, Answer::Yes, Answer::Ok, Answer::No})
+        for (const Answer answer : {Answer::Ok, Answer::Yes, Answer::Ok, Answer::Ok, Answer::No})
             harness.answerer.queue(answer);
         press(game, QStringLiteral("a1"));
         press(game, QStringLiteral("a1"));
         QStringList texts;
         for (const tk::MessageBoxRequest &shown : harness.answerer.shown())
             texts << shown.text.left(40);
-        QCOMPARE(texts, (QStringList{"The best results file \"bestresults.txt\" ", "You win!! Your score was 2496",
-                                     "Play again?", "You win!! Your score was 2492", "Play again?"}));
+        QCOMPARE(texts, (QStringList{"You win!! Your score was 2496", "Play again?",
+                                     "The best results file \"bestresults.txt\" ", "You win!! Your score was 2492",
+                                     "Play again?"}));
         QCOMPARE(fixtures::readBytes(results::resultsFileName), QByteArray("scores\r\n"));
         QCOMPARE(kept().size(), std::size_t(1));
+    }
+
+    // While another game holds the results, the score and the win's questions come first;
+    // then the player is told the win waits, and opening Best Results writes it.
+    void heldResultsWaitForBestResults()
+    {
+        fixtures::writeLevel(QStringLiteral("level1.lev"), fixtures::level(oneMoveLevel));
+        game::frmquenchwick game;
+        game.show();
+        fixtures::pressGameButton(game);
+        for (const Answer answer : {Answer::Ok, Answer::No, Answer::Ok})
+            harness.answerer.queue(answer);
+        {
+            fixtures::HeldResultsLock otherGame;
+            press(game, QStringLiteral("a1"));
+        }
+        const qint32 score = shownScore(harness);
+        QCOMPARE(harness.answerer.takeShown().text, QStringLiteral("Play again?"));
+        QCOMPARE(harness.answerer.takeShown().text,
+                 QStringLiteral("The best results cannot be written now: another game in this folder is writing them. "
+                                "The wins not written yet are kept and written at the next chance."));
+        QVERIFY(kept().empty());
+
+        game.Toolbar1.button(0).menuEntry(QStringLiteral("Best Results"))->trigger();
+        auto *window = game.bestresults.get();
+        QVERIFY(window && window->isOpen());
+        QCOMPARE(window->levels.cell(0, 4), QString::number(score));
+        QTest::keyClick(tableOf(*window), Qt::Key_Escape);
+        QCOMPARE(kept(), (Records{{keyOf(oneMoveLevel), {1, score, 0}}}));
+    }
+
+    // A close asked for while a win is recorded closes the game once the win is done; the end
+    // is the last chance for a win not written yet, and its loss is told.
+    void closeDuringWinEndsAfterIt_data()
+    {
+        QTest::addColumn<bool>("stillHeld");
+        QTest::newRow("written at the end") << false;
+        QTest::newRow("lost at the end") << true;
+    }
+    void closeDuringWinEndsAfterIt()
+    {
+        QFETCH(bool, stillHeld);
+        fixtures::writeLevel(QStringLiteral("level1.lev"), fixtures::level(oneMoveLevel));
+        game::frmquenchwick game;
+        game.show();
+        fixtures::pressGameButton(game);
+        harness.answerer.queue(Answer::Ok);
+        harness.answerer.queue(Answer::No); // "Play again?"
+        harness.answerer.queue(Answer::Ok);
+        if (stillHeld)
+            harness.answerer.queue(Answer::Ok);
+        auto otherGame = std::make_unique<fixtures::HeldResultsLock>();
+        QCoreApplication::postEvent(game.widget(), new QCloseEvent);
+        press(game, QStringLiteral("a1"));
+        QVERIFY(!harness.end.ended());
+        if (!stillHeld)
+            otherGame.reset();
+        QCoreApplication::processEvents();
+        otherGame.reset();
+        QVERIFY(harness.end.ended());
+        harness.end.reset();
+
+        const qint32 score = shownScore(harness);
+        QStringList texts;
+        for (const tk::MessageBoxRequest &shown : harness.answerer.shown())
+            texts << shown.text;
+        const QString busy = QStringLiteral("The best results cannot be written now: another game in this folder is writing them.");
+        QStringList expectedTexts{"Play again?", busy + " The wins not written yet are kept and written at the next chance."};
+        if (stillHeld)
+            expectedTexts << busy + " The wins not written yet are lost.";
+        QCOMPARE(texts, expectedTexts);
+        const Records expected = stillHeld ? Records{} : Records{{keyOf(oneMoveLevel), {1, score, 0}}};
+        QCOMPARE(kept(), expected);
     }
 
     // "Best Results", above a separator and "Exit" in the Game menu, opens with Ctrl+H a

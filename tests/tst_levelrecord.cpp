@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/levelfile.h"
 #include "files/levelrecord.h"
+#include "files/plainname.h"
+#include "files/replacementfile.h"
 #include "files/textlines.h"
 #include "tests/support/levelfixtures.h"
 #include "tests/support/nofiles.h"
@@ -16,6 +18,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <chrono>
+#include <climits>
+#include <ctime>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using files::levelrecord;
 using namespace Qt::StringLiterals;
@@ -147,6 +156,14 @@ private slots:
 
     // A write that fails part way leaves any earlier file of that name unchanged.
     void failedWriteKeepsTheEarlierFile();
+
+    // The new file a save writes first has a short name of its own, so that a file is saved
+    // under any name the folder takes, the longest too, and nothing else is left beside it.
+    void longestNameIsSaved();
+
+    // A game that starts removes the new files a killed save left: old ones of the writer's
+    // own pattern only, never a link, a folder, a young one or another name.
+    void leftReplacementsAreRemoved();
 
     // A typed name stands for a file in the working directory and nothing else.
     void plainNameProblem_data();
@@ -528,6 +545,49 @@ void tst_LevelRecord::failedWriteKeepsTheEarlierFile()
     QVERIFY(!error.isEmpty());
     QCOMPARE(fixtures::readBytes(path), crossBytes);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"cross.lev"_s});
+}
+
+void tst_LevelRecord::longestNameIsSaved()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString name = QString(NAME_MAX - 4, u'x') + u".lev"_s;
+    const QString path = dir.filePath(name);
+    QString error;
+    QVERIFY2(files::writeLevelFile(path, crossRecord(), &error), qPrintable(error));
+    QCOMPARE(fixtures::readBytes(path), crossBytes);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+void tst_LevelRecord::leftReplacementsAreRemoved()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto make = [&dir](const QString &name, std::chrono::minutes age) {
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        const timespec when{std::time(nullptr) - std::time_t(std::chrono::seconds(age).count()), 0};
+        const timespec times[2] = {when, when};
+        return ::utimensat(AT_FDCWD, path.constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+    };
+    const QStringList kept{u".quenchwick-young.tmp"_s, u".quenchwick-abc.tmp.sav"_s, u".quenchwick-toolong7.tmp"_s,
+                           u"quenchwick-abc.tmp"_s,    u".quenchwick-lnk.tmp"_s,     u".quenchwick-dir.tmp"_s,
+                           u"mine.sav"_s};
+    for (const QString &name : {u".quenchwick-abc.tmp"_s, u".quenchwick-0z9.tmp"_s, u".quenchwick-young.tmp"_s,
+                                u".quenchwick-abc.tmp.sav"_s, u".quenchwick-toolong7.tmp"_s, u"quenchwick-abc.tmp"_s,
+                                u"mine.sav"_s})
+        fixtures::writeBytes(dir.filePath(name), "half a save\r\n");
+    QVERIFY(QFile::link(dir.filePath(u"mine.sav"_s), dir.filePath(u".quenchwick-lnk.tmp"_s)));
+    QVERIFY(QDir(dir.path()).mkdir(u".quenchwick-dir.tmp"_s));
+    for (const QString &name : QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        QVERIFY(make(name, name == u".quenchwick-young.tmp" ? std::chrono::minutes(1) : std::chrono::minutes(120)));
+
+    files::removeLeftReplacements(dir.path(), std::chrono::hours(1));
+    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    QStringList expected = kept;
+    left.sort();
+    expected.sort();
+    QCOMPARE(left, expected);
+    QCOMPARE(fixtures::readBytes(dir.filePath(u"mine.sav"_s)), QByteArray("half a save\r\n"));
 }
 
 void tst_LevelRecord::plainNameProblem_data()

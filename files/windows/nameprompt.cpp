@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/windows/nameprompt.h"
 
-#include "files/levelfile.h"
+#include "files/plainname.h"
 #include "game/toolkit/messagebox.h"
 
 namespace files {

@@ -3,6 +3,7 @@
 // levelmaker <level folder> <solutions file>: writes the numbered levels of the plan
 // into the folder and the shortest solution of each into the solutions file.
 #include "files/levelfile.h"
+#include "files/replacementfile.h"
 #include "solver/boardbits.h"
 #include "tools/levelmaker/levelmaker.h"
 
