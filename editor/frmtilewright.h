@@ -118,6 +118,8 @@ public:
     // Puts the level file `file` on the board and into the colour slots. A file that
     // cannot be read is reported and changes nothing; the result says whether it was read.
     bool loadlevel(const QString &file);
+    // The colour code slot `slot` holds: 1 lit, 2 dark, 3 background; empty for any other.
+    QString slotcode(qint16 slot) const;
 
 private:
     tk::CommandButton makeCell(int cell);

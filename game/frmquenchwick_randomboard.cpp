@@ -5,6 +5,8 @@
 
 #include "solver/boardbits.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The colours of the first shipped level, First Light: lit, dark, background.
@@ -12,7 +14,7 @@ const std::array<QString, 3> firstLevelColours{QStringLiteral("yl1"), QStringLit
 
 } // namespace
 
-void frmquenchwick::playBoard(solver::Cells lit)
+void frmquenchwick::playBoard(solver::Cells lit, int presses)
 {
     beginLoad();
     // Before any level the colours are black on black; the first level's greet a new player.
@@ -20,4 +22,8 @@ void frmquenchwick::playBoard(solver::Cells lit)
         putColours(firstLevelColours);
     putCaptions(solver::captionsWithLit(lit));
     endLoad();
+    // English has its singular apart; other languages take their forms from the plural text.
+    showBoardAs(presses == 1 ? QCoreApplication::translate("frmquenchwick", "Random board, 1 press")
+                             : QCoreApplication::translate("frmquenchwick", "Random board, %n presses", nullptr,
+                                                           presses));
 }

@@ -2,9 +2,14 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/toolkit/listbox.h"
 
+#include "game/toolkit/seams.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+
+#include <utility>
 
 namespace tk {
 
@@ -19,8 +24,34 @@ public:
     using QListWidget::QListWidget;
 
     std::function<void()> onClickSelected;
+    // The list tells a screen reader itself of the player's moves, and nothing of the
+    // program's selections while programSelecting.
+    bool ownSpeech = false;
+    bool programSelecting = false;
 
 protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override
+    {
+        if (!ownSpeech) {
+            QListWidget::currentChanged(current, previous);
+            return;
+        }
+        QAbstractItemView::currentChanged(current, previous);
+        if (current.isValid() && hasFocus())
+            tell(QAccessible::Focus, current);
+    }
+
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override
+    {
+        if (!ownSpeech) {
+            QListWidget::selectionChanged(selected, deselected);
+            return;
+        }
+        QAbstractItemView::selectionChanged(selected, deselected);
+        tell(QAccessible::SelectionAdd, selected.indexes().value(0));
+        tell(QAccessible::SelectionRemove, deselected.indexes().value(0));
+    }
+
     void focusInEvent(QFocusEvent *event) override
     {
         const QModelIndexList chosen = selectionModel()->selectedIndexes();
@@ -37,6 +68,16 @@ protected:
         QListWidget::mousePressEvent(event);
         if (wasSelected && before->isSelected() && itemAt(event->position().toPoint()) == before && onClickSelected)
             onClickSelected();
+    }
+
+private:
+    void tell(QAccessible::Event type, const QModelIndex &line)
+    {
+        if (programSelecting || !line.isValid())
+            return;
+        QAccessibleEvent event(this, type);
+        event.setChild(line.row());
+        detail::tellScreenReader(event);
     }
 };
 
@@ -97,6 +138,8 @@ void ListBox::setSelected(int index, bool selected)
     QListWidgetItem *item = listWidget()->item(index);
     if (!item)
         return;
+    auto *list = static_cast<ListWidget *>(listWidget());
+    const bool wasSelecting = std::exchange(list->programSelecting, true);
     if (selected) {
         // Moving the current line away from the keyboard would pull a screen reader along.
         if (listWidget()->hasFocus())
@@ -108,6 +151,7 @@ void ListBox::setSelected(int index, bool selected)
     } else {
         item->setSelected(false);
     }
+    list->programSelecting = wasSelecting;
 }
 
 int ListBox::selCount() const
@@ -119,6 +163,11 @@ QString ListBox::text() const
 {
     const QList<QListWidgetItem *> chosen = listWidget()->selectedItems();
     return chosen.isEmpty() ? QString() : chosen.first()->text();
+}
+
+void ListBox::setSelectionUnheard()
+{
+    static_cast<ListWidget *>(listWidget())->ownSpeech = true;
 }
 
 void ListBox::setFocus()

@@ -2,13 +2,46 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/toolkit/table.h"
 
+#include "game/toolkit/seams.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableWidget>
 
 namespace tk {
 
+namespace {
+
+// A table that, as it takes the focus, has a screen reader read the chosen row, not only
+// its own size.
+class TableWidget : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QTableWidget::focusInEvent(event);
+        const QModelIndex current = currentIndex();
+        if (!current.isValid())
+            return;
+        // The cell as Qt's interface for the table counts its children, headers included.
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
+        QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
+        QAccessibleInterface *cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr;
+        if (!cell)
+            return;
+        QAccessibleEvent focused(this, QAccessible::Focus);
+        focused.setChild(table->indexOfChild(cell));
+        detail::tellScreenReader(focused);
+    }
+};
+
+} // namespace
+
 Table::Table(Container &parent, const Rect &twips, const QStringList &columns)
-    : Control(new QTableWidget(0, int(columns.size()), parent.widget()), twips)
+    : Control(new TableWidget(0, int(columns.size()), parent.widget()), twips)
 {
     QTableWidget *table = tableWidget();
     table->setHorizontalHeaderLabels(columns);
@@ -39,8 +72,13 @@ void Table::addRow(const QStringList &cells)
     QTableWidget *table = tableWidget();
     const int row = table->rowCount();
     table->insertRow(row);
-    for (int column = 0; column < table->columnCount() && column < cells.size(); ++column)
-        table->setItem(row, column, new QTableWidgetItem(cells[column]));
+    for (int column = 0; column < table->columnCount() && column < cells.size(); ++column) {
+        auto *item = new QTableWidgetItem(cells[column]);
+        // Read with its column's name, "Par 3", so that a row of figures can be told apart.
+        const QString shown = cells[column].isEmpty() ? QCoreApplication::translate("Table", "blank") : cells[column];
+        item->setData(Qt::AccessibleTextRole, table->horizontalHeaderItem(column)->text() + u' ' + shown);
+        table->setItem(row, column, item);
+    }
 }
 
 int Table::rowCount() const

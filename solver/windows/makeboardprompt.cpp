@@ -5,6 +5,8 @@
 #include "game/toolkit/messagebox.h"
 #include "solver/boardmaker.h"
 
+#include <QCoreApplication>
+
 namespace solver {
 
 namespace {
@@ -30,6 +32,8 @@ MakeBoardPrompt::MakeBoardPrompt(tk::Window &owner, tk::ClockHold clockHold, int
 {
     number.setText(QString::number(presses));
     pressesLabel.setBuddy(number);
+    // The range is heard with the field, not first after a refusal.
+    number.setAccessibleName(QCoreApplication::translate("MakeBoardPrompt", "Presses, 1 to %1").arg(hardestPresses));
     setDefaultButton(OK);
     setCancelButton(Cancel);
     OK.onClick = [this] { OK_Click(); };
