@@ -674,7 +674,8 @@ private slots:
     }
 
     // The About box opens with the focus on Ok. Its scrolling tells a screen reader nothing, even
-    // while the list has the focus; the line the player moves to, in the list, is told.
+    // while the list has the focus, and leaves the line the player reads; each line the player
+    // moves to, the list's own when it takes the focus included, is told.
     void aboutScrollingIsNeverHeard()
     {
         fixtures::writeBytes("gnu.txt", "zero\r\none\r\ntwo\r\nthree\r\n");
@@ -697,7 +698,8 @@ private slots:
         QVERIFY(tk::testing::fireTimer(box.Timer2));
         QVERIFY(box.List1.selected(1));
         QCOMPARE(log.heardOf(box.List1), 0);
-        QTest::keyClick(box.List1.widget(), Qt::Key_Down);
+        // The keys go on from the line the player reads, wherever the scrolling has come to.
+        QTest::keyClick(box.List1.widget(), Qt::Key_Up);
         QVERIFY(box.List1.selected(2));
         QCOMPARE(log.said(QAccessible::Focus, box.List1.widget()), QStringList{QStringLiteral("two")});
         box.Ok_Click();

@@ -141,8 +141,9 @@ void ListBox::setSelected(int index, bool selected)
     auto *list = static_cast<ListWidget *>(listWidget());
     const bool wasSelecting = std::exchange(list->programSelecting, true);
     if (selected) {
-        // Moving the current line away from the keyboard would pull a screen reader along.
-        if (listWidget()->hasFocus())
+        // Moving the current line away from the keyboard would pull a screen reader along;
+        // a list whose selections are unheard leaves it where the player reads.
+        if (listWidget()->hasFocus() && !list->ownSpeech)
             listWidget()->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
         else
             listWidget()->selectionModel()->select(listWidget()->indexFromItem(item),
