@@ -148,6 +148,12 @@ public:
         return int(count);
     }
 
+    // Whether an event of the type was for the widget, leaving the log as it is.
+    bool hasHeard(QAccessible::Event type, const QObject *widget) const
+    {
+        return m_heard.contains(std::pair{type, const_cast<QObject *>(widget)});
+    }
+
     // The names the events of the type for the widget told of, in order; clears the log.
     QStringList said(QAccessible::Event type, const QObject *widget)
     {
@@ -690,6 +696,8 @@ private slots:
         QVERIFY(tk::testing::fireTimer(box.Timer1));
         QCOMPARE(log.heardOf(box.List1), 0);
         box.List1.setFocus();
+        // Told once Qt has told of the list itself.
+        QTRY_VERIFY(log.hasHeard(QAccessible::Focus, box.List1.widget()));
         QCOMPARE(log.said(QAccessible::Focus, box.List1.widget()), QStringList{QStringLiteral("three")});
         QVERIFY(tk::testing::fireTimer(box.Timer1));
         QVERIFY(tk::testing::fireTimer(box.Timer1));
@@ -715,6 +723,7 @@ private slots:
         chooseMenuEntry(game, "Best Results");
         frmbestresults &results = *game.bestresults.get();
         QVERIFY(fixtures::activate(results));
+        QTRY_VERIFY(log.hasHeard(QAccessible::Focus, results.levels.widget()));
         QCOMPARE(log.said(QAccessible::Focus, results.levels.widget()),
                      QStringList{QStringLiteral("Level level1.lev")});
         QAccessibleTableInterface *table =

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QListWidget>
+#include <QMetaObject>
 #include <QMouseEvent>
 
 #include <utility>
@@ -55,9 +56,15 @@ protected:
     void focusInEvent(QFocusEvent *event) override
     {
         const QModelIndexList chosen = selectionModel()->selectedIndexes();
-        if (!chosen.isEmpty() && chosen.first() != currentIndex())
+        if (!chosen.isEmpty() && chosen.first() != currentIndex()) {
+            const bool wasSelecting = std::exchange(programSelecting, ownSpeech);
             selectionModel()->setCurrentIndex(chosen.first(), QItemSelectionModel::NoUpdate);
+            programSelecting = wasSelecting;
+        }
         QListWidget::focusInEvent(event);
+        // Told once Qt has told of the list itself; a screen reader passes over a line told before.
+        if (ownSpeech)
+            QMetaObject::invokeMethod(this, [this] { tellCurrent(); }, Qt::QueuedConnection);
     }
 
     void mousePressEvent(QMouseEvent *event) override
@@ -71,6 +78,12 @@ protected:
     }
 
 private:
+    void tellCurrent()
+    {
+        if (hasFocus())
+            tell(QAccessible::Focus, currentIndex());
+    }
+
     void tell(QAccessible::Event type, const QModelIndex &line)
     {
         if (programSelecting || !line.isValid())

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QMetaObject>
 #include <QTableWidget>
 
 namespace tk {
@@ -23,6 +24,11 @@ protected:
     void focusInEvent(QFocusEvent *event) override
     {
         QTableWidget::focusInEvent(event);
+        QMetaObject::invokeMethod(this, [this] { tellCurrent(); }, Qt::QueuedConnection);
+    }
+
+    void tellCurrent()
+    {
         const QModelIndex current = currentIndex();
         if (!current.isValid())
             return;
