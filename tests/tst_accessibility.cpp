@@ -750,6 +750,8 @@ private slots:
         game.show();
         chooseMenuEntry(game, "Random Board");
         QCOMPARE(spoken(game.boardorder.prompt()->number), QStringLiteral("Presses, 1 to 15"));
+        // A screen reader names the field by its label.
+        QCOMPARE(spoken(game.boardorder.prompt()->pressesLabel), QStringLiteral("Presses, 1 to 15"));
         game.boardorder.prompt()->Cancel_Click();
         frmtilewright editor;
         editor.show();

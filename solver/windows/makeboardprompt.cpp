@@ -32,8 +32,11 @@ MakeBoardPrompt::MakeBoardPrompt(tk::Window &owner, tk::ClockHold clockHold, int
 {
     number.setText(QString::number(presses));
     pressesLabel.setBuddy(number);
-    // The range is heard with the field, not first after a refusal.
-    number.setAccessibleName(QCoreApplication::translate("MakeBoardPrompt", "Presses, 1 to %1").arg(hardestPresses));
+    // The range is heard with the field, not first after a refusal; a screen reader names the
+    // field by its label, so the label is named so too.
+    const QString spoken = QCoreApplication::translate("MakeBoardPrompt", "Presses, 1 to %1").arg(hardestPresses);
+    number.setAccessibleName(spoken);
+    pressesLabel.setAccessibleName(spoken);
     setDefaultButton(OK);
     setCancelButton(Cancel);
     OK.onClick = [this] { OK_Click(); };
