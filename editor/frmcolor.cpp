@@ -51,10 +51,8 @@ frmcolor::frmcolor(frmtilewright &editor)
         tk::CommandButton &button = this->*paletteTable[code].button;
         button.setBackColor(colours::codeTable[code].value);
         button.setAccessibleName(colours::spokenCode(colours::codeTable[code].code));
-        // Checked while it is the pick, so that a press is heard.
-        button.setSpokenState([this, code](const QString &) {
-            return m_editor.module1.colorpick == colours::codeTable[code].code;
-        });
+        // Checked while it is the colour marked, so that a designer finds the slot's colour and hears a press.
+        button.setSpokenState([this, code](const QString &) { return m_marked == colours::codeTable[code].code; });
     }
     tk::connectClicks(*this, paletteTable);
     tk::arrangeFocusGrid(tk::buttonsOf(*this, paletteTable), int(shades));
@@ -131,6 +129,20 @@ void frmcolor::press(std::size_t code)
     c.setBackColor((this->*paletteTable[code].button).backColor());
     m_editor.module1.colorpick = QString::fromUtf16(colours::codeTable[code].code);
     c.setAccessibleName(QStringLiteral("chosen colour, ") + colours::spokenCode(m_editor.module1.colorpick));
+    m_pressed = true;
+    mark(m_editor.module1.colorpick);
+}
+
+void frmcolor::markSlotColour()
+{
+    if (m_pressed)
+        return;
+    mark(m_editor.slotcode(m_editor.module1.colorslot));
+}
+
+void frmcolor::mark(const QString &code)
+{
+    m_marked = code;
     for (const auto &entry : paletteTable)
         (this->*entry.button).updateSpokenState();
 }

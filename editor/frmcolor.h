@@ -66,12 +66,18 @@ public:
     void vl3_Click(); void vl4_Click(); void vl5_Click();
     void Ok_Click();
 
+    // Until a palette button is pressed in this opening, a screen reader reads the colour the
+    // served slot has now as checked; after that, the pick.
+    void markSlotColour();
+
 private:
     // The button of the code table's entry `code`.
     tk::CommandButton paletteButton(std::size_t code);
     // The press of every palette button: the swatch takes its colour, and its name, the
     // code, is the pick.
     void press(std::size_t code);
+    // The palette button of `code` reads as checked, and no other.
+    void mark(const QString &code);
     // Closes the chooser with the pick it found, so that the next OK serves that one.
     void leaveUnchanged();
     // Closes the chooser and gives the editor the keys back.
@@ -80,6 +86,8 @@ private:
     frmtilewright &m_editor;
     // The pick when this opening began; its presses change it, and leaving undoes them.
     QString m_pickAtOpening;
+    bool m_pressed = false;
+    QString m_marked;
 };
 
 } // namespace editor

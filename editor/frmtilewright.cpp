@@ -271,6 +271,11 @@ void frmtilewright::help_Click()
     help::openContents(*this, QStringLiteral("HELP.HLP"), QStringLiteral("The level editor"));
 }
 
+QString frmtilewright::slotcode(qint16 slot) const
+{
+    return slot == 1 ? litestr : slot == 2 ? darkstr : slot == 3 ? backstr : QString();
+}
+
 void frmtilewright::converstr()
 {
     switch (module1.colorslot) {
@@ -348,9 +353,9 @@ void frmtilewright::showVerdict()
     if (said == verdict.caption())
         return;
     verdict.setCaption(said);
-    // The new verdict is heard as a notice; a cell that the focus comes to says it too.
-    for (tk::CommandButton *cell : m_cells)
-        cell->setAccessibleDescription(said);
+    // The new verdict is heard once, as a notice, and again from the board when asked; a
+    // move between the cells says the cell alone.
+    setAccessibleGroupDescription(said);
 }
 
 } // namespace editor

@@ -128,6 +128,8 @@ public:
     // and the colour slots, each a press, a Make, an Open, a reset or a chosen colour.
     void undoChange();
     void redoChange();
+    // The colour code slot `slot` holds: 1 lit, 2 dark, 3 background; empty for any other.
+    QString slotcode(qint16 slot) const;
 
 private:
     tk::CommandButton makeCell(int cell);

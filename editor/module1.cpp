@@ -20,7 +20,9 @@ void Module1::pickcolor()
     static const QString served[] = {QString(), QStringLiteral("The colour of lit cells"),
                                      QStringLiteral("The colour of dark cells"),
                                      QStringLiteral("The colour of the background")};
-    chooser.show().setAccessibleDescription(colorslot >= 1 && colorslot <= 3 ? served[colorslot] : QString());
+    frmcolor &shown = chooser.show();
+    shown.setAccessibleDescription(colorslot >= 1 && colorslot <= 3 ? served[colorslot] : QString());
+    shown.markSlotColour();
 }
 
 } // namespace editor

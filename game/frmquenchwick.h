@@ -17,6 +17,7 @@
 #include "game/toolkit/formslot.h"
 #include "game/toolkit/commandbutton.h"
 #include "game/toolkit/label.h"
+#include "game/toolkit/notice.h"
 #include "game/toolkit/statusbar.h"
 #include "game/toolkit/timer.h"
 #include "game/toolkit/toolbar.h"
@@ -75,6 +76,8 @@ public:
     tk::StatusBar Sb;
     // Over the board while the game is paused; made after the cells, so it lies above them.
     tk::Label pausecover;
+    // What each press did, for a screen reader: the board's cells tell only themselves.
+    tk::Notice pressnotice{*this};
 
     tk::FormSlot<files::frmLoadLevel> frmLoadLevel{*this, [this] { return std::make_unique<files::frmLoadLevel>(*this); }};
     tk::FormSlot<files::frmloadgame> frmloadgame{*this, [this] { return std::make_unique<files::frmloadgame>(*this); }};
@@ -82,7 +85,7 @@ public:
     tk::FormSlot<about::frmabout> about{*this, [this] { return std::make_unique<about::frmabout>(clockHold()); }};
     // Random Board: the prompt for the presses, and the boards made to it.
     makeboard::BoardOrder boardorder{*this, [this] { return clockHold(); },
-                                     [this](solver::Cells lit, int) { playBoard(lit); }};
+                                     [this](solver::Cells lit, int presses) { playBoard(lit, presses); }};
     tk::FormSlot<frmbestresults> bestresults{*this, [this] { return std::make_unique<frmbestresults>(*this); }};
 
     // The cells in cell order, a1 … a5, b1 … e5, each with its handler.
@@ -158,8 +161,8 @@ public:
     void pauseGame();
     bool gamePaused() const { return m_playclock.held(PlayClock::Pause); }
     // Plays a made board, whose lit cells are `lit`, as a level file chosen in the level
-    // picker is played, in the colours of the level played last.
-    void playBoard(solver::Cells lit);
+    // picker is played, in the colours of the level played last; it takes `presses` at the fewest.
+    void playBoard(solver::Cells lit, int presses);
 
     void Toolbar1_ButtonClick(const tk::ToolbarButton &Button);
     void Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu);
@@ -221,6 +224,8 @@ private:
     // Names the board after what was put on it, `name`, and takes the focus to it, so that
     // a screen reader tells which level started.
     void showBoard(const QString &name);
+    // The same for a board that no file holds, named as a screen reader says it.
+    void showBoardAs(const QString &spokenName);
     void setAllCaptions(const QString &caption);
     // The three colour codes, lit, dark and background, each through converstr.
     void putColours(const std::array<QString, 3> &codes);

@@ -3,6 +3,7 @@
 // Play on the board: presses, the refresh pass, the score and the clock.
 #include "game/frmquenchwick.h"
 
+#include "board/pressspeech.h"
 #include "board/words.h"
 #include "engine/board.h"
 #include "engine/counters.h"
@@ -22,6 +23,10 @@ void frmquenchwick::press(int cell)
     if (!m_pressingagain)
         m_presshistory.add(cell);
     showUndoEntries();
+    // Said before the refresh pass, whose win may start the next board; the win box tells a win.
+    const auto captions = tk::captionsOf(m_cells);
+    if (!engine::isWon(engine::darkCount(captions)))
+        pressnotice.say(board::spokenPress(engine::flipSet(cell), captions));
     colorize();
 }
 

@@ -5,6 +5,8 @@
 
 #include "solver/boardbits.h"
 
+#include <QCoreApplication>
+
 namespace game {
 
 namespace {
@@ -14,7 +16,7 @@ const std::array<QString, 3> firstLevelColours{QStringLiteral("yl1"), QStringLit
 
 } // namespace
 
-void frmquenchwick::playBoard(solver::Cells lit)
+void frmquenchwick::playBoard(solver::Cells lit, int presses)
 {
     beginLoad();
     m_levelfile.reset();
@@ -27,6 +29,10 @@ void frmquenchwick::playBoard(solver::Cells lit)
     }
     putCaptions(solver::captionsWithLit(lit));
     endLoad();
+    // English has its singular apart; other languages take their forms from the plural text.
+    showBoardAs(presses == 1 ? QCoreApplication::translate("frmquenchwick", "Random board, 1 press")
+                             : QCoreApplication::translate("frmquenchwick", "Random board, %n presses", nullptr,
+                                                           presses));
 }
 
 } // namespace game

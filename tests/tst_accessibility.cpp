@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QWindow>
 
+using about::frmabout;
+using game::frmbestresults;
 using fixtures::choose;
 using fixtures::frmtilewright;
 using fixtures::chooseMenuEntry;
@@ -118,13 +120,16 @@ QString seenAs(const tk::Window &window)
     return seen;
 }
 
-// The events the toolkit sends a screen reader while it lives, as (event type, control).
+// The events the toolkit sends a screen reader while it lives, as (event type, control), and
+// the name of what each event tells of, as it was when the event was sent.
 class ScreenReaderLog {
 public:
     ScreenReaderLog()
     {
         m_before = tk::testing::setScreenReaderListener([this](const QAccessibleEvent &event) {
             m_heard << std::pair{event.type(), event.object()};
+            QAccessibleInterface *told = event.accessibleInterface();
+            m_names << (told ? told->text(QAccessible::Name) : QString());
         });
     }
     ~ScreenReaderLog() { tk::testing::setScreenReaderListener(std::move(m_before)); }
@@ -132,13 +137,41 @@ public:
     // How many of the events were of the type and for the control; clears the log.
     int take(QAccessible::Event type, const tk::Control &control)
     {
-        const int count = int(m_heard.count(std::pair{type, static_cast<QObject *>(control.widget())}));
+        return int(said(type, control.widget()).size());
+    }
+
+    // How many events of any type were for the control; clears the log.
+    int heardOf(const tk::Control &control)
+    {
+        const auto count = std::count_if(m_heard.begin(), m_heard.end(),
+                                         [&control](const auto &heard) { return heard.second == control.widget(); });
         m_heard.clear();
-        return count;
+        m_names.clear();
+        return int(count);
+    }
+
+    // Whether an event of the type was for the widget, leaving the log as it is.
+    bool hasHeard(QAccessible::Event type, const QObject *widget) const
+    {
+        return m_heard.contains(std::pair{type, const_cast<QObject *>(widget)});
+    }
+
+    // The names the events of the type for the widget told of, in order; clears the log.
+    QStringList said(QAccessible::Event type, const QObject *widget)
+    {
+        QStringList names;
+        for (qsizetype i = 0; i < m_heard.size(); ++i) {
+            if (m_heard[i] == std::pair{type, const_cast<QObject *>(widget)})
+                names << m_names[i];
+        }
+        m_heard.clear();
+        m_names.clear();
+        return names;
     }
 
 private:
     QList<std::pair<QAccessible::Event, QObject *>> m_heard;
+    QStringList m_names;
     tk::testing::ScreenReaderListener m_before;
 };
 
@@ -205,8 +238,9 @@ private slots:
         QCOMPARE(spoken(editor.a3), QStringLiteral("a3, lit"));
     }
 
-    // Each cell carries the editor's verdict, so that it is heard with the cell, and follows each toggle.
-    void editorCellsCarryTheVerdict()
+    // A move between the editor's cells says the cell alone; the board carries the verdict, to be
+    // heard when asked, and follows each toggle that changes it, telling a screen reader once.
+    void editorBoardCarriesTheVerdict()
     {
         frmtilewright editor;
         editor.show();
@@ -216,11 +250,19 @@ private slots:
                 said.insert(QAccessible::queryAccessibleInterface(cell->widget())->text(QAccessible::Description));
             return said;
         };
-        QCOMPARE(descriptions(), QSet<QString>{editor.verdict.caption()});
+        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(editor.a1.widget())->parent();
+        QCOMPARE(board->role(), QAccessible::Grouping);
+        QCOMPARE(descriptions(), QSet<QString>{QString()});
+        QCOMPARE(board->text(QAccessible::Description), editor.verdict.caption());
+        ScreenReaderLog log;
         const QString atStart = editor.verdict.caption();
         editor.a1_Click();
         QVERIFY(editor.verdict.caption() != atStart);
-        QCOMPARE(descriptions(), QSet<QString>{editor.verdict.caption()});
+        QCOMPARE(descriptions(), QSet<QString>{QString()});
+        QCOMPARE(board->text(QAccessible::Description), editor.verdict.caption());
+        QCOMPARE(log.said(QAccessible::DescriptionChanged, nullptr), QStringList{QStringLiteral("Board")});
+        editor.b2_Click(); // still cannot be won
+        QCOMPARE(log.said(QAccessible::DescriptionChanged, nullptr), QStringList());
     }
 
     // The verdict line reads as a notice, by its text, so that a screen reader speaks it as it changes.
@@ -408,7 +450,7 @@ private slots:
         chooser.Ok_Click();
     }
 
-    // The palette button pressed last reads as checked, and only that one.
+    // The colour the slot has reads as checked, then the palette button pressed last, and only that one.
     void paletteTellsThePick()
     {
         frmtilewright editor;
@@ -422,7 +464,7 @@ private slots:
             }
             return codes;
         };
-        QCOMPARE(checkedCodes(), QStringList());
+        QCOMPARE(checkedCodes(), QStringList{QStringLiteral("wl1")}); // the lit slot's colour now
         fixtures::clickPalette(chooser, u"rl2");
         QCOMPARE(checkedCodes(), QStringList{QStringLiteral("rl2")});
         fixtures::clickPalette(chooser, u"bl4");
@@ -569,6 +611,198 @@ private slots:
         editor.save_Click();
         QCOMPARE(unnamedControls(*editor.levelname.get()), QStringList());
         editor.levelname.get()->cancel_Click();
+    }
+
+    // Each press, whichever cell, is told in one notice: the pressed cell and its new state, the
+    // other cells it flipped by their new state, and how many cells are lit now. Nothing is shown.
+    void pressTellsWhatItDid_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a1, a corner") << 0 << "a1 dark; a2, b1 lit; 13 lit";
+        QTest::newRow("c3, both ways") << 12 << "c3 lit; c2, c4, d3 lit; b3 dark; 15 lit";
+        QTest::newRow("e5, neighbours going dark") << 24 << "e5 lit; e4, d5 dark; 11 lit";
+    }
+    void pressTellsWhatItDid()
+    {
+        QFETCH(int, cell);
+        QFETCH(QString, said);
+        game::frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        ScreenReaderLog log;
+        (game.*game::frmquenchwick::cellTable[std::size_t(cell)].click)();
+        QCOMPARE(log.said(QAccessible::ObjectShow, game.pressnotice.widget()), QStringList{said});
+        QVERIFY(game.pressnotice.widget()->geometry().isEmpty());
+    }
+
+    // A click, Space on a cell and a hint followed are each told once; a press that wins is
+    // told by the win box alone.
+    void everyPressIsToldOnce()
+    {
+        game::frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        QVERIFY(fixtures::activate(game));
+        ScreenReaderLog log;
+        QTest::mouseClick(game.a1.widget(), Qt::LeftButton);
+        QCOMPARE(log.said(QAccessible::ObjectShow, game.pressnotice.widget()),
+                 QStringList{QStringLiteral("a1 dark; a2, b1 lit; 13 lit")});
+        game.a1.setFocus();
+        QTest::keyClick(game.a1.widget(), Qt::Key_Space);
+        QCOMPARE(log.said(QAccessible::ObjectShow, game.pressnotice.widget()),
+                 QStringList{QStringLiteral("a1 lit; a2, b1 dark; 12 lit")});
+
+        fixtures::setBoard(game, {".....", "..O..", ".OOO.", "..O..", "....."});
+        game.hint();
+        QCOMPARE(QApplication::focusWidget(), game.c3.widget());
+        harness.answerer.queue(tk::Answer::Ok); // "You win!!"
+        harness.answerer.queue(tk::Answer::No); // "Play again?"
+        QTest::keyClick(game.c3.widget(), Qt::Key_Space);
+        QCOMPARE(harness.answerer.takeShown().text.left(9), QStringLiteral("You win!!"));
+        QCOMPARE(log.said(QAccessible::ObjectShow, game.pressnotice.widget()), QStringList());
+    }
+
+    // A hint followed to a board still to win is told as any press is.
+    void followedHintIsTold()
+    {
+        game::frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        QVERIFY(fixtures::activate(game));
+        fixtures::setBoard(game, {"OO...", "O....", ".....", "....O", "...OO"});
+        game.hint();
+        QWidget *hinted = QApplication::focusWidget();
+        QVERIFY(hinted == game.a1.widget() || hinted == game.e5.widget());
+        ScreenReaderLog log;
+        QTest::keyClick(hinted, Qt::Key_Space);
+        const QString said = hinted == game.a1.widget() ? QStringLiteral("a1 dark; a2, b1 dark; 3 lit")
+                                                        : QStringLiteral("e5 dark; e4, d5 dark; 3 lit");
+        QCOMPARE(log.said(QAccessible::ObjectShow, game.pressnotice.widget()), QStringList{said});
+    }
+
+    // The About box opens with the focus on Ok. Its scrolling tells a screen reader nothing, even
+    // while the list has the focus, and leaves the line the player reads; each line the player
+    // moves to, the list's own when it takes the focus included, is told.
+    void aboutScrollingIsNeverHeard()
+    {
+        fixtures::writeBytes("gnu.txt", "zero\r\none\r\ntwo\r\nthree\r\n");
+        game::frmquenchwick game;
+        game.show();
+        chooseMenuEntry(game, "About");
+        frmabout &box = *game.about.get();
+        QVERIFY(fixtures::activate(box));
+        QCOMPARE(QApplication::focusWidget(), box.Ok.widget());
+        ScreenReaderLog log;
+        QVERIFY(tk::testing::fireTimer(box.Timer1));
+        QVERIFY(tk::testing::fireTimer(box.Timer1));
+        QCOMPARE(log.heardOf(box.List1), 0);
+        box.List1.setFocus();
+        // Told once Qt has told of the list itself.
+        QTRY_VERIFY(log.hasHeard(QAccessible::Focus, box.List1.widget()));
+        QCOMPARE(log.said(QAccessible::Focus, box.List1.widget()), QStringList{QStringLiteral("three")});
+        QVERIFY(tk::testing::fireTimer(box.Timer1));
+        QVERIFY(tk::testing::fireTimer(box.Timer1));
+        QVERIFY(box.List1.selected(2));
+        box.bbb_Click();
+        QVERIFY(tk::testing::fireTimer(box.Timer2));
+        QVERIFY(box.List1.selected(1));
+        QCOMPARE(log.heardOf(box.List1), 0);
+        // The keys go on from the line the player reads, wherever the scrolling has come to.
+        QTest::keyClick(box.List1.widget(), Qt::Key_Up);
+        QVERIFY(box.List1.selected(2));
+        QCOMPARE(log.said(QAccessible::Focus, box.List1.widget()), QStringList{QStringLiteral("two")});
+        box.Ok_Click();
+    }
+
+    // Best Results reads each cell with its column's name, and, as it takes the focus on
+    // opening, the row it opens on.
+    void bestResultsTellCellsByColumn()
+    {
+        game::frmquenchwick game;
+        game.show();
+        ScreenReaderLog log;
+        chooseMenuEntry(game, "Best Results");
+        frmbestresults &results = *game.bestresults.get();
+        QVERIFY(fixtures::activate(results));
+        QTRY_VERIFY(log.hasHeard(QAccessible::Focus, results.levels.widget()));
+        QCOMPARE(log.said(QAccessible::Focus, results.levels.widget()),
+                     QStringList{QStringLiteral("Level level1.lev")});
+        QAccessibleTableInterface *table =
+            QAccessible::queryAccessibleInterface(results.levels.widget())->tableInterface();
+        QVERIFY(table);
+        QStringList row;
+        for (int column = 0; column < table->columnCount(); ++column)
+            row << table->cellAt(0, column)->text(QAccessible::Name);
+        const QStringList expected{QStringLiteral("Level level1.lev"),
+                                   QStringLiteral("Name ") + results.levels.cell(0, 1),
+                                   QStringLiteral("Par ") + results.levels.cell(0, 2),
+                                   QStringLiteral("Fewest presses blank"),
+                                   QStringLiteral("Best score blank"),
+                                   QStringLiteral("Fastest time (seconds) blank"),
+                                   QStringLiteral("At par blank")};
+        QCOMPARE(row, expected);
+        results.Close_Click();
+    }
+
+    // The Make a Board prompt's field says its range with its name, in both programs.
+    void makeBoardFieldTellsItsRange()
+    {
+        game::frmquenchwick game;
+        game.show();
+        chooseMenuEntry(game, "Random Board");
+        QCOMPARE(spoken(game.boardorder.prompt()->number), QStringLiteral("Presses, 1 to 15"));
+        // A screen reader names the field by its label.
+        QCOMPARE(spoken(game.boardorder.prompt()->pressesLabel), QStringLiteral("Presses, 1 to 15"));
+        game.boardorder.prompt()->Cancel_Click();
+        frmtilewright editor;
+        editor.show();
+        editor.Make_Click();
+        QCOMPARE(spoken(editor.boardorder.prompt()->number), QStringLiteral("Presses, 1 to 15"));
+        editor.boardorder.prompt()->Cancel_Click();
+    }
+
+    // A random board names the board as what it is, with the presses it takes.
+    void randomBoardNamesTheBoard_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one") << "1" << "Random board, 1 press";
+        QTest::newRow("twelve") << "12" << "Random board, 12 presses";
+    }
+    void randomBoardNamesTheBoard()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        game::frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        ScreenReaderLog log;
+        chooseMenuEntry(game, "Random Board");
+        game.boardorder.prompt()->number.setText(typed);
+        game.boardorder.prompt()->OK_Click();
+        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(game.a1.widget())->parent();
+        QCOMPARE(board->text(QAccessible::Name), name);
+        QCOMPARE(log.said(QAccessible::NameChanged, nullptr), QStringList{name});
+    }
+
+    // The chooser opens with the colour its slot has now read as checked; each pick moves it.
+    void chooserMarksTheSlotColour()
+    {
+        frmtilewright editor;
+        editor.show();
+        choose(editor, &frmtilewright::colordark_Click, u"rl2");
+        choose(editor, &frmtilewright::colourlite_Click, u"yl1");
+        editor::frmcolor &chooser = fixtures::openChooser(editor, &frmtilewright::colordark_Click);
+        QVERIFY(checked(*fixtures::paletteButton(chooser, u"rl2")));
+        QVERIFY(!checked(*fixtures::paletteButton(chooser, u"yl1")));
+        ScreenReaderLog log;
+        fixtures::clickPalette(chooser, u"bl4");
+        QVERIFY(checked(*fixtures::paletteButton(chooser, u"bl4")));
+        QVERIFY(!checked(*fixtures::paletteButton(chooser, u"rl2")));
+        QCOMPARE(log.said(QAccessible::StateChanged, fixtures::paletteButton(chooser, u"bl4")->widget()),
+                 QStringList{QStringLiteral("bl4, dark blue")});
+        chooser.Ok_Click();
     }
 };
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
+#include "board/pressspeech.h"
 #include "board/words.h"
+
+#include <array>
 
 #include <QTest>
 
@@ -99,6 +102,40 @@ private slots:
         QFETCH(QString, after);
         QCOMPARE(board::stateOf(caption), state);
         QCOMPARE(board::flipped(caption), after);
+    }
+
+    // After a press a screen reader hears the pressed cell's state, the other cells flipped,
+    // lit ones first, and the lit cells left; neutral cells, never flipped, are not among them.
+    void pressIsSpokenInBrief_data()
+    {
+        QTest::addColumn<QList<int>>("flipped");
+        QTest::addColumn<QStringList>("lit");
+        QTest::addColumn<QStringList>("neutral");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a corner lit") << QList<int>{0, 1, 5} << QStringList{"a1", "a2", "b1"} << QStringList()
+                                      << "a1 lit; a2, b1 lit; 3 lit";
+        QTest::newRow("one lit") << QList<int>{0, 1, 5} << QStringList{"a1"} << QStringList()
+                                 << "a1 lit; a2, b1 dark; 1 lit";
+        QTest::newRow("both ways") << QList<int>{12, 11, 13, 7, 17} << QStringList{"c2", "d3"} << QStringList()
+                                   << "c3 dark; c2, d3 lit; c4, b3 dark; 2 lit";
+        QTest::newRow("a neutral neighbour") << QList<int>{0, 1, 5} << QStringList{"a1"} << QStringList{"b1"}
+                                             << "a1 lit; a2 dark; 1 lit";
+        QTest::newRow("a neutral cell pressed") << QList<int>{0, 1, 5} << QStringList{"a2", "b1"}
+                                                << QStringList{"a1"} << "a1, ?; a2, b1 lit; 2 lit";
+    }
+    void pressIsSpokenInBrief()
+    {
+        QFETCH(QList<int>, flipped);
+        QFETCH(QStringList, lit);
+        QFETCH(QStringList, neutral);
+        QFETCH(QString, said);
+        std::array<QString, board::cellCount> captions;
+        for (int cell = 0; cell < board::cellCount; ++cell) {
+            const QString name = board::cellName(cell);
+            captions[std::size_t(cell)] = lit.contains(name) ? board::lit
+                                          : neutral.contains(name) ? QStringLiteral("?") : board::dark;
+        }
+        QCOMPARE(board::spokenPress(flipped, captions), said);
     }
 };
 

@@ -322,14 +322,14 @@ private slots:
                                     "level2.lev|fixture|15||||", "level10.lev|fixture|cannot be won||||"}));
         // The walk has come to level 2, so Return would go on with it.
         QCOMPARE(window->levels.currentRow(), 1);
-        // A screen reader reads it as a table, cell by cell, under its column's header.
+        // A screen reader reads it as a table, cell by cell, under its column's header and with its name.
         QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(table);
         QVERIFY(reader && reader->tableInterface());
         QCOMPARE(reader->role(), QAccessible::Table);
         QCOMPARE(reader->tableInterface()->columnCount(), 7);
         QAccessibleInterface *parCell = reader->tableInterface()->cellAt(2, 2);
         QVERIFY(parCell);
-        QCOMPARE(parCell->text(QAccessible::Name), QStringLiteral("cannot be won"));
+        QCOMPARE(parCell->text(QAccessible::Name), QStringLiteral("Par cannot be won"));
         QAccessibleInterface *parHeader = parCell->tableCellInterface()->columnHeaderCells().value(0);
         QVERIFY(parHeader);
         // Qt hands the header cell over without keeping it; its cache keeps it from here on.

@@ -586,8 +586,9 @@ private slots:
         QTest::newRow("level picker") << int(Opened::LevelPicker) << picker;
         QTest::newRow("saved-game picker") << int(Opened::SavedGamePicker) << picker;
         QTest::newRow("game's name prompt") << int(Opened::GamePrompt) << prompt;
+        // The About box opens on Ok, where a screen reader does not start reading the licence.
         QTest::newRow("About box") << int(Opened::AboutBox)
-                                   << QStringList{"list", "<<<", "<<", "<", "[]", ">", ">>", ">>>", "Ok"};
+                                   << QStringList{"Ok", "list", "<<<", "<<", "<", "[]", ">", ">>", ">>>"};
         QTest::newRow("Best Results") << int(Opened::BestResults) << QStringList{"table", "Play", "Close"};
         // The pause cover holds the focus, so that Space presses nothing.
         QTest::newRow("game, paused") << int(Opened::GamePaused) << QStringList{"label", "Game", "Help"};

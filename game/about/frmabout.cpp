@@ -32,6 +32,7 @@ frmabout::frmabout(tk::ClockHold gameClock)
 void frmabout::nameForSpeech()
 {
     List1.setAccessibleName(QStringLiteral("Licence"));
+    List1.setSelectionUnheard();
     bbb.setAccessibleName(QStringLiteral("Scroll backwards fast"));
     bb.setAccessibleName(QStringLiteral("Scroll backwards"));
     b.setAccessibleName(QStringLiteral("Scroll backwards slowly"));
@@ -48,6 +49,8 @@ void frmabout::Form_Load()
     List1.setSelected(1, true);
     Timer1.setInterval(1000);
     Timer1.setEnabled(true);
+    // A screen reader that opens on the list would start reading the licence aloud.
+    Ok.setFocus();
 }
 
 void frmabout::command1_Click()

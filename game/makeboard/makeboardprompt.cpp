@@ -5,6 +5,8 @@
 #include "game/toolkit/messagebox.h"
 #include "solver/boardmaker.h"
 
+#include <QCoreApplication>
+
 namespace makeboard {
 
 namespace {
@@ -30,6 +32,11 @@ MakeBoardPrompt::MakeBoardPrompt(tk::Window &owner, tk::ClockHold clockHold, int
 {
     number.setText(QString::number(presses));
     pressesLabel.setBuddy(number);
+    // The range is heard with the field, not first after a refusal; a screen reader names the
+    // field by its label, so the label is named so too.
+    const QString spoken = QCoreApplication::translate("MakeBoardPrompt", "Presses, 1 to %1").arg(solver::hardestPresses);
+    number.setAccessibleName(spoken);
+    pressesLabel.setAccessibleName(spoken);
     setDefaultButton(OK);
     setCancelButton(Cancel);
     OK.onClick = [this] { OK_Click(); };

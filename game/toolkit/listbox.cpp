@@ -2,9 +2,15 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/toolkit/listbox.h"
 
+#include "game/toolkit/seams.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QListWidget>
+#include <QMetaObject>
 #include <QMouseEvent>
+
+#include <utility>
 
 namespace tk {
 
@@ -19,14 +25,46 @@ public:
     using QListWidget::QListWidget;
 
     std::function<void()> onClickSelected;
+    // The list tells a screen reader itself of the player's moves, and nothing of the
+    // program's selections while programSelecting.
+    bool ownSpeech = false;
+    bool programSelecting = false;
 
 protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override
+    {
+        if (!ownSpeech) {
+            QListWidget::currentChanged(current, previous);
+            return;
+        }
+        QAbstractItemView::currentChanged(current, previous);
+        if (current.isValid() && hasFocus())
+            tell(QAccessible::Focus, current);
+    }
+
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override
+    {
+        if (!ownSpeech) {
+            QListWidget::selectionChanged(selected, deselected);
+            return;
+        }
+        QAbstractItemView::selectionChanged(selected, deselected);
+        tell(QAccessible::SelectionAdd, selected.indexes().value(0));
+        tell(QAccessible::SelectionRemove, deselected.indexes().value(0));
+    }
+
     void focusInEvent(QFocusEvent *event) override
     {
         const QModelIndexList chosen = selectionModel()->selectedIndexes();
-        if (!chosen.isEmpty() && chosen.first() != currentIndex())
+        if (!chosen.isEmpty() && chosen.first() != currentIndex()) {
+            const bool wasSelecting = std::exchange(programSelecting, ownSpeech);
             selectionModel()->setCurrentIndex(chosen.first(), QItemSelectionModel::NoUpdate);
+            programSelecting = wasSelecting;
+        }
         QListWidget::focusInEvent(event);
+        // Told once Qt has told of the list itself; a screen reader passes over a line told before.
+        if (ownSpeech)
+            QMetaObject::invokeMethod(this, [this] { tellCurrent(); }, Qt::QueuedConnection);
     }
 
     void mousePressEvent(QMouseEvent *event) override
@@ -37,6 +75,22 @@ protected:
         QListWidget::mousePressEvent(event);
         if (wasSelected && before->isSelected() && itemAt(event->position().toPoint()) == before && onClickSelected)
             onClickSelected();
+    }
+
+private:
+    void tellCurrent()
+    {
+        if (hasFocus())
+            tell(QAccessible::Focus, currentIndex());
+    }
+
+    void tell(QAccessible::Event type, const QModelIndex &line)
+    {
+        if (programSelecting || !line.isValid())
+            return;
+        QAccessibleEvent event(this, type);
+        event.setChild(line.row());
+        detail::tellScreenReader(event);
     }
 };
 
@@ -97,9 +151,12 @@ void ListBox::setSelected(int index, bool selected)
     QListWidgetItem *item = listWidget()->item(index);
     if (!item)
         return;
+    auto *list = static_cast<ListWidget *>(listWidget());
+    const bool wasSelecting = std::exchange(list->programSelecting, true);
     if (selected) {
-        // Moving the current line away from the keyboard would pull a screen reader along.
-        if (listWidget()->hasFocus())
+        // Moving the current line away from the keyboard would pull a screen reader along;
+        // a list whose selections are unheard leaves it where the player reads.
+        if (listWidget()->hasFocus() && !list->ownSpeech)
             listWidget()->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
         else
             listWidget()->selectionModel()->select(listWidget()->indexFromItem(item),
@@ -108,6 +165,7 @@ void ListBox::setSelected(int index, bool selected)
     } else {
         item->setSelected(false);
     }
+    list->programSelecting = wasSelecting;
 }
 
 int ListBox::selCount() const
@@ -119,6 +177,11 @@ QString ListBox::text() const
 {
     const QList<QListWidgetItem *> chosen = listWidget()->selectedItems();
     return chosen.isEmpty() ? QString() : chosen.first()->text();
+}
+
+void ListBox::setSelectionUnheard()
+{
+    static_cast<ListWidget *>(listWidget())->ownSpeech = true;
 }
 
 void ListBox::setFocus()

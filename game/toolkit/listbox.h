@@ -31,6 +31,10 @@ public:
     // The selected entry's text; empty when none is selected.
     QString text() const;
 
+    // A screen reader hears the lines the player moves to, and nothing of the selections
+    // the program makes: a list that moves by itself would talk without end.
+    void setSelectionUnheard();
+
     void setFocus();
 
     // Raised whenever the selection changes, by the player or by the program, and by a

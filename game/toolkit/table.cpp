@@ -2,7 +2,12 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/toolkit/table.h"
 
+#include "game/toolkit/seams.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QMetaObject>
 #include <QTableWidget>
 
 namespace tk {
@@ -10,7 +15,8 @@ namespace tk {
 namespace {
 
 // Home and End go to the first and the last row, as in a list; Qt's table keeps them to
-// the row, which a table chosen a row at a time has no use for.
+// the row, which a table chosen a row at a time has no use for. As it takes the focus, it
+// has a screen reader read the chosen row, not only its own size.
 class RowTable : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
@@ -21,6 +27,28 @@ protected:
         if (cursorAction == MoveHome || cursorAction == MoveEnd)
             modifiers |= Qt::ControlModifier;
         return QTableWidget::moveCursor(cursorAction, modifiers);
+    }
+
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QTableWidget::focusInEvent(event);
+        QMetaObject::invokeMethod(this, [this] { tellCurrent(); }, Qt::QueuedConnection);
+    }
+
+    void tellCurrent()
+    {
+        const QModelIndex current = currentIndex();
+        if (!current.isValid())
+            return;
+        // The cell as Qt's interface for the table counts its children, headers included.
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
+        QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
+        QAccessibleInterface *cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr;
+        if (!cell)
+            return;
+        QAccessibleEvent focused(this, QAccessible::Focus);
+        focused.setChild(table->indexOfChild(cell));
+        detail::tellScreenReader(focused);
     }
 };
 
@@ -58,8 +86,13 @@ void Table::addRow(const QStringList &cells)
     QTableWidget *table = tableWidget();
     const int row = table->rowCount();
     table->insertRow(row);
-    for (int column = 0; column < table->columnCount() && column < cells.size(); ++column)
-        table->setItem(row, column, new QTableWidgetItem(cells[column]));
+    for (int column = 0; column < table->columnCount() && column < cells.size(); ++column) {
+        auto *item = new QTableWidgetItem(cells[column]);
+        // Read with its column's name, "Par 3", so that a row of figures can be told apart.
+        const QString shown = cells[column].isEmpty() ? QCoreApplication::translate("Table", "blank") : cells[column];
+        item->setData(Qt::AccessibleTextRole, table->horizontalHeaderItem(column)->text() + u' ' + shown);
+        table->setItem(row, column, item);
+    }
 }
 
 int Table::rowCount() const

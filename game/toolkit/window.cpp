@@ -4,6 +4,7 @@
 
 #include "game/toolkit/commandbutton.h"
 #include "game/toolkit/placement.h"
+#include "game/toolkit/seams.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -30,6 +31,7 @@ public:
     // The grid a screen reader meets as one group, in reading order, and the group's name.
     std::vector<QWidget *> groupMembers;
     QString groupName;
+    QString groupDescription;
     QAccessible::Id groupId = 0;
 
     void setBackColor(ColorValue color)
@@ -148,7 +150,11 @@ public:
     }
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name && m_form ? m_form->groupName : QString();
+        if (!m_form)
+            return QString();
+        return kind == QAccessible::Name          ? m_form->groupName
+               : kind == QAccessible::Description ? m_form->groupDescription
+                                                  : QString();
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
@@ -352,7 +358,16 @@ void Window::setAccessibleGroupName(const QString &name)
         return;
     m_form->groupName = name;
     QAccessibleEvent changed(QAccessible::accessibleInterface(m_form->groupId), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    detail::tellScreenReader(changed);
+}
+
+void Window::setAccessibleGroupDescription(const QString &description)
+{
+    if (!m_form->groupId || m_form->groupDescription == description)
+        return;
+    m_form->groupDescription = description;
+    QAccessibleEvent changed(QAccessible::accessibleInterface(m_form->groupId), QAccessible::DescriptionChanged);
+    detail::tellScreenReader(changed);
 }
 
 void Window::addShortcut(const QList<QKeySequence> &keys, std::function<void()> action)

@@ -91,6 +91,8 @@ public:
     // column, each column `rows` long.
     void setAccessibleGroup(std::span<CommandButton *const> columnMajor, int rows);
     void setAccessibleGroupName(const QString &name);
+    // What a screen reader says of the group when asked, not at each move within it.
+    void setAccessibleGroupDescription(const QString &description);
 
     // Runs the action when one of the keys is pressed while the window is active.
     void addShortcut(const QList<QKeySequence> &keys, std::function<void()> action);
