@@ -6,6 +6,7 @@
 #include "files/visibletext.h"
 
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -23,7 +24,7 @@ namespace files {
 std::optional<levelrecord> readLevelFile(const FilePath &path, QString *error)
 {
     return readFileContent(
-        path, {QStringLiteral("The level file"), QStringLiteral("cannot be played")},
+        path, {QCoreApplication::translate("files", "The level file"), QCoreApplication::translate("files", "cannot be played")},
         [](QIODevice &in, QString *reason) { return readlevellines(in, reason); }, error);
 }
 
@@ -111,7 +112,7 @@ bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &w
     const QString name = QFileInfo(path).fileName();
     const auto fail = [&](const QString &reason) {
         if (error)
-            *error = QStringLiteral("\"%1\" could not be saved: %2. Any earlier file of that name is unchanged.")
+            *error = QCoreApplication::translate("files", "\"%1\" could not be saved: %2. Any earlier file of that name is unchanged.")
                          .arg(name, reason);
         return false;
     };
@@ -121,14 +122,14 @@ bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &w
     // A save through a link would write wherever the link leads, outside the folder too.
     // Refused for the player's sake; the rename below could not follow one anyway.
     if (replacing && S_ISLNK(earlier.st_mode))
-        return fail(QStringLiteral("it is a link to another file"));
+        return fail(QCoreApplication::translate("files", "it is a link to another file"));
     if (replacing && S_ISDIR(earlier.st_mode))
-        return fail(QStringLiteral("it is a folder"));
+        return fail(QCoreApplication::translate("files", "it is a folder"));
     // A file the player protected stays as it is, although the folder would let it be replaced.
     if (replacing && ::access(target.constData(), W_OK) != 0)
-        return fail(QStringLiteral("the file is write-protected"));
+        return fail(QCoreApplication::translate("files", "the file is write-protected"));
     if (folderRemoved(QFileInfo(path).path()))
-        return fail(QStringLiteral("the folder it belongs in has been removed"));
+        return fail(QCoreApplication::translate("files", "the folder it belongs in has been removed"));
     ReplacementFile replacement(target, replacing ? 0600 : 0666);
     if (!replacement.replace(target, writeLines, replacing ? std::optional<mode_t>(earlier.st_mode & 0777) : std::nullopt))
         return fail(replacement.reason());
@@ -144,15 +145,15 @@ bool writeLevelFile(const QString &path, const levelrecord &record, QString *err
 QString plainNameProblem(const QString &name)
 {
     if (name.contains(u'/'))
-        return QStringLiteral("A name cannot contain \"/\": it must name a file in this folder.");
+        return QCoreApplication::translate("files", "A name cannot contain \"/\": it must name a file in this folder.");
     // "." and ".." among them.
     if (name.startsWith(u'.'))
-        return QStringLiteral("A name cannot begin with \".\": the file would be hidden.");
+        return QCoreApplication::translate("files", "A name cannot begin with \".\": the file would be hidden.");
     // A line break would split the name line of the file in two.
     if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
-        return QStringLiteral("A name cannot contain a line break or another control character.");
+        return QCoreApplication::translate("files", "A name cannot contain a line break or another control character.");
     if (std::any_of(name.cbegin(), name.cend(), misleadsDisplay))
-        return QStringLiteral("A name cannot contain a line or paragraph separator or a character that changes the "
+        return QCoreApplication::translate("files", "A name cannot contain a line or paragraph separator or a character that changes the "
                               "direction of text: it would show as another name.");
     return {};
 }

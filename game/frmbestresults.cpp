@@ -10,22 +10,30 @@ namespace {
 
 constexpr tk::WindowStyle resultsStyle{tk::Border::Sizeable, true, false, false};
 
-const QStringList columns{QStringLiteral("Level"),          QStringLiteral("Name"),
-                          QStringLiteral("Par"),            QStringLiteral("Fewest presses"),
-                          QStringLiteral("Best score"),     QStringLiteral("Fastest time (seconds)"),
-                          QStringLiteral("At par")};
+const char *const columns[] = {QT_TRANSLATE_NOOP("frmbestresults", "Level"),          QT_TRANSLATE_NOOP("frmbestresults", "Name"),
+                               QT_TRANSLATE_NOOP("frmbestresults", "Par"),            QT_TRANSLATE_NOOP("frmbestresults", "Fewest presses"),
+                               QT_TRANSLATE_NOOP("frmbestresults", "Best score"),     QT_TRANSLATE_NOOP("frmbestresults", "Fastest time (seconds)"),
+                               QT_TRANSLATE_NOOP("frmbestresults", "At par")};
+
+QStringList columnTitles()
+{
+    QStringList titles;
+    for (const char *column : columns)
+        titles << frmbestresults::tr(column);
+    return titles;
+}
 
 } // namespace
 
 frmbestresults::frmbestresults(ResultsHost &game)
-    : Window(QStringLiteral("Best Results"), {9000, 4800}, resultsStyle),
-      levels(*this, {120, 120, 8760, 3945}, columns),
-      Play(*this, {6240, 4200, 1215, 435}, QStringLiteral("Play")),
-      Close(*this, {7560, 4200, 1320, 435}, QStringLiteral("Close")),
+    : Window(tr("Best Results"), {9000, 4800}, resultsStyle),
+      levels(*this, {120, 120, 8760, 3945}, columnTitles()),
+      Play(*this, {6240, 4200, 1215, 435}, tr("Play")),
+      Close(*this, {7560, 4200, 1320, 435}, tr("Close")),
       m_game(game),
       m_clockHold(game.clockHold())
 {
-    levels.setAccessibleName(QStringLiteral("Best results of the level files"));
+    levels.setAccessibleName(tr("Best results of the level files"));
     levels.onDblClick = [this] { Play_Click(); };
     setDefaultButton(Play);
     setCancelButton(Close);
@@ -46,11 +54,11 @@ void frmbestresults::Form_Load()
     levels.clear();
     const auto files = files::listWorkingFolder(QStringLiteral("*.lev"));
     if (!files)
-        tk::MsgBox(QStringLiteral("The files of this folder cannot be listed."));
+        tk::MsgBox(tr("The files of this folder cannot be listed."));
     const results::Records records = m_game.bestRecords();
     for (const results::ResultsRow &row : results::resultsRows(files.value_or(QStringList()), records))
         levels.addRow({row.level, row.name, row.par, row.fewest, row.score, row.fastest,
-                       row.atPar ? QStringLiteral("Yes") : QString()});
+                       row.atPar ? tr("Yes") : QString()});
     // The level the walk has come to, where there is one, so that Return goes on with it.
     int current = 0;
     for (int row = 0; row < levels.rowCount(); ++row) {

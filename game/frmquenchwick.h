@@ -22,6 +22,7 @@
 #include "results/resultsstore.h"
 #include "solver/windows/boardorder.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 
@@ -41,6 +42,7 @@ enum class Start;
 
 // The game's main window. The board's state is the captions of the 25 cells.
 class frmquenchwick : public tk::Window, public files::GameHost, public ResultsHost {
+    Q_DECLARE_TR_FUNCTIONS(frmquenchwick)
 public:
     frmquenchwick();
     ~frmquenchwick() override;

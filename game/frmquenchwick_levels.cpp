@@ -90,7 +90,7 @@ void frmquenchwick::startlevel(const std::optional<files::levelrecord> &level)
 
 void frmquenchwick::showBoard(const QString &name)
 {
-    setAccessibleGroupName(QStringLiteral("Board, ") + name);
+    setAccessibleGroupName(tr("Board, %1").arg(name));
     // A cell that has the focus keeps it; otherwise the first that can take it does.
     const bool inBoard = std::any_of(m_cells.begin(), m_cells.end(), [](const tk::CommandButton *cell) {
         return cell->widget()->hasFocus();

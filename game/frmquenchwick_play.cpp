@@ -8,6 +8,8 @@
 #include "engine/counters.h"
 #include "engine/refresh.h"
 
+#include <QLocale>
+
 void frmquenchwick::press(int cell)
 {
     for (const int flippedCell : engine::flipSet(cell)) {
@@ -62,7 +64,7 @@ void frmquenchwick::getscore()
 void frmquenchwick::tmr_Timer()
 {
     seconds = engine::countOne(seconds);
-    Sb.setPanelText(4, QString::number(seconds));
+    Sb.setPanelText(4, QLocale().toString(seconds));
     getscore();
-    Sb.setPanelText(2, QString::number(score));
+    Sb.setPanelText(2, QLocale().toString(score));
 }

@@ -6,6 +6,7 @@
 #include "files/textlines.h"
 
 #include <QStringList>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -70,7 +71,7 @@ std::optional<Records> readResults(QIODevice &in, QString *reason)
     };
     QString line;
     if (files::readTextLine(in, line) != files::LineRead::Ok || line != resultsHeader)
-        return fail(QStringLiteral("line 1 is not \"%1\"").arg(resultsHeader));
+        return fail(QCoreApplication::translate("results", "line 1 is not \"%1\"").arg(resultsHeader));
     Records records;
     for (int lineNumber = 2;; ++lineNumber) {
         switch (files::readTextLine(in, line)) {
@@ -78,13 +79,13 @@ std::optional<Records> readResults(QIODevice &in, QString *reason)
             return records;
         case files::LineRead::TooLong:
         case files::LineRead::Failed:
-            return fail(QStringLiteral("line %1 cannot be read").arg(lineNumber));
+            return fail(QCoreApplication::translate("results", "line %1 cannot be read").arg(lineNumber));
         case files::LineRead::Ok:
             break;
         }
         const auto record = recordLine(line);
         if (!record)
-            return fail(QStringLiteral("line %1 is no record of a board").arg(lineNumber));
+            return fail(QCoreApplication::translate("results", "line %1 is no record of a board").arg(lineNumber));
         addWin(records, record->first, record->second);
     }
 }

@@ -6,12 +6,14 @@
 #include "game/help/winhelp.h"
 #include "game/toolkit/messagebox.h"
 
+#include <QCoreApplication>
+
 namespace help {
 
 void openContents(tk::Window &owner, const QString &helpFile, const QString &part)
 {
     if (helpFile.isEmpty()) {
-        tk::MsgBox(QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."),
+        tk::MsgBox(QCoreApplication::translate("help", "Unable to display Help Contents. There is no Help associated with this project."),
                    tk::Buttons::Ok, tk::Icon::Information, owner.caption());
         return;
     }
