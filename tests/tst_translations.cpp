@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quenchwick developers
+// Run once for each language, with LANGUAGE set as a player's desktop sets it: the windows
+// take their texts from the system's language, the English run keeps every text as written,
+// and each text fits where its English one stands.
+#include "editor/frmcolor.h"
+#include "engine/win.h"
+#include "game/about/frmabout.h"
+#include "board/cellspeech.h"
+#include "board/words.h"
+#include "game/toolkit/program.h"
+#include "solver/verdict.h"
+#include "tests/support/editorwindow.h"
+#include "tests/support/gamewindow.h"
+#include "tests/support/testbench.h"
+#include "translations/language.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <map>
+
+namespace {
+
+// What a run in each language shows: the game's first toolbar button, the editor's Save,
+// the start board's verdict, a win's box, the question after it and a cell as read aloud.
+struct Shown {
+    QString game, save, verdict, win, again, cell;
+};
+
+const std::map<QString, Shown> expected{
+    {QString(), {"Game", "Save", "Can be won in 15 presses", "You win!! Your score was 2318", "Play again?", "a3, lit"}},
+    {"de", {"Spiel", "Speichern", "Lösbar mit 15 Klicks", "Gewonnen!! Ihre Punktzahl: 2.318", "Noch einmal spielen?", "a3, leuchtend"}},
+    {"fr", {"Partie", "Enregistrer", "Gagnable en 15 clics", "Gagné\u00a0!! Votre score\u00a0: 2\u202f318", "Rejouer\u00a0?", "a3, allumée"}},
+};
+
+// The text a control shows, without the mark of its access key.
+QString shownText(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return QString(button->text()).remove(QLatin1Char('&'));
+    return {};
+}
+
+// Every text of the window's controls that its room cuts, with the room it needs.
+QStringList cutTexts(const QWidget *window)
+{
+    QStringList cut;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        const QString text = shownText(widget);
+        if (text.isEmpty() || !widget->isVisible())
+            continue;
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        const QRect room = label ? label->contentsRect() : widget->rect().adjusted(3, 0, -3, 0);
+        const int flags = label && label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+        const QRect needed = widget->fontMetrics().boundingRect(room, flags | Qt::AlignLeft | Qt::AlignTop, text);
+        if (needed.width() > room.width() || needed.height() > room.height())
+            cut << QStringLiteral("\"%1\" needs %2 x %3 of %4 x %5")
+                       .arg(text).arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+    }
+    return cut;
+}
+
+} // namespace
+
+class tst_Translations : public QObject {
+    Q_OBJECT
+
+    fixtures::TestBench bench;
+    QString m_language;
+
+private slots:
+    void initTestCase()
+    {
+        // The program's own start: the system's language, and the font the layouts fit.
+        tk::startProgram(QStringLiteral("quenchwick"));
+        m_language = language::current();
+        QVERIFY2(expected.count(m_language), qPrintable(QStringLiteral("no catalogue for %1").arg(m_language)));
+        QCOMPARE(m_language, qEnvironmentVariable("QUENCHWICK_EXPECTED_LANGUAGE"));
+    }
+    void init() { bench.enterNewFolder(); }
+    void cleanup() { bench.checkLeftClean(); }
+
+    // The main window, the editor, a win's boxes and a cell in the system's language; the
+    // English run shows exactly the texts as written.
+    void windowsSpeakTheLanguage()
+    {
+        const Shown &shown = expected.at(m_language);
+        frmquenchwick game;
+        game.show();
+        QCOMPARE(game.Toolbar1.button(0).caption(), shown.game);
+        QCOMPARE(engine::winMessage(2318), shown.win);
+        editor::frmtilewright editor;
+        editor.show();
+        QCOMPARE(editor.save.caption(), shown.save);
+        QCOMPARE(editor.verdict.caption(), shown.verdict);
+        QCOMPARE(board::spokenCell(2, board::lit), shown.cell);
+        QStringList asked;
+        engine::afterWin(1, [](const QString &) { return false; }, [&asked](const QString &question) {
+            asked << question;
+            return false;
+        });
+        QCOMPARE(asked, QStringList{shown.again});
+    }
+
+    // Each text of each window fits its control, in the font the programs take.
+    void textsFitTheirRoom()
+    {
+        frmquenchwick game;
+        game.show();
+        QStringList cut = cutTexts(game.widget());
+        editor::frmtilewright editor;
+        editor.show();
+        cut << cutTexts(editor.widget());
+        editor::frmcolor chooser(editor);
+        chooser.show();
+        cut << cutTexts(chooser.widget());
+        chooser.close();
+        frmabout about;
+        about.show();
+        cut << cutTexts(about.widget());
+        about.close();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(tst_Translations)
+#include "tst_translations.moc"
