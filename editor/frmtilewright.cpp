@@ -260,7 +260,7 @@ void frmtilewright::About_Click()
 
 void frmtilewright::help_Click()
 {
-    help::openContents(*this, QStringLiteral("HELP.HLP"), QStringLiteral("The level editor"));
+    help::openContents(*this, QStringLiteral("HELP.HLP"), QString::fromLatin1(QT_TRANSLATE_NOOP("help", "The level editor")));
 }
 
 void frmtilewright::converstr()

@@ -6,17 +6,22 @@
 #include "editor/frmcolor.h"
 #include "engine/win.h"
 #include "game/about/frmabout.h"
+#include "game/help/winhelp.h"
+#include "game/help/helpwindow.h"
 #include "board/cellspeech.h"
 #include "board/words.h"
 #include "game/toolkit/program.h"
 #include "solver/verdict.h"
 #include "tests/support/editorwindow.h"
 #include "tests/support/gamewindow.h"
+#include "tests/support/levelfixtures.h"
 #include "tests/support/testbench.h"
 #include "translations/language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -105,6 +110,32 @@ private slots:
             return false;
         });
         QCOMPARE(asked, QStringList{shown.again});
+    }
+
+    // The help in the player's language stands beside help.hlp, and the editor's Help opens
+    // it at the editor's part, under its heading in that language; English keeps help.hlp.
+    void helpInTheLanguage()
+    {
+        const QString file = m_language.isEmpty() ? QStringLiteral("help.hlp") : QStringLiteral("help_%1.hlp").arg(m_language);
+        for (const QString &name : {QStringLiteral("help.hlp"), QStringLiteral("help_de.hlp"), QStringLiteral("help_fr.hlp")})
+            fixtures::writeBytes(name, "# Top\n\n" + name.toUtf8() + "\n");
+        editor::frmtilewright editor;
+        editor.show();
+        QTest::mouseClick(editor.help.widget(), Qt::LeftButton);
+        QVERIFY(help::helpWindow() && help::helpWindow()->widget()->isVisible());
+        QCOMPARE(QFileInfo(help::helpWindow()->file()).fileName(), file);
+        help::helpWindow()->close();
+    }
+
+    // The shipped help files are whole: each language's has a part for the editor under the
+    // heading the editor looks for.
+    void shippedHelpHasTheEditorsPart()
+    {
+        const QString file = m_language.isEmpty() ? QStringLiteral("help.hlp") : QStringLiteral("help_%1.hlp").arg(m_language);
+        QFile shipped(QStringLiteral(QUENCHWICK_DATA_DIR "/") + file);
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QString heading = QStringLiteral("# ") + QCoreApplication::translate("help", "The level editor");
+        QVERIFY(QString::fromUtf8(shipped.readAll()).split(QLatin1Char('\n')).contains(heading));
     }
 
     // Each text of each window fits its control, in the font the programs take.

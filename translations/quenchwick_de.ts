@@ -685,6 +685,10 @@
         <source>The help file &quot;%1&quot; could not be read.</source>
         <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>The level editor</source>
+        <translation>Der Level-Editor</translation>
+    </message>
 </context>
 <context>
     <name>levelname</name>

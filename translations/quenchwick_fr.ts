@@ -685,6 +685,10 @@
         <source>The help file &quot;%1&quot; could not be read.</source>
         <translation>Le fichier d&apos;aide «&#xa0;%1&#xa0;» n&apos;a pas pu être lu.</translation>
     </message>
+    <message>
+        <source>The level editor</source>
+        <translation>L&apos;éditeur de niveaux</translation>
+    </message>
 </context>
 <context>
     <name>levelname</name>

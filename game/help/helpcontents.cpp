@@ -7,6 +7,7 @@
 #include "game/toolkit/messagebox.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace help {
 
@@ -21,8 +22,11 @@ void openContents(tk::Window &owner, const QString &helpFile, const QString &par
         tk::MsgBox(*error);
         return;
     }
-    if (HelpWindow *window = helpWindow(); window && window->isOpen() && !part.isEmpty())
-        window->showPart(part);
+    if (HelpWindow *window = helpWindow(); window && window->isOpen() && !part.isEmpty()) {
+        // A help file in the player's language has its headings in that language too.
+        const bool translated = QFileInfo(window->file()).fileName().compare(helpFile, Qt::CaseInsensitive) != 0;
+        window->showPart(translated ? QCoreApplication::translate("help", part.toUtf8().constData()) : part);
+    }
 }
 
 } // namespace help

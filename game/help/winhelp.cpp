@@ -19,7 +19,7 @@ QPointer<HelpWindow> theWindow;
 
 void showContents(tk::Window &owner, const QString &helpFile)
 {
-    const QString path = locateHelpFile(helpFile);
+    const QString path = locateTranslatedHelpFile(helpFile);
     if (path.isEmpty()) {
         tk::MsgBox(QCoreApplication::translate("help", "The help file \"%1\" could not be found.").arg(helpFile));
         return;
