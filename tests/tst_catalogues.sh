@@ -1,18 +1,19 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# tst_catalogues.sh LUPDATE CATALOGUE-FOLDER SOURCE-FOLDER...
+# tst_catalogues.sh LUPDATE LOCALISE CATALOGUE-FOLDER SOURCE-FOLDER...
 # Updates a copy of each catalogue from the sources as update_translations would, and fails
 # naming every text that has no finished translation (a new English text) or that the
 # sources no longer hold (a changed or removed one).
 set -eu
 lupdate=$1
-catalogues=$2
-shift 2
+localise=$2
+catalogues=$3
+shift 3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/translations"
 cp "$catalogues"/quenchwick_*.ts "$scratch/translations/"
-sh "$catalogues/update-catalogues" --keep-vanished "$lupdate" "$scratch/translations" "$@" >/dev/null 2>&1 \
+sh "$catalogues/update-catalogues" --keep-vanished "$lupdate" "$localise" "$scratch/translations" "$@" >/dev/null 2>&1 \
     || { echo "lupdate failed"; exit 1; }
 status=0
 for catalogue in "$scratch"/translations/quenchwick_*.ts; do

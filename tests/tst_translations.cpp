@@ -4,6 +4,12 @@
 // take their texts from the system's language, the English run keeps every text as written,
 // and each text fits where its English one stands.
 #include "editor/frmcolor.h"
+#include "editor/frmopenlevel.h"
+#include "editor/levelname.h"
+#include "files/windows/frmloadgame.h"
+#include "files/windows/frmloadlevel.h"
+#include "files/windows/levelname.h"
+#include "solver/windows/makeboardprompt.h"
 #include "engine/win.h"
 #include "game/about/frmabout.h"
 #include "game/help/winhelp.h"
@@ -141,20 +147,39 @@ private slots:
     // Each text of each window fits its control, in the font the programs take.
     void textsFitTheirRoom()
     {
+        fixtures::writeBytes(QStringLiteral("help.hlp"), "# Quenchwick\n");
         frmquenchwick game;
         game.show();
         QStringList cut = cutTexts(game.widget());
         editor::frmtilewright editor;
         editor.show();
         cut << cutTexts(editor.widget());
+        // Each of the programs' other windows, opened over its owner and closed again.
+        const auto check = [&cut](tk::Window &window) {
+            window.show();
+            cut << cutTexts(window.widget());
+            window.close();
+        };
         editor::frmcolor chooser(editor);
-        chooser.show();
-        cut << cutTexts(chooser.widget());
-        chooser.close();
+        check(chooser);
+        editor::frmopenlevel openLevel(editor);
+        check(openLevel);
+        editor::levelname saveLevel(editor);
+        check(saveLevel);
         frmabout about;
-        about.show();
-        cut << cutTexts(about.widget());
-        about.close();
+        check(about);
+        files::frmLoadLevel loadLevel(game);
+        check(loadLevel);
+        files::frmloadgame loadGame(game);
+        check(loadGame);
+        files::levelname saveGame(game);
+        check(saveGame);
+        frmbestresults results(game);
+        check(results);
+        solver::MakeBoardPrompt prompt(game, {}, 8, [](int) {});
+        check(prompt);
+        help::HelpWindow helpWindow;
+        check(helpWindow);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 };

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
@@ -187,6 +187,65 @@
     <message>
         <source>black</source>
         <translation>schwarz</translation>
+    </message>
+</context>
+<context>
+    <name>desktop</name>
+    <message>
+        <source>Quenchwick</source>
+        <translation>Quenchwick</translation>
+    </message>
+    <message>
+        <source>Puzzle Game</source>
+        <translation>Denkspiel</translation>
+    </message>
+    <message>
+        <source>Put out all 25 lights: each press flips a cell and its neighbours</source>
+        <translation>Alle 25 Lichter löschen: Jeder Klick schaltet ein Feld und seine Nachbarn um</translation>
+    </message>
+    <message>
+        <source>puzzle;lights;board;logic;</source>
+        <translation>Rätsel;Lichter;Brett;Logik;puzzle;lights;</translation>
+    </message>
+    <message>
+        <source>Quenchwick Editor</source>
+        <translation>Quenchwick-Editor</translation>
+    </message>
+    <message>
+        <source>Level Editor</source>
+        <translation>Level-Editor</translation>
+    </message>
+    <message>
+        <source>Design levels for Quenchwick: the board and its colours</source>
+        <translation>Levels für Quenchwick entwerfen: das Brett und seine Farben</translation>
+    </message>
+    <message>
+        <source>puzzle;level;editor;</source>
+        <translation>Rätsel;Level;Editor;puzzle;</translation>
+    </message>
+    <message>
+        <source>Put out all 25 lights on a 5 × 5 board</source>
+        <translation>Alle 25 Lichter auf einem Brett von 5 × 5 Feldern löschen</translation>
+    </message>
+    <message>
+        <source>Quenchwick is a puzzle game on a board of 5 × 5 cells, each lit or dark. Pressing a cell flips it and its neighbours above, below, left and right; a level is won when every cell is dark.</source>
+        <translation>Quenchwick ist ein Denkspiel auf einem Brett von 5 × 5 Feldern, jedes leuchtend oder dunkel. Ein Klick auf ein Feld schaltet es und seine Nachbarn darüber, darunter, links und rechts um; ein Level ist gewonnen, wenn alle Felder dunkel sind.</translation>
+    </message>
+    <message>
+        <source>Twenty levels lead from boards of a few presses to the hardest ones there are, each in colours of its own. The game keeps a clock and a score, saves and loads games, and plays levels made with the Quenchwick Editor.</source>
+        <translation>Zwanzig Levels führen von Brettern mit wenigen Klicks bis zu den schwersten, die es gibt, jedes in eigenen Farben. Das Spiel führt Uhr und Punktzahl, speichert und lädt Spiele und spielt Levels, die mit dem Quenchwick-Editor gemacht sind.</translation>
+    </message>
+    <message>
+        <source>Design levels for the Quenchwick puzzle game</source>
+        <translation>Levels für das Denkspiel Quenchwick entwerfen</translation>
+    </message>
+    <message>
+        <source>The Quenchwick Editor designs levels for Quenchwick, the puzzle game of 25 lights to put out: which cells start lit, and the colours of lit cells, dark cells and the background, chosen from a palette of 48.</source>
+        <translation>Der Quenchwick-Editor entwirft Levels für Quenchwick, das Denkspiel mit 25 Lichtern zum Löschen: welche Felder zu Beginn leuchten und die Farben der leuchtenden Felder, der dunklen Felder und des Hintergrunds, gewählt aus 48 Farben.</translation>
+    </message>
+    <message>
+        <source>Each level is saved as a small text file in the player&apos;s Quenchwick folder, where the game finds it; copying the file is all it takes to share a level.</source>
+        <translation>Jeder Level wird als kleine Textdatei im Quenchwick-Ordner des Spielers gespeichert, wo das Spiel ihn findet; um einen Level weiterzugeben, genügt es, die Datei zu kopieren.</translation>
     </message>
 </context>
 <context>

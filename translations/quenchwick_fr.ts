@@ -190,6 +190,65 @@
     </message>
 </context>
 <context>
+    <name>desktop</name>
+    <message>
+        <source>Quenchwick</source>
+        <translation>Quenchwick</translation>
+    </message>
+    <message>
+        <source>Puzzle Game</source>
+        <translation>Jeu de réflexion</translation>
+    </message>
+    <message>
+        <source>Put out all 25 lights: each press flips a cell and its neighbours</source>
+        <translation>Éteindre les 25 lumières : chaque clic inverse une case et ses voisines</translation>
+    </message>
+    <message>
+        <source>puzzle;lights;board;logic;</source>
+        <translation>casse-tête;lumières;plateau;logique;puzzle;</translation>
+    </message>
+    <message>
+        <source>Quenchwick Editor</source>
+        <translation>Éditeur Quenchwick</translation>
+    </message>
+    <message>
+        <source>Level Editor</source>
+        <translation>Éditeur de niveaux</translation>
+    </message>
+    <message>
+        <source>Design levels for Quenchwick: the board and its colours</source>
+        <translation>Concevoir des niveaux pour Quenchwick : le plateau et ses couleurs</translation>
+    </message>
+    <message>
+        <source>puzzle;level;editor;</source>
+        <translation>casse-tête;niveau;éditeur;puzzle;</translation>
+    </message>
+    <message>
+        <source>Put out all 25 lights on a 5 × 5 board</source>
+        <translation>Éteindre les 25 lumières d&apos;un plateau de 5 × 5 cases</translation>
+    </message>
+    <message>
+        <source>Quenchwick is a puzzle game on a board of 5 × 5 cells, each lit or dark. Pressing a cell flips it and its neighbours above, below, left and right; a level is won when every cell is dark.</source>
+        <translation>Quenchwick est un jeu de réflexion sur un plateau de 5 × 5 cases, chacune allumée ou éteinte. Un clic sur une case l&apos;inverse, ainsi que ses voisines au-dessus, au-dessous, à gauche et à droite ; un niveau est gagné quand toutes les cases sont éteintes.</translation>
+    </message>
+    <message>
+        <source>Twenty levels lead from boards of a few presses to the hardest ones there are, each in colours of its own. The game keeps a clock and a score, saves and loads games, and plays levels made with the Quenchwick Editor.</source>
+        <translation>Vingt niveaux mènent de plateaux de quelques clics aux plus difficiles qui soient, chacun dans ses propres couleurs. Le jeu tient une horloge et un score, enregistre et charge des parties, et joue les niveaux créés avec l&apos;éditeur Quenchwick.</translation>
+    </message>
+    <message>
+        <source>Design levels for the Quenchwick puzzle game</source>
+        <translation>Concevoir des niveaux pour le jeu de réflexion Quenchwick</translation>
+    </message>
+    <message>
+        <source>The Quenchwick Editor designs levels for Quenchwick, the puzzle game of 25 lights to put out: which cells start lit, and the colours of lit cells, dark cells and the background, chosen from a palette of 48.</source>
+        <translation>L&apos;éditeur Quenchwick conçoit des niveaux pour Quenchwick, le jeu de réflexion aux 25 lumières à éteindre : les cases allumées au départ, et les couleurs des cases allumées, des cases éteintes et du fond, choisies parmi 48.</translation>
+    </message>
+    <message>
+        <source>Each level is saved as a small text file in the player&apos;s Quenchwick folder, where the game finds it; copying the file is all it takes to share a level.</source>
+        <translation>Chaque niveau est enregistré dans un petit fichier texte du dossier Quenchwick du joueur, où le jeu le trouve ; pour partager un niveau, il suffit de copier le fichier.</translation>
+    </message>
+</context>
+<context>
     <name>engine</name>
     <message>
         <source>You win!! Your score was %1</source>
