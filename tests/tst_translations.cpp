@@ -28,7 +28,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 
 #include <map>
@@ -36,15 +38,16 @@
 namespace {
 
 // What a run in each language shows: the game's first toolbar button, the editor's Save,
-// the start board's verdict, a win's box, the question after it and a cell as read aloud.
+// the start board's verdict, a win's box, the question after it and a cell as read aloud;
+// a message box's Yes, and a menu entry's key, which Qt words.
 struct Shown {
-    QString game, save, verdict, win, again, cell;
+    QString game, save, verdict, win, again, cell, yes, key;
 };
 
 const std::map<QString, Shown> expected{
-    {QString(), {"Game", "Save", "Can be won in 15 presses", "You win!! Your score was 2318", "Play again?", "a3, lit"}},
-    {"de", {"Spiel", "Speichern", "Lösbar mit 15 Klicks", "Gewonnen!! Ihre Punktzahl: 2.318", "Noch einmal spielen?", "a3, leuchtend"}},
-    {"fr", {"Partie", "Enregistrer", "Gagnable en 15 clics", "Gagné\u00a0!! Votre score\u00a0: 2\u202f318", "Rejouer\u00a0?", "a3, allumée"}},
+    {QString(), {"Game", "Save", "Can be won in 15 presses", "You win!! Your score was 2318", "Play again?", "a3, lit", "&Yes", "Ctrl+N"}},
+    {"de", {"Spiel", "Speichern", "Lösbar mit 15 Klicks", "Gewonnen!! Ihre Punktzahl: 2.318", "Noch einmal spielen?", "a3, leuchtend", "&Ja", "Strg+N"}},
+    {"fr", {"Partie", "Enregistrer", "Gagnable en 15 clics", "Gagné\u00a0!! Votre score\u00a0: 2\u202f318", "Rejouer\u00a0?", "a3, allumée", "&Oui", "Ctrl+N"}},
 };
 
 // The text a control shows, without the mark of its access key.
@@ -116,6 +119,9 @@ private slots:
             return false;
         });
         QCOMPARE(asked, QStringList{shown.again});
+        QMessageBox box(QMessageBox::NoIcon, QString(), shown.again, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), shown.yes);
+        QCOMPARE(QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText), shown.key);
     }
 
     // The help in the player's language stands beside help.hlp, and the editor's Help opens
