@@ -26,11 +26,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 #include <map>
@@ -60,10 +63,16 @@ QString shownText(const QWidget *widget)
     return {};
 }
 
-// Every text of the window's controls that its room cuts, with the room it needs.
+// Every text of the window's controls that its room cuts, with the room it needs; a table
+// whose columns, each as wide as its widest text, are wider together than the table.
 QStringList cutTexts(const QWidget *window)
 {
     QStringList cut;
+    for (const QTableView *table : window->findChildren<QTableView *>()) {
+        if (table->horizontalScrollBar()->maximum() > 0)
+            cut << QStringLiteral("the columns of \"%1\" need %2 more pixels")
+                       .arg(table->accessibleName()).arg(table->horizontalScrollBar()->maximum());
+    }
     for (const QWidget *widget : window->findChildren<QWidget *>()) {
         const QString text = shownText(widget);
         if (text.isEmpty() || !widget->isVisible())
@@ -156,6 +165,9 @@ private slots:
     void textsFitTheirRoom()
     {
         fixtures::writeBytes(QStringLiteral("help.hlp"), "# Quenchwick\n");
+        // Best Results lists the shipped levels, with their names.
+        for (const QFileInfo &level : QDir(QStringLiteral(QUENCHWICK_DATA_DIR)).entryInfoList({QStringLiteral("*.lev")}))
+            QVERIFY(QFile::copy(level.filePath(), level.fileName()));
         frmquenchwick game;
         game.show();
         QStringList cut = cutTexts(game.widget());

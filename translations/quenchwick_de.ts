@@ -470,19 +470,19 @@
     </message>
     <message>
         <source>Fewest presses</source>
-        <translation>Wenigste Klicks</translation>
+        <translation>Min. Klicks</translation>
     </message>
     <message>
         <source>Best score</source>
-        <translation>Beste Punktzahl</translation>
+        <translation>Beste Punkte</translation>
     </message>
     <message>
         <source>Fastest time (seconds)</source>
-        <translation>Schnellste Zeit (Sekunden)</translation>
+        <translation>Bestzeit (Sekunden)</translation>
     </message>
     <message>
         <source>At par</source>
-        <translation>Par erreicht</translation>
+        <translation>Bei Par</translation>
     </message>
     <message>
         <source>Best Results</source>
