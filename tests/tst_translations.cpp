@@ -171,8 +171,20 @@ private slots:
         frmquenchwick game;
         game.show();
         QStringList cut = cutTexts(game.widget());
+        // The pause cover, over level 1.
+        fixtures::pressGameButton(game);
+        fixtures::chooseMenuEntry(game, frmquenchwick::tr("Pause"));
+        QVERIFY(game.pausecover.widget()->isVisible());
+        cut << cutTexts(game.widget());
         editor::frmtilewright editor;
         editor.show();
+        cut << cutTexts(editor.widget());
+        // The widest verdict: every cell neither ON nor OFF, and each named.
+        const auto cells = fixtures::cellsOf(editor);
+        for (tk::CommandButton *cell : cells)
+            cell->setCaption(QStringLiteral("x"));
+        QTest::mouseClick(cells[0]->widget(), Qt::LeftButton);
+        QVERIFY(editor.verdict.caption().contains(QStringLiteral("a1")) && editor.verdict.caption().contains(QStringLiteral("e5")));
         cut << cutTexts(editor.widget());
         // Each of the programs' other windows, opened over its owner and closed again.
         const auto check = [&cut](tk::Window &window) {
