@@ -4,6 +4,8 @@
 
 #include "board/words.h"
 
+#include <QCoreApplication>
+
 namespace board {
 
 QString spokenCell(int cell, const QString &caption)
@@ -11,9 +13,9 @@ QString spokenCell(int cell, const QString &caption)
     const QString name = cellName(cell);
     switch (stateOf(caption)) {
     case CellState::Lit:
-        return name + QStringLiteral(", lit");
+        return QCoreApplication::translate("board", "%1, lit").arg(name);
     case CellState::Dark:
-        return name + QStringLiteral(", dark");
+        return QCoreApplication::translate("board", "%1, dark").arg(name);
     case CellState::Neutral:
         break;
     }

@@ -3,10 +3,14 @@
 // QuenchwickCheck [--] FILE...: one line for each level file; the exit status is 1 when any
 // cannot be read or won, so a level pack's own CI can run it.
 #include "checker/levelcheck.h"
+#include "translations/language.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -50,14 +54,30 @@ int answer(const QByteArray &text, int status)
     return status;
 }
 
+// QCoreApplication opens descriptors of its own, which would take the place of a closed
+// standard stream, and the report or its errors would go into one of them. A closed input or
+// error stream is kept closed as /dev/null keeps it; a closed report fails as its first
+// write would have.
+bool holdStandardStreams()
+{
+    for (int stream : {STDIN_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) == -1 && errno == EBADF) {
+            const int null = open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+            if (null != stream && null != -1)
+                close(null);
+        }
+    }
+    return fcntl(STDOUT_FILENO, F_GETFD) != -1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     // A reader that goes away mid-report is a failed write, told as one, not a silent end.
     std::signal(SIGPIPE, SIG_IGN);
-    // No QCoreApplication: it would take arguments such as "-platform" or "-style" for its
-    // own and drop them, and every argument here is the checker's.
+    // A QCoreApplication given the arguments would take such as "-platform" or "-style" for
+    // its own and drop them, and every argument here is the checker's.
     std::vector<QByteArray> paths;
     bool options = true;
     for (int i = 1; i < argc; ++i) {
@@ -80,6 +100,13 @@ int main(int argc, char *argv[])
         std::fputs(usage, stderr);
         return usageError;
     }
+    // Given the program's name alone; it holds the English plural forms the report speaks in,
+    // whatever the system's language.
+    if (!holdStandardStreams())
+        return reportFailed(EBADF);
+    int applicationArguments = 1;
+    QCoreApplication application(applicationArguments, argv);
+    language::useEnglish();
     bool allGood = true;
     for (const QByteArray &path : paths) {
         const checker::Finding finding = checker::checkLevelFile(path);

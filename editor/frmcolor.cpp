@@ -44,7 +44,7 @@ const tk::ButtonTable<frmcolor, colours::codeTable.size()> frmcolor::paletteTabl
 }};
 
 frmcolor::frmcolor(frmtilewright &editor)
-    : Window(QStringLiteral("Choose Color"), {4110, 4110}, {tk::Border::Sizeable, false, false, false}),
+    : Window(tr("Choose Color"), {4110, 4110}, {tk::Border::Sizeable, false, false, false}),
       m_editor(editor), m_pickAtOpening(editor.module1.colorpick)
 {
     for (std::size_t code = 0; code < paletteTable.size(); ++code) {
@@ -56,7 +56,7 @@ frmcolor::frmcolor(frmtilewright &editor)
     }
     tk::connectClicks(*this, paletteTable);
     tk::arrangeFocusGrid(tk::buttonsOf(*this, paletteTable), int(shades));
-    c.setAccessibleName(QStringLiteral("chosen colour, none yet"));
+    c.setAccessibleName(tr("chosen colour, none yet"));
     ok.onClick = [this] { Ok_Click(); };
     // Return presses the swatch that has the focus, as Space does, or OK.
     setDefaultButton(ok);
@@ -128,7 +128,7 @@ void frmcolor::press(std::size_t code)
 {
     c.setBackColor((this->*paletteTable[code].button).backColor());
     m_editor.module1.colorpick = QString::fromUtf16(colours::codeTable[code].code);
-    c.setAccessibleName(QStringLiteral("chosen colour, ") + colours::spokenCode(m_editor.module1.colorpick));
+    c.setAccessibleName(tr("chosen colour, %1").arg(colours::spokenCode(m_editor.module1.colorpick)));
     m_pressed = true;
     mark(m_editor.module1.colorpick);
 }

@@ -20,6 +20,7 @@ class frmtilewright;
 // which hands the choice to the editor window. Escape and a close request leave it as
 // if it had not been opened.
 class frmcolor : public tk::Window {
+    Q_DECLARE_TR_FUNCTIONS(frmcolor)
 public:
     explicit frmcolor(frmtilewright &editor);
     ~frmcolor() override;
@@ -43,7 +44,7 @@ public:
     tk::CommandButton vl0 = paletteButton(42), vl1 = paletteButton(43), vl2 = paletteButton(44);
     tk::CommandButton vl3 = paletteButton(45), vl4 = paletteButton(46), vl5 = paletteButton(47);
     tk::PictureBox c{*this, {120, 3120, 1095, 855}};
-    tk::CommandButton ok{*this, {1320, 3120, 2655, 855}, QStringLiteral("OK")};
+    tk::CommandButton ok{*this, {1320, 3120, 2655, 855}, QCoreApplication::translate("frmcolor", "OK")};
 
     // The palette in the order of the code table, each button with its handler.
     static const tk::ButtonTable<frmcolor, colours::codeTable.size()> paletteTable;

@@ -7,8 +7,8 @@
 namespace editor {
 
 frmopenlevel::frmopenlevel(frmtilewright &editor)
-    : ListPicker({QStringLiteral("Open Level"), QStringLiteral("*.lev"), QStringLiteral("Open Level"),
-                  QStringLiteral("Open Level: "), QStringLiteral("Level files")}),
+    : ListPicker({frmopenlevel::tr("Open Level"), QStringLiteral("*.lev"), frmopenlevel::tr("Open Level"),
+                  frmopenlevel::tr("Open Level: "), frmopenlevel::tr("Level files")}),
       m_editor(editor)
 {
 }

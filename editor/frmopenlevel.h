@@ -11,6 +11,7 @@ class frmtilewright;
 // Lists the level files of the editor's folder, in the order the game's level picker
 // shows them, and puts the chosen one on the editor's board. The editor waits while it is open.
 class frmopenlevel : public files::ListPicker {
+    Q_DECLARE_TR_FUNCTIONS(frmopenlevel)
 public:
     explicit frmopenlevel(frmtilewright &editor);
 

@@ -47,9 +47,9 @@ void pickInto(tk::ColorValue &color, QString &code, const QString &pick)
 // What a screen reader says for a slot's sample: the slot, its code and the colour shown.
 QString spokenSlot(const QString &slot, const QString &code, tk::ColorValue shown)
 {
-    const QString colour = shown == tk::buttonFace ? QStringLiteral("button face")
+    const QString colour = shown == tk::buttonFace ? frmtilewright::tr("button face")
                                                     : colours::plainName(colours::codeOfValue(shown));
-    return slot + QStringLiteral(", ") + (code.isEmpty() ? QStringLiteral("no colour code") : code)
+    return slot + QStringLiteral(", ") + (code.isEmpty() ? frmtilewright::tr("no colour code") : code)
         + QStringLiteral(", ") + colour;
 }
 
@@ -59,7 +59,7 @@ const tk::ButtonTable<frmtilewright, board::cellCount> frmtilewright::cellTable 
 
 frmtilewright::frmtilewright()
     // Taller than the design by the row of Open and the verdict's three lines.
-    : Window(QStringLiteral("Level Editor"), {7185, 4860}, {tk::Border::FixedSingle, false, false, false}),
+    : Window(tr("Level Editor"), {7185, 4860}, {tk::Border::FixedSingle, false, false, false}),
       levelname(*this, [this] { return std::make_unique<editor::levelname>(*this); }),
       frmopenlevel(*this, [this] { return std::make_unique<editor::frmopenlevel>(*this); }),
       // The editor has no clock for the box to hold still.
@@ -80,7 +80,7 @@ frmtilewright::frmtilewright()
     tk::connectClicks(*this, cellTable);
     tk::arrangeFocusGrid(m_cells, board::rows);
     setAccessibleGroup(m_cells, board::rows);
-    setAccessibleGroupName(QStringLiteral("Board"));
+    setAccessibleGroupName(tr("Board"));
     for (int cell = 0; cell < board::cellCount; ++cell) {
         m_cells[std::size_t(cell)]->setSpokenName(
             [cell](const QString &caption) { return board::spokenCell(cell, caption); });
@@ -203,9 +203,9 @@ void frmtilewright::refreshstuff()
     testlite.setBackColor(litecolor);
     testdark.setBackColor(darkcolor);
     Picture1.setBackColor(backcolor);
-    testlite.setAccessibleName(spokenSlot(QStringLiteral("lit cells"), litestr, litecolor));
-    testdark.setAccessibleName(spokenSlot(QStringLiteral("dark cells"), darkstr, darkcolor));
-    Picture1.setAccessibleName(spokenSlot(QStringLiteral("background"), backstr, backcolor));
+    testlite.setAccessibleName(spokenSlot(tr("lit cells"), litestr, litecolor));
+    testdark.setAccessibleName(spokenSlot(tr("dark cells"), darkstr, darkcolor));
+    Picture1.setAccessibleName(spokenSlot(tr("background"), backstr, backcolor));
     refresh();
     // Every change of the cells or a slot ends in this repaint, where it becomes a step.
     keepChange();
@@ -268,7 +268,7 @@ void frmtilewright::About_Click()
 
 void frmtilewright::help_Click()
 {
-    help::openContents(*this, QStringLiteral("HELP.HLP"), QStringLiteral("The level editor"));
+    help::openContents(*this, QStringLiteral("HELP.HLP"), QString::fromLatin1(QT_TRANSLATE_NOOP("help", "The level editor")));
 }
 
 QString frmtilewright::slotcode(qint16 slot) const

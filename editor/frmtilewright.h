@@ -32,6 +32,7 @@ class levelname;
 // The level editor's main window: the board of 25 cells, the colour slots with
 // their swatches and resets, and the way to saving a level.
 class frmtilewright : public tk::Window {
+    Q_DECLARE_TR_FUNCTIONS(frmtilewright)
 public:
     frmtilewright();
     ~frmtilewright() override;
@@ -42,27 +43,27 @@ public:
     tk::CommandButton c1 = makeCell(10), c2 = makeCell(11), c3 = makeCell(12), c4 = makeCell(13), c5 = makeCell(14);
     tk::CommandButton d1 = makeCell(15), d2 = makeCell(16), d3 = makeCell(17), d4 = makeCell(18), d5 = makeCell(19);
     tk::CommandButton e1 = makeCell(20), e2 = makeCell(21), e3 = makeCell(22), e4 = makeCell(23), e5 = makeCell(24);
-    tk::CommandButton testlite{*this, {4680, 360, 735, 615}, QStringLiteral("test"), tk::ButtonStyle::Graphical};
-    tk::CommandButton testdark{*this, {4680, 1200, 735, 615}, QStringLiteral("test"), tk::ButtonStyle::Graphical};
-    tk::Frame buttonprops{*this, {4560, 120, 2535, 1815}, QStringLiteral("buttons")};
-    tk::CommandButton colourlite{buttonprops, {960, 240, 1455, 255}, QStringLiteral("colour lite")};
-    tk::CommandButton resetlite{buttonprops, {960, 600, 1455, 255}, QStringLiteral("Reset Light")};
-    tk::CommandButton colordark{buttonprops, {960, 1080, 1455, 255}, QStringLiteral("colour Dark")};
-    tk::CommandButton resetdark{buttonprops, {960, 1440, 1455, 255}, QStringLiteral("Reset Dark")};
-    tk::CommandButton bgc{*this, {4560, 2040, 2535, 375}, QStringLiteral("Background Color")};
-    tk::CommandButton rbg{*this, {4560, 2520, 2535, 375}, QStringLiteral("Reset Back Ground")};
-    tk::CommandButton save{*this, {4560, 3000, 1215, 375}, QStringLiteral("Save")};
-    tk::CommandButton exit{*this, {4560, 3480, 1215, 375}, QStringLiteral("Exit")};
-    tk::CommandButton help{*this, {6000, 3000, 1095, 375}, QStringLiteral("Help")};
-    tk::CommandButton About{*this, {6000, 3480, 1095, 375}, QStringLiteral("About")};
+    tk::CommandButton testlite{*this, {4680, 360, 735, 615}, QCoreApplication::translate("frmtilewright", "test"), tk::ButtonStyle::Graphical};
+    tk::CommandButton testdark{*this, {4680, 1200, 735, 615}, QCoreApplication::translate("frmtilewright", "test"), tk::ButtonStyle::Graphical};
+    tk::Frame buttonprops{*this, {4560, 120, 2535, 1815}, QCoreApplication::translate("frmtilewright", "buttons")};
+    tk::CommandButton colourlite{buttonprops, {960, 240, 1455, 255}, QCoreApplication::translate("frmtilewright", "colour lite")};
+    tk::CommandButton resetlite{buttonprops, {960, 600, 1455, 255}, QCoreApplication::translate("frmtilewright", "Reset Light")};
+    tk::CommandButton colordark{buttonprops, {960, 1080, 1455, 255}, QCoreApplication::translate("frmtilewright", "colour Dark")};
+    tk::CommandButton resetdark{buttonprops, {960, 1440, 1455, 255}, QCoreApplication::translate("frmtilewright", "Reset Dark")};
+    tk::CommandButton bgc{*this, {4560, 2040, 2535, 375}, QCoreApplication::translate("frmtilewright", "Background Color")};
+    tk::CommandButton rbg{*this, {4560, 2520, 2535, 375}, QCoreApplication::translate("frmtilewright", "Reset Back Ground")};
+    tk::CommandButton save{*this, {4560, 3000, 1215, 375}, QCoreApplication::translate("frmtilewright", "Save")};
+    tk::CommandButton exit{*this, {4560, 3480, 1215, 375}, QCoreApplication::translate("frmtilewright", "Exit")};
+    tk::CommandButton help{*this, {6000, 3000, 1095, 375}, QCoreApplication::translate("frmtilewright", "Help")};
+    tk::CommandButton About{*this, {6000, 3480, 1095, 375}, QCoreApplication::translate("frmtilewright", "About")};
     tk::TextBox nameolev{*this, {480, 120, 975, 285}, QStringLiteral("Text1")};
     // Added in a row of their own below the others: whether the board can be won and
     // in how few presses, in up to three lines (a board whose cells are all neither ON nor
     // OFF names them all), and the way to change an existing level.
     tk::Label verdict{*this, {120, 4020, 4335, 720}};
-    tk::CommandButton Open{*this, {4560, 3960, 1215, 375}, QStringLiteral("Open")};
+    tk::CommandButton Open{*this, {4560, 3960, 1215, 375}, QCoreApplication::translate("frmtilewright", "Open")};
     // Beside Open, under Help and About: a new board of a chosen difficulty.
-    tk::CommandButton Make{*this, {6000, 3960, 1095, 375}, QStringLiteral("Make")};
+    tk::CommandButton Make{*this, {6000, 3960, 1095, 375}, QCoreApplication::translate("frmtilewright", "Make")};
 
     // Declared after the controls, so the windows they open go before the controls they use.
     Module1 module1{*this};

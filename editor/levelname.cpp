@@ -8,7 +8,7 @@ namespace editor {
 
 levelname::levelname(frmtilewright &editor)
     // An empty name is refused without a word.
-    : NamePrompt({QStringLiteral("Save Level"), QString()}, editor), m_editor(editor)
+    : NamePrompt({levelname::tr("Save Level"), QString()}, editor), m_editor(editor)
 {
     cancel.onClick = [this] { cancel_Click(); };
 }

@@ -11,6 +11,7 @@ class frmtilewright;
 // The editor's name prompt: asks for the name a level is saved under, and keeps
 // the editor window disabled while it is open.
 class levelname : public files::NamePrompt {
+    Q_DECLARE_TR_FUNCTIONS(levelname)
 public:
     explicit levelname(frmtilewright &editor);
 

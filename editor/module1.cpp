@@ -5,6 +5,8 @@
 #include "editor/frmcolor.h"
 #include "editor/frmtilewright.h"
 
+#include <QCoreApplication>
+
 namespace editor {
 
 Module1::Module1(frmtilewright &editor)
@@ -17,11 +19,12 @@ Module1::~Module1() = default;
 void Module1::pickcolor()
 {
     // The caption stays; a screen reader hears which slot the chooser serves now.
-    static const QString served[] = {QString(), QStringLiteral("The colour of lit cells"),
-                                     QStringLiteral("The colour of dark cells"),
-                                     QStringLiteral("The colour of the background")};
+    static const char *const served[] = {nullptr, QT_TRANSLATE_NOOP("Module1", "The colour of lit cells"),
+                                         QT_TRANSLATE_NOOP("Module1", "The colour of dark cells"),
+                                         QT_TRANSLATE_NOOP("Module1", "The colour of the background")};
     frmcolor &shown = chooser.show();
-    shown.setAccessibleDescription(colorslot >= 1 && colorslot <= 3 ? served[colorslot] : QString());
+    shown.setAccessibleDescription(colorslot >= 1 && colorslot <= 3 ? QCoreApplication::translate("Module1", served[colorslot])
+                                                                    : QString());
     shown.markSlotColour();
 }
 

@@ -4,6 +4,8 @@
 
 #include "files/replacementfile.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace files {
@@ -11,7 +13,8 @@ namespace files {
 std::optional<levelrecord> readLevelFile(const FilePath &path, QString *error, Links links)
 {
     return readFileContent(
-        path, {QStringLiteral("The level file"), QStringLiteral("cannot be played"), maxLevelFileBytes},
+        path, {QCoreApplication::translate("files", "The level file"), QCoreApplication::translate("files", "cannot be played"),
+               maxLevelFileBytes},
         [](QIODevice &in, QString *reason) { return readlevellines(in, reason); }, error, links);
 }
 

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -57,7 +58,7 @@ bool openOrdinaryFile(const FilePath &path, QFile &file, QString *why, Links lin
             *why = reason;
         return false;
     };
-    const QString notOrdinary = QStringLiteral("it is not an ordinary file");
+    const QString notOrdinary = QCoreApplication::translate("files", "it is not an ordinary file");
     // A folder on the way that cannot be entered says so, as does a file that is not there.
     struct stat found {};
     if (::stat(path.native.constData(), &found) != 0)
@@ -68,7 +69,7 @@ bool openOrdinaryFile(const FilePath &path, QFile &file, QString *why, Links lin
     const int noLinks = links == Links::Refuse ? O_NOFOLLOW : 0;
     const int descriptor = ::open(path.native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noLinks);
     if (descriptor < 0)
-        return fail(errno == ELOOP && noLinks ? QStringLiteral("it is a link to another file") : qt_error_string(errno));
+        return fail(errno == ELOOP && noLinks ? QCoreApplication::translate("files", "it is a link to another file") : qt_error_string(errno));
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
@@ -122,13 +123,13 @@ bool readWholeFile(const FilePath &path, const FileKind &kind,
     QString reason;
     if (!openOrdinaryFile(path, file, &reason, links)) {
         if (error)
-            *error = QStringLiteral("%1 \"%2\" cannot be opened: %3.").arg(kind.noun, name, reason);
+            *error = QCoreApplication::translate("files", "%1 \"%2\" cannot be opened: %3.").arg(kind.noun, name, reason);
         return false;
     }
     if (kind.largest ? readBounded(file, *kind.largest, read, &reason) : read(file, &reason))
         return true;
     if (error)
-        *error = QStringLiteral("%1 \"%2\" %3: %4.").arg(kind.noun, name, kind.unusable, reason);
+        *error = QCoreApplication::translate("files", "%1 \"%2\" %3: %4.").arg(kind.noun, name, kind.unusable, reason);
     return false;
 }
 

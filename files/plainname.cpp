@@ -4,6 +4,8 @@
 
 #include "files/visibletext.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace files {
@@ -11,16 +13,16 @@ namespace files {
 QString plainNameProblem(const QString &name)
 {
     if (name.contains(u'/'))
-        return QStringLiteral("A name cannot contain \"/\": it must name a file in this folder.");
+        return QCoreApplication::translate("files", "A name cannot contain \"/\": it must name a file in this folder.");
     // "." and ".." among them.
     if (name.startsWith(u'.'))
-        return QStringLiteral("A name cannot begin with \".\": the file would be hidden.");
+        return QCoreApplication::translate("files", "A name cannot begin with \".\": the file would be hidden.");
     // A line break would split the name line of the file in two.
     if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
-        return QStringLiteral("A name cannot contain a line break or another control character.");
+        return QCoreApplication::translate("files", "A name cannot contain a line break or another control character.");
     if (std::any_of(name.cbegin(), name.cend(), misleadsDisplay))
-        return QStringLiteral("A name cannot contain a line or paragraph separator or a character that changes the "
-                              "direction of text: it would show as another name.");
+        return QCoreApplication::translate("files", "A name cannot contain a line or paragraph separator or a character that changes the "
+                                                    "direction of text: it would show as another name.");
     return {};
 }
 

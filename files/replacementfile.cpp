@@ -5,6 +5,7 @@
 #include "files/ordinaryfile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -145,7 +146,7 @@ bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &w
     const QString name = QFileInfo(path).fileName();
     const auto fail = [&](const QString &reason) {
         if (error)
-            *error = QStringLiteral("\"%1\" could not be saved: %2. Any earlier file of that name is unchanged.")
+            *error = QCoreApplication::translate("files", "\"%1\" could not be saved: %2. Any earlier file of that name is unchanged.")
                          .arg(name, reason);
         return false;
     };
@@ -155,14 +156,14 @@ bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &w
     // A save through a link would write wherever the link leads, outside the folder too.
     // Refused for the player's sake; the rename below could not follow one anyway.
     if (replacing && S_ISLNK(earlier.st_mode))
-        return fail(QStringLiteral("it is a link to another file"));
+        return fail(QCoreApplication::translate("files", "it is a link to another file"));
     if (replacing && S_ISDIR(earlier.st_mode))
-        return fail(QStringLiteral("it is a folder"));
+        return fail(QCoreApplication::translate("files", "it is a folder"));
     // A file the player protected stays as it is, although the folder would let it be replaced.
     if (replacing && ::access(target.constData(), W_OK) != 0)
-        return fail(QStringLiteral("the file is write-protected"));
+        return fail(QCoreApplication::translate("files", "the file is write-protected"));
     if (folderRemoved(QFileInfo(path).path()))
-        return fail(QStringLiteral("the folder it belongs in has been removed"));
+        return fail(QCoreApplication::translate("files", "the folder it belongs in has been removed"));
     ReplacementFile replacement(target, replacing ? 0600 : 0666);
     if (!replacement.replace(target, writeLines, replacing ? std::optional<mode_t>(earlier.st_mode & 0777) : std::nullopt))
         return fail(replacement.reason());

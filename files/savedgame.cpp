@@ -9,6 +9,8 @@
 #include "files/replacementfile.h"
 #include "files/textlines.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace files {
@@ -26,10 +28,10 @@ constexpr qint64 shortLeast = std::numeric_limits<qint16>::min();
 constexpr qint64 shortMost = std::numeric_limits<qint16>::max();
 
 constexpr NumberLine numberLines[] = {
-    {30, "the seconds", 0, board::counterLimit},
-    {31, "the moves", 0, board::counterLimit},
-    {32, "the dark cells", 0, board::cellCount},
-    {33, "the level number", shortLeast, shortMost},
+    {30, QT_TRANSLATE_NOOP("files", "the seconds"), 0, board::counterLimit},
+    {31, QT_TRANSLATE_NOOP("files", "the moves"), 0, board::counterLimit},
+    {32, QT_TRANSLATE_NOOP("files", "the dark cells"), 0, board::cellCount},
+    {33, QT_TRANSLATE_NOOP("files", "the level number"), shortLeast, shortMost},
 };
 
 QString shown(const QString &text)
@@ -62,9 +64,9 @@ std::optional<SavedGame> readSavedGame(QIODevice &in, QString *error)
         const auto value = decimalValue(text);
         if (!value || *value < number.least || *value > number.most) {
             if (error)
-                *error = QStringLiteral("line %1 (%2) must be a whole number from %3 to %4, not \"%5\"")
+                *error = QCoreApplication::translate("files", "line %1 (%2) must be a whole number from %3 to %4, not \"%5\"")
                              .arg(number.line)
-                             .arg(QLatin1StringView(number.meaning))
+                             .arg(QCoreApplication::translate("files", number.meaning))
                              .arg(number.least)
                              .arg(number.most)
                              .arg(shown(text));
@@ -79,7 +81,8 @@ std::optional<SavedGame> readSavedGame(QIODevice &in, QString *error)
 std::optional<SavedGame> readSavedGameFile(const QString &path, QString *error)
 {
     return readFileContent(
-        path, {QStringLiteral("The saved game"), QStringLiteral("cannot be loaded"), maxLevelFileBytes},
+        path, {QCoreApplication::translate("files", "The saved game"), QCoreApplication::translate("files", "cannot be loaded"),
+               maxLevelFileBytes},
         [](QIODevice &in, QString *reason) { return readSavedGame(in, reason); }, error);
 }
 

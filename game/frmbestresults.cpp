@@ -15,23 +15,31 @@ namespace {
 
 constexpr tk::WindowStyle resultsStyle{tk::Border::Sizeable, true, false, false};
 
-const QStringList columns{QStringLiteral("Level"),          QStringLiteral("Name"),
-                          QStringLiteral("Par"),            QStringLiteral("Fewest presses"),
-                          QStringLiteral("Best score"),     QStringLiteral("Fastest time (seconds)"),
-                          QStringLiteral("At par")};
+const char *const columns[] = {QT_TRANSLATE_NOOP("frmbestresults", "Level"),          QT_TRANSLATE_NOOP("frmbestresults", "Name"),
+                               QT_TRANSLATE_NOOP("frmbestresults", "Par"),            QT_TRANSLATE_NOOP("frmbestresults", "Fewest presses"),
+                               QT_TRANSLATE_NOOP("frmbestresults", "Best score"),     QT_TRANSLATE_NOOP("frmbestresults", "Fastest time (seconds)"),
+                               QT_TRANSLATE_NOOP("frmbestresults", "At par")};
+
+QStringList columnTitles()
+{
+    QStringList titles;
+    for (const char *column : columns)
+        titles << frmbestresults::tr(column);
+    return titles;
+}
 
 } // namespace
 
 frmbestresults::frmbestresults(ResultsHost &game)
     // Wide enough for every column whole, "cannot be won" and the longest header among them.
-    : Window(QStringLiteral("Best Results"), {11400, 4800}, resultsStyle),
-      levels(*this, {120, 120, 11160, 3945}, columns),
-      Play(*this, {8640, 4200, 1215, 435}, QStringLiteral("Play")),
-      Close(*this, {9960, 4200, 1320, 435}, QStringLiteral("Close")),
+    : Window(tr("Best Results"), {11400, 4800}, resultsStyle),
+      levels(*this, {120, 120, 11160, 3945}, columnTitles()),
+      Play(*this, {8640, 4200, 1215, 435}, tr("Play")),
+      Close(*this, {9960, 4200, 1320, 435}, tr("Close")),
       m_game(game),
       m_clockHold(game.clockHold())
 {
-    levels.setAccessibleName(QStringLiteral("Best results of the level files"));
+    levels.setAccessibleName(tr("Best results of the level files"));
     levels.onDblClick = [this] { Play_Click(); };
     setDefaultButton(Play);
     setCancelButton(Close);
@@ -52,7 +60,7 @@ void frmbestresults::Form_Load()
     levels.clear();
     const auto listed = files::listWorkingFolder(QStringLiteral("*.lev"));
     if (!listed)
-        tk::MsgBox(QStringLiteral("The files of this folder cannot be listed."));
+        tk::MsgBox(tr("The files of this folder cannot be listed."));
     m_files = listed.value_or(QStringList());
     const results::Records records = m_game.bestRecords();
     const std::vector<results::ResultsRow> rows = results::resultsRows(m_files, records);
@@ -60,7 +68,7 @@ void frmbestresults::Form_Load()
     // spoof them, or be longer than a column shows: both are shown as the pickers show names.
     for (const results::ResultsRow &row : rows)
         levels.addRow({files::shownName(row.level), files::shownName(row.name), row.par, row.fewest, row.score,
-                       row.fastest, row.atPar ? QStringLiteral("Yes") : QString()});
+                       row.fastest, row.atPar ? tr("Yes") : QString()});
     // Where the player left off, so that Return goes on with it.
     if (levels.rowCount() > 0)
         levels.setCurrentRow(int(results::openingRow(rows, m_game.levelInPlay())));

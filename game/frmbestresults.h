@@ -34,6 +34,7 @@ protected:
 // Every level file of the folder with its par and the player's best; plays the chosen one.
 // The game waits while it is open, its clock held as the pickers hold it.
 class frmbestresults : public tk::Window {
+    Q_DECLARE_TR_FUNCTIONS(frmbestresults)
 public:
     explicit frmbestresults(ResultsHost &game);
 

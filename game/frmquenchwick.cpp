@@ -35,22 +35,20 @@ frmquenchwick::frmquenchwick()
     : Window(QStringLiteral("Quenchwick"), clientArea, mainWindowStyle),
       Toolbar1(*this, 360),
       Sb(*this, 255,
-         {{QStringLiteral("Score:"), 555},
-          {QStringLiteral("score"), 1440},
-          {QStringLiteral("Time:"), 480},
-          {QStringLiteral("Time"), 1440}}),
+         {{tr("Score:"), 555},
+          {tr("score"), 1440},
+          {tr("Time:"), 480},
+          {tr("Time"), 1440}}),
       pausecover(*this, boardRect(),
-                 QStringLiteral("The game is paused. Press P to go on.")),
+                 tr("The game is paused. Press P to go on.")),
       m_cells(tk::buttonsOf(*this, cellTable))
 {
-    Toolbar1.addButton(QStringLiteral("Game"),
-                       {QStringLiteral("New"), QStringLiteral("Load Level"), QStringLiteral("Save Game"),
-                        QStringLiteral("Load Game"), QStringLiteral(QT_TRANSLATE_NOOP("frmquenchwick", "Undo Press")),
-                        QStringLiteral(QT_TRANSLATE_NOOP("frmquenchwick", "Redo Press")),
-                        QStringLiteral("Pause"), QStringLiteral("Random Board"),
-                        QStringLiteral("Best Results"), QString(), QStringLiteral("Exit")});
-    Toolbar1.addButton(QStringLiteral("Help"),
-                       {QStringLiteral("Contents"), QStringLiteral("About"), QStringLiteral("Hint")});
+    Toolbar1.addButton(tr("Game"),
+                       {tr("New"), tr("Load Level"), tr("Save Game"),
+                        tr("Load Game"), tr("Undo Press"), tr("Redo Press"), tr("Pause"), tr("Random Board"),
+                        tr("Best Results"), QString(), tr("Exit")});
+    Toolbar1.addButton(tr("Help"),
+                       {tr("Contents"), tr("About"), tr("Hint")});
     Toolbar1.onButtonClick = [this](const tk::ToolbarButton &button) { Toolbar1_ButtonClick(button); };
     Toolbar1.onButtonMenuClick = [this](const tk::ButtonMenu &entry) { Toolbar1_ButtonMenuClick(entry); };
 
@@ -60,7 +58,7 @@ frmquenchwick::frmquenchwick()
 
     tk::arrangeFocusGrid(m_cells, board::rows);
     setAccessibleGroup(m_cells, board::rows);
-    setAccessibleGroupName(QStringLiteral("Board"));
+    setAccessibleGroupName(tr("Board"));
 
     tmr.onTimer = [this] { tmr_Timer(); };
     pausecover.setPanelStyle();
@@ -89,39 +87,39 @@ tk::CommandButton frmquenchwick::makeCell(int cell)
 
 void frmquenchwick::Toolbar1_ButtonClick(const tk::ToolbarButton &Button)
 {
-    if (Button.caption() == u"Game")
+    if (Button.caption() == tr("Game"))
         startNumbered(loads);
-    if (Button.caption() == u"Help")
+    if (Button.caption() == tr("Help"))
         openhelp();
 }
 
 void frmquenchwick::Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu)
 {
-    if (ButtonMenu.text == u"New")
+    if (ButtonMenu.text == tr("New"))
         startlevel();
-    if (ButtonMenu.text == u"Load Level")
+    if (ButtonMenu.text == tr("Load Level"))
         loadlevel();
-    if (ButtonMenu.text == u"Exit")
+    if (ButtonMenu.text == tr("Exit"))
         endGame();
-    if (ButtonMenu.text == u"Save Game" && a1.enabled())
+    if (ButtonMenu.text == tr("Save Game") && a1.enabled())
         levelname.show();
-    if (ButtonMenu.text == u"Load Game")
+    if (ButtonMenu.text == tr("Load Game"))
         frmloadgame.show();
-    if (ButtonMenu.text == u"About")
+    if (ButtonMenu.text == tr("About"))
         about.show();
-    if (ButtonMenu.text == u"Contents")
+    if (ButtonMenu.text == tr("Contents"))
         openhelp();
-    if (ButtonMenu.text == u"Hint")
+    if (ButtonMenu.text == tr("Hint"))
         hint();
-    if (ButtonMenu.text == u"Pause")
+    if (ButtonMenu.text == tr("Pause"))
         pauseGame();
-    if (ButtonMenu.text == u"Undo Press")
+    if (ButtonMenu.text == tr("Undo Press"))
         undoPress();
-    if (ButtonMenu.text == u"Redo Press")
+    if (ButtonMenu.text == tr("Redo Press"))
         redoPress();
-    if (ButtonMenu.text == u"Random Board")
+    if (ButtonMenu.text == tr("Random Board"))
         boardorder.ask();
-    if (ButtonMenu.text == u"Best Results")
+    if (ButtonMenu.text == tr("Best Results"))
         bestresults.show();
 }
 

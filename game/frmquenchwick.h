@@ -25,6 +25,7 @@
 #include "game/toolkit/window.h"
 #include "results/resultsstore.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 
@@ -46,6 +47,7 @@ namespace game {
 
 // The game's main window. The board's state is the captions of the 25 cells.
 class frmquenchwick : public tk::Window, public files::GameHost, public ResultsHost {
+    Q_DECLARE_TR_FUNCTIONS(frmquenchwick)
 public:
     frmquenchwick();
     ~frmquenchwick() override;

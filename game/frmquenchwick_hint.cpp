@@ -25,7 +25,7 @@ void frmquenchwick::hint()
     // Whatever is left of a shortest set after one of its presses is a shortest set of
     // the board that press leaves, so following hints wins in the fewest presses.
     tk::CommandButton &cell = *m_cells[std::size_t(std::countr_zero(*verdict.presses))];
-    cell.setMarked(true, QStringLiteral("Hint: pressing this cell is a step of a shortest way to win"));
+    cell.setMarked(true, tr("Hint: pressing this cell is a step of a shortest way to win"));
     cell.setFocus();
 }
 

@@ -12,22 +12,22 @@ namespace game {
 void frmquenchwick::bindKeys()
 {
     // Spelt out rather than the platform's standard keys, which some platforms leave unset.
-    Toolbar1.setShortcuts(QStringLiteral("New"), {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
-    Toolbar1.setShortcuts(QStringLiteral("Load Level"), {QKeySequence(Qt::CTRL | Qt::Key_L)});
-    Toolbar1.setShortcuts(QStringLiteral("Save Game"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    Toolbar1.setShortcuts(QStringLiteral("Load Game"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    Toolbar1.setShortcuts(QStringLiteral("Undo Press"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    Toolbar1.setShortcuts(QStringLiteral("Redo Press"),
+    Toolbar1.setShortcuts(tr("New"), {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
+    Toolbar1.setShortcuts(tr("Load Level"), {QKeySequence(Qt::CTRL | Qt::Key_L)});
+    Toolbar1.setShortcuts(tr("Save Game"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    Toolbar1.setShortcuts(tr("Load Game"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    Toolbar1.setShortcuts(tr("Undo Press"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    Toolbar1.setShortcuts(tr("Redo Press"),
                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     // A window's key, so that a P typed into a name prompt stays there.
-    Toolbar1.setShortcuts(QStringLiteral("Pause"), {QKeySequence(Qt::Key_P)});
-    Toolbar1.setShortcuts(QStringLiteral("Random Board"), {QKeySequence(Qt::CTRL | Qt::Key_R)});
+    Toolbar1.setShortcuts(tr("Pause"), {QKeySequence(Qt::Key_P)});
+    Toolbar1.setShortcuts(tr("Random Board"), {QKeySequence(Qt::CTRL | Qt::Key_R)});
     // The desktops' key for a game's high scores; H alone is the hint's.
-    Toolbar1.setShortcuts(QStringLiteral("Best Results"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
-    Toolbar1.setShortcuts(QStringLiteral("Exit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    Toolbar1.setShortcuts(tr("Best Results"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
+    Toolbar1.setShortcuts(tr("Exit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
     // F1 is the Help button's; its menu's Contents opens the same help.
-    Toolbar1.setShortcuts(QStringLiteral("Contents"), {QKeySequence(Qt::Key_F1)});
-    Toolbar1.setShortcuts(QStringLiteral("Hint"), {QKeySequence(Qt::Key_H)});
+    Toolbar1.setShortcuts(tr("Contents"), {QKeySequence(Qt::Key_F1)});
+    Toolbar1.setShortcuts(tr("Hint"), {QKeySequence(Qt::Key_H)});
     Toolbar1.setMenuKey(Toolbar1.button(0), QKeySequence(Qt::ALT | Qt::Key_G));
     Toolbar1.setMenuKey(Toolbar1.button(1), QKeySequence(Qt::ALT | Qt::Key_H));
 }

@@ -12,8 +12,6 @@
 #include "files/ordinaryfile.h"
 #include "game/toolkit/messagebox.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <utility>
 
@@ -103,7 +101,7 @@ void frmquenchwick::startlevel(const std::optional<files::levelrecord> &level)
 
 void frmquenchwick::showBoard(const QString &name)
 {
-    showBoardAs(QStringLiteral("Board, ") + name);
+    showBoardAs(tr("Board, %1").arg(name));
 }
 
 void frmquenchwick::showBoardAs(const QString &spokenName)
@@ -130,7 +128,7 @@ void frmquenchwick::win()
     tk::MsgBox(engine::winMessage(score));
 
     if (randomBoard) {
-        if (tk::MsgBox(QCoreApplication::translate("frmquenchwick", "Another random board?"), tk::Buttons::YesNo)
+        if (tk::MsgBox(tr("Another random board?"), tk::Buttons::YesNo)
             == tk::Answer::Yes)
             boardorder.again();
         return;

@@ -9,6 +9,8 @@
 #include "engine/counters.h"
 #include "engine/refresh.h"
 
+#include <QLocale>
+
 namespace game {
 
 void frmquenchwick::press(int cell)
@@ -79,9 +81,9 @@ void frmquenchwick::getscore()
 void frmquenchwick::tmr_Timer()
 {
     seconds = engine::countOne(seconds);
-    Sb.setPanelText(4, QString::number(seconds));
+    Sb.setPanelText(4, QLocale().toString(seconds));
     getscore();
-    Sb.setPanelText(2, QString::number(score));
+    Sb.setPanelText(2, QLocale().toString(score));
 }
 
 } // namespace game

@@ -5,8 +5,6 @@
 
 #include "solver/boardbits.h"
 
-#include <QCoreApplication>
-
 namespace game {
 
 namespace {
@@ -29,10 +27,7 @@ void frmquenchwick::playBoard(solver::Cells lit, int presses)
     }
     putCaptions(solver::captionsWithLit(lit));
     endLoad();
-    // English has its singular apart; other languages take their forms from the plural text.
-    showBoardAs(presses == 1 ? QCoreApplication::translate("frmquenchwick", "Random board, 1 press")
-                             : QCoreApplication::translate("frmquenchwick", "Random board, %n presses", nullptr,
-                                                           presses));
+    showBoardAs(tr("Random board, %n presses", nullptr, presses));
 }
 
 } // namespace game

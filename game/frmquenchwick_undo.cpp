@@ -40,8 +40,8 @@ void frmquenchwick::pressAgain(std::optional<int> cell)
 
 void frmquenchwick::showUndoEntries()
 {
-    Toolbar1.setEntryEnabled(QStringLiteral("Undo Press"), pressable(*this) && m_presshistory.canUndo());
-    Toolbar1.setEntryEnabled(QStringLiteral("Redo Press"), pressable(*this) && m_presshistory.canRedo());
+    Toolbar1.setEntryEnabled(tr("Undo Press"), pressable(*this) && m_presshistory.canUndo());
+    Toolbar1.setEntryEnabled(tr("Redo Press"), pressable(*this) && m_presshistory.canRedo());
 }
 
 } // namespace game

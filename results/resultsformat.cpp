@@ -72,12 +72,12 @@ std::optional<Records> readResults(QIODevice &in, QString *reason)
     };
     // Told before anything is read, so that no time or memory goes into a file past the bound.
     if (!in.isSequential() && in.size() > mostResultsBytes)
-        return fail(QCoreApplication::translate("resultsformat", "the file is larger than %1 MB, "
+        return fail(QCoreApplication::translate("results", "the file is larger than %1 MB, "
                                                                  "more than any results file holds")
                         .arg(mostResultsBytes >> 20));
     QString line;
     if (files::readTextLine(in, line) != files::LineRead::Ok || line != resultsHeader)
-        return fail(QStringLiteral("line 1 is not \"%1\"").arg(resultsHeader));
+        return fail(QCoreApplication::translate("results", "line 1 is not \"%1\"").arg(resultsHeader));
     Records records;
     for (int lineNumber = 2;; ++lineNumber) {
         switch (files::readTextLine(in, line)) {
@@ -85,7 +85,7 @@ std::optional<Records> readResults(QIODevice &in, QString *reason)
             return records;
         case files::LineRead::TooLong:
         case files::LineRead::Failed:
-            return fail(QStringLiteral("line %1 cannot be read").arg(lineNumber));
+            return fail(QCoreApplication::translate("results", "line %1 cannot be read").arg(lineNumber));
         case files::LineRead::Ok:
             break;
         }
@@ -94,9 +94,9 @@ std::optional<Records> readResults(QIODevice &in, QString *reason)
         if (line.isEmpty() && files::readTextLine(in, line) == files::LineRead::End)
             return records;
         if (!record)
-            return fail(QStringLiteral("line %1 is no record of a board").arg(lineNumber));
+            return fail(QCoreApplication::translate("results", "line %1 is no record of a board").arg(lineNumber));
         if (lineNumber - 1 > mostResults)
-            return fail(QCoreApplication::translate("resultsformat", "the file holds more than %1 records, "
+            return fail(QCoreApplication::translate("results", "the file holds more than %1 records, "
                                                                      "more than any results file holds")
                             .arg(mostResults));
         addWin(records, record->first, record->second);

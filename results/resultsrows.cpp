@@ -8,6 +8,9 @@
 #include "solver/boardbits.h"
 #include "solver/verdict.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <bit>
 
 namespace results {
@@ -44,21 +47,21 @@ std::vector<ResultsRow> resultsRows(const QStringList &levels, const Records &re
         row.level = file;
         const auto level = files::readLevelFile(files::inWorkingFolder(file), nullptr);
         if (!level) {
-            row.par = QStringLiteral("cannot be read");
+            row.par = QCoreApplication::translate("results", "cannot be read");
             continue;
         }
         row.name = level->name;
         const auto fewest = par(level->captions);
-        row.par = fewest ? QString::number(*fewest) : QStringLiteral("cannot be won");
+        row.par = fewest ? QLocale().toString(*fewest) : QCoreApplication::translate("results", "cannot be won");
         const auto key = boardKey(level->captions);
         const auto found = key ? records.find(*key) : records.end();
         if (found == records.end())
             continue;
         const BestRecord &best = found->second;
         if (best.presses)
-            row.fewest = QString::number(*best.presses);
-        row.score = QString::number(best.score);
-        row.fastest = QString::number(best.seconds);
+            row.fewest = QLocale().toString(*best.presses);
+        row.score = QLocale().toString(best.score);
+        row.fastest = QLocale().toString(best.seconds);
         row.atPar = best.presses && fewest && *best.presses == *fewest;
         row.won = true;
     }

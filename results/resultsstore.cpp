@@ -31,7 +31,7 @@ bool isMissing(const QString &path)
 // The records of `path`, or nullopt with the sentence that says why they cannot be read.
 std::optional<Records> readFile(const QString &path, QString *error)
 {
-    const files::FileKind kind{QStringLiteral("The best results file"), QStringLiteral("is damaged")};
+    const files::FileKind kind{QCoreApplication::translate("results", "The best results file"), QCoreApplication::translate("results", "is damaged")};
     // A link would lead the records out of the folder, and a save never goes through one.
     if (QFileInfo(path).isSymLink()) {
         *error = QStringLiteral("%1 \"%2\" cannot be used: it is a link to another file.")
@@ -147,12 +147,12 @@ std::optional<ResultsStore::Current> ResultsStore::current(QStringList &reports,
         // Begun now, so that the damage is reported once and not again in every later game.
         QString unbegun;
         if (!mayBegin)
-            reports << error + QStringLiteral(" It is kept as it is.");
+            reports << error + QCoreApplication::translate("results", " It is kept as it is.");
         else if (number < mostFiles && writeFile(next, {}, &unbegun))
-            reports << error + QStringLiteral(" It is kept as it is; the best results are kept in \"%1\" from now on.")
+            reports << error + QCoreApplication::translate("results", " It is kept as it is; the best results are kept in \"%1\" from now on.")
                                    .arg(fileName(number + 1));
         else
-            reports << error + QStringLiteral(" It is kept as it is, and no other file can take the best results.");
+            reports << error + QCoreApplication::translate("results", " It is kept as it is, and no other file can take the best results.");
     }
     return std::nullopt;
 }

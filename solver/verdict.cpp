@@ -4,6 +4,8 @@
 
 #include "solver/boardbits.h"
 
+#include <QCoreApplication>
+
 #include <bit>
 
 namespace solver {
@@ -22,18 +24,17 @@ QString describe(const Verdict &verdict)
 {
     if (verdict.neutral != 0) {
         const QString cells = cellNames(verdict.neutral);
-        if (std::has_single_bit(verdict.neutral))
-            return QStringLiteral("Cannot be won: cell %1 is neither ON nor OFF, so it never turns dark").arg(cells);
-        return QStringLiteral("Cannot be won: cells %1 are neither ON nor OFF, so they never turn dark").arg(cells);
+        const int count = std::popcount(verdict.neutral);
+        return QCoreApplication::translate("solver", "Cannot be won: cells %1 are neither ON nor OFF, so they never turn dark",
+                                           nullptr, count)
+            .arg(cells);
     }
     if (!verdict.presses)
-        return QStringLiteral("Cannot be won: no set of presses turns every cell dark");
+        return QCoreApplication::translate("solver", "Cannot be won: no set of presses turns every cell dark");
     const int count = std::popcount(*verdict.presses);
     if (count == 0)
-        return QStringLiteral("Won as soon as it starts: every cell is already dark");
-    if (count == 1)
-        return QStringLiteral("Can be won in 1 press");
-    return QStringLiteral("Can be won in %1 presses").arg(count);
+        return QCoreApplication::translate("solver", "Won as soon as it starts: every cell is already dark");
+    return QCoreApplication::translate("solver", "Can be won in %n presses", nullptr, count);
 }
 
 } // namespace solver

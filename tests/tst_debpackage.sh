@@ -43,6 +43,20 @@ for id in $component_ids; do
         fail "desktop-file-validate finds fault with $id.desktop"
     fi
 done
+# Each language a catalogue is built in for: the desktop entries and the metainfo speak it,
+# and its help stands beside help.hlp.
+for catalogue in "$source"/translations/quenchwick_*.ts; do
+    language=${catalogue##*/quenchwick_}
+    language=${language%.ts}
+    [ "$language" = en ] && continue
+    for id in $component_ids; do
+        grep -q "^Comment\[$language\]=" "$root/usr/share/applications/$id.desktop" ||
+            fail "$id.desktop has no Comment in $language"
+        grep -q "<summary xml:lang=\"$language\">" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+            fail "$id.metainfo.xml has no summary in $language"
+    done
+    [ -f "$root/usr/share/games/quenchwick/help_$language.hlp" ] || fail "the package holds no help_$language.hlp"
+done
 
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)

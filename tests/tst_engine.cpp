@@ -7,6 +7,7 @@
 #include "engine/refresh.h"
 #include "engine/win.h"
 #include "tests/support/levelfixtures.h"
+#include "translations/language.h"
 
 #include <QTest>
 
@@ -21,6 +22,9 @@ class tst_Engine : public QObject {
     Q_OBJECT
 
 private slots:
+    // Its words, numbers and plural forms in English, whatever the machine's language.
+    void initTestCase() { language::useEnglish(); }
+
     // A press flips the pressed cell first, then exactly its orthogonal neighbours on the board.
     void pressFlipsCellAndNeighbours_data()
     {
@@ -295,5 +299,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(tst_Engine)
+QTEST_GUILESS_MAIN(tst_Engine)
 #include "tst_engine.moc"

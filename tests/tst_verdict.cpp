@@ -3,6 +3,7 @@
 #include "solver/boardbits.h"
 #include "solver/solver.h"
 #include "solver/verdict.h"
+#include "translations/language.h"
 
 #include <QTest>
 
@@ -32,6 +33,9 @@ class tst_Verdict : public QObject {
     Q_OBJECT
 
 private slots:
+    // Its words, numbers and plural forms in English, whatever the machine's language.
+    void initTestCase() { language::useEnglish(); }
+
     // The verdict names the fewest presses of a board that can be won, and why one cannot be.
     void describe_data()
     {
@@ -73,6 +77,6 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(tst_Verdict)
+QTEST_GUILESS_MAIN(tst_Verdict)
 
 #include "tst_verdict.moc"

@@ -8,6 +8,7 @@ namespace files {
 
 // Lists the saved games of the working directory and loads the chosen one.
 class frmloadgame : public FilePicker {
+    Q_DECLARE_TR_FUNCTIONS(frmloadgame)
 public:
     explicit frmloadgame(GameHost &game);
 

@@ -5,8 +5,8 @@
 namespace files {
 
 frmLoadLevel::frmLoadLevel(GameHost &game)
-    : FilePicker(game, {QStringLiteral("Choose Level"), QStringLiteral("*.lev"), QStringLiteral("Load Level"),
-                        QStringLiteral("Level: "), QStringLiteral("Level files")})
+    : FilePicker(game, {frmLoadLevel::tr("Choose Level"), QStringLiteral("*.lev"), frmLoadLevel::tr("Load Level"),
+                        frmLoadLevel::tr("Level: "), frmLoadLevel::tr("Level files")})
 {
 }
 

@@ -8,6 +8,7 @@ namespace files {
 
 // Lists the level files of the working directory and starts the chosen one.
 class frmLoadLevel : public FilePicker {
+    Q_DECLARE_TR_FUNCTIONS(frmLoadLevel)
 public:
     explicit frmLoadLevel(GameHost &game);
 

@@ -5,7 +5,7 @@
 namespace files {
 
 levelname::levelname(GameHost &game)
-    : NamePrompt({QStringLiteral("Save Game"), QStringLiteral("Please enter a name")}, game.mainWindow()),
+    : NamePrompt({levelname::tr("Save Game"), levelname::tr("Please enter a name")}, game.mainWindow()),
       m_game(game), m_clockHold(game.clockHold())
 {
     Command2.onClick = [this] { Command2_Click(); };

@@ -9,6 +9,7 @@ namespace files {
 
 // Asks for the name of a saved game and writes it; the clock stands still meanwhile.
 class levelname : public NamePrompt {
+    Q_DECLARE_TR_FUNCTIONS(levelname)
 public:
     explicit levelname(GameHost &game);
 

@@ -15,9 +15,9 @@ constexpr tk::WindowStyle pickerStyle{tk::Border::Sizeable, false, false, false}
 ListPicker::ListPicker(const Texts &texts)
     : Window(texts.design, {4680, 3840}, pickerStyle),
       levels(*this, {120, 120, 4455, 2985}),
-      OK(*this, {3120, 3240, 1455, 495}, QStringLiteral("OK")),
-      Refresh(*this, {120, 3240, 1335, 495}, QStringLiteral("Refresh")),
-      cancel(*this, {1560, 3240, 1455, 495}, QStringLiteral("Cancel")),
+      OK(*this, {3120, 3240, 1455, 495}, tr("OK")),
+      Refresh(*this, {120, 3240, 1335, 495}, tr("Refresh")),
+      cancel(*this, {1560, 3240, 1455, 495}, tr("Cancel")),
       m_texts(texts)
 {
     levels.onClick = [this] { levels_Click(); };
@@ -42,7 +42,7 @@ void ListPicker::Form_Load()
         for (const QString &name : m_names)
             levels.addItem(shownName(name));
     } else {
-        tk::MsgBox(QStringLiteral("The files of this folder cannot be listed."));
+        tk::MsgBox(tr("The files of this folder cannot be listed."));
     }
     // The list shows its first entry as the current one; selected, Return acts on it.
     levels.setSelected(0, true);

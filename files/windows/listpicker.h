@@ -12,6 +12,7 @@ namespace files {
 // folder's files of one kind, OK, Refresh and Cancel. What OK and Cancel do, and what
 // else an opening does, belongs to the program that opens it.
 class ListPicker : public tk::Window {
+    Q_DECLARE_TR_FUNCTIONS(ListPicker)
 public:
     struct Texts {
         QString design;   // caption before the list is read

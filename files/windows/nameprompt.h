@@ -14,6 +14,7 @@ namespace files {
 // the working folder. It keeps the window that opened it disabled while it is open. What Ok
 // does with the name, and what the cancel button is called and does, belongs to the program.
 class NamePrompt : public tk::Window {
+    Q_DECLARE_TR_FUNCTIONS(NamePrompt)
 public:
     struct Texts {
         QString title;      // the caption, and what "title: text" begins with
@@ -22,9 +23,9 @@ public:
 
     NamePrompt(const Texts &texts, tk::Window &owner);
 
-    tk::Label name{*this, {120, 130, 1455, 255}, QStringLiteral("Name:")};
+    tk::Label name{*this, {120, 130, 1455, 255}, QCoreApplication::translate("NamePrompt", "Name:")};
     tk::TextBox Text1{*this, {600, 120, 4455, 285}};
-    tk::CommandButton Command1{*this, {5160, 120, 855, 255}, QStringLiteral("Ok")};
+    tk::CommandButton Command1{*this, {5160, 120, 855, 255}, QCoreApplication::translate("NamePrompt", "Ok")};
 
     void Text1_Change();
     // An empty name, or one that stands for no file of the folder, is refused and the prompt
@@ -39,7 +40,7 @@ protected:
 
     tk::Window &m_owner;
     // The cancel button, under the name each program gives it.
-    tk::CommandButton m_cancel{*this, {6120, 120, 855, 255}, QStringLiteral("Cancel")};
+    tk::CommandButton m_cancel{*this, {6120, 120, 855, 255}, QCoreApplication::translate("NamePrompt", "Cancel")};
 
 private:
     Texts m_texts;

@@ -7,7 +7,7 @@
 namespace about {
 
 frmabout::frmabout(tk::ClockHold gameClock)
-    : Window(QStringLiteral("About Quenchwick"), {7980, 3105},
+    : Window(tr("About Quenchwick"), {7980, 3105},
              tk::WindowStyle{tk::Border::FixedSingle, false, false, false}),
       m_gameClock(std::move(gameClock))
 {
@@ -31,15 +31,15 @@ frmabout::frmabout(tk::ClockHold gameClock)
 // The speed buttons' captions are arrows, which a screen reader would spell out.
 void frmabout::nameForSpeech()
 {
-    List1.setAccessibleName(QStringLiteral("Licence"));
+    List1.setAccessibleName(tr("Licence"));
     List1.setSelectionUnheard();
-    bbb.setAccessibleName(QStringLiteral("Scroll backwards fast"));
-    bb.setAccessibleName(QStringLiteral("Scroll backwards"));
-    b.setAccessibleName(QStringLiteral("Scroll backwards slowly"));
-    command1.setAccessibleName(QStringLiteral("Stop scrolling"));
-    f.setAccessibleName(QStringLiteral("Scroll forwards slowly"));
-    ff.setAccessibleName(QStringLiteral("Scroll forwards"));
-    fff.setAccessibleName(QStringLiteral("Scroll forwards fast"));
+    bbb.setAccessibleName(tr("Scroll backwards fast"));
+    bb.setAccessibleName(tr("Scroll backwards"));
+    b.setAccessibleName(tr("Scroll backwards slowly"));
+    command1.setAccessibleName(tr("Stop scrolling"));
+    f.setAccessibleName(tr("Scroll forwards slowly"));
+    ff.setAccessibleName(tr("Scroll forwards"));
+    fff.setAccessibleName(tr("Scroll forwards fast"));
 }
 
 void frmabout::Form_Load()

@@ -16,6 +16,7 @@ namespace about {
 // The About box of both programs: the licence text, scrolling by itself. The game
 // hands in its clock, which the box holds still while it is open; the editor has none.
 class frmabout : public tk::Window {
+    Q_DECLARE_TR_FUNCTIONS(frmabout)
 public:
     explicit frmabout(tk::ClockHold gameClock = {});
 
@@ -24,7 +25,7 @@ public:
 
     tk::Label label1{*this, {120, 120, 5775, 255}};
     tk::ListBox List1{*this, {120, 360, 7695, 2205}};
-    tk::Label Label2{*this, {240, 2760, 975, 255}, QStringLiteral("Auto Scroll:")};
+    tk::Label Label2{*this, {240, 2760, 975, 255}, QCoreApplication::translate("frmabout", "Auto Scroll:")};
     tk::CommandButton bbb{*this, {1080, 2640, 495, 375}, QStringLiteral("<<<")};
     tk::CommandButton bb{*this, {1680, 2640, 495, 375}, QStringLiteral("<<")};
     tk::CommandButton b{*this, {2280, 2640, 495, 375}, QStringLiteral("<")};
@@ -32,7 +33,7 @@ public:
     tk::CommandButton f{*this, {3480, 2640, 495, 375}, QStringLiteral(">")};
     tk::CommandButton ff{*this, {4080, 2640, 495, 375}, QStringLiteral(">>")};
     tk::CommandButton fff{*this, {4680, 2640, 495, 375}, QStringLiteral(">>>")};
-    tk::CommandButton Ok{*this, {6360, 2640, 1575, 375}, QStringLiteral("Ok")};
+    tk::CommandButton Ok{*this, {6360, 2640, 1575, 375}, QCoreApplication::translate("frmabout", "Ok")};
     tk::Timer Timer1; // steps the selection forwards
     tk::Timer Timer2; // steps the selection backwards
 

@@ -5,6 +5,7 @@
 #include "files/ordinaryfile.h"
 #include "files/textlines.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFile>
 
@@ -14,7 +15,7 @@ QStringList licenceLines(const QString &fileName)
 {
     QFile file;
     if (!files::openOrdinaryFile(files::inWorkingFolder(fileName), file, nullptr))
-        return {QStringLiteral("The licence text \"%1\" could not be found.").arg(fileName)};
+        return {QCoreApplication::translate("about", "The licence text \"%1\" could not be found.").arg(fileName)};
 
     // One byte past the limit tells a text that is too long, whatever size the file claims.
     QByteArray bytes = file.read(maxLicenceBytes + 1);
@@ -35,10 +36,10 @@ QStringList licenceLines(const QString &fileName)
         lines.append(line);
     }
     if (cut)
-        lines.append(QStringLiteral("The licence text \"%1\" is longer than this box shows, and is cut here.")
+        lines.append(QCoreApplication::translate("about", "The licence text \"%1\" is longer than this box shows, and is cut here.")
                          .arg(fileName));
     else if (lines.size() < 2)
-        lines.append(QStringLiteral("The licence text \"%1\" is incomplete.").arg(fileName));
+        lines.append(QCoreApplication::translate("about", "The licence text \"%1\" is incomplete.").arg(fileName));
     return lines;
 }
 

@@ -6,12 +6,15 @@
 #include "game/help/winhelp.h"
 #include "game/toolkit/messagebox.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 namespace help {
 
 void openContents(tk::Window &owner, const QString &helpFile, const QString &part)
 {
     if (helpFile.isEmpty()) {
-        tk::MsgBox(QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."),
+        tk::MsgBox(QCoreApplication::translate("help", "Unable to display Help Contents. There is no Help associated with this project."),
                    tk::Buttons::Ok, tk::Icon::Information, owner.caption());
         return;
     }
@@ -19,8 +22,11 @@ void openContents(tk::Window &owner, const QString &helpFile, const QString &par
         tk::MsgBox(*error);
         return;
     }
-    if (HelpWindow *window = helpWindow(); window && window->isOpen() && !part.isEmpty())
-        window->showPart(part);
+    if (HelpWindow *window = helpWindow(); window && window->isOpen() && !part.isEmpty()) {
+        // A help file in the player's language has its headings in that language too.
+        const bool translated = QFileInfo(window->file()).fileName().compare(helpFile, Qt::CaseInsensitive) != 0;
+        window->showPart(translated ? QCoreApplication::translate("help", part.toUtf8().constData()) : part);
+    }
 }
 
 } // namespace help

@@ -3,6 +3,7 @@
 #include "game/help/helpfile.h"
 
 #include "files/ordinaryfile.h"
+#include "translations/language.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,17 @@ QString locateHelpFile(const QString &name)
             return files::inWorkingFolder(file);
     }
     return {};
+}
+
+QString locateTranslatedHelpFile(const QString &name)
+{
+    if (const QString code = language::current(); !code.isEmpty()) {
+        const QFileInfo named(name);
+        const QString suffix = named.suffix().isEmpty() ? QString() : QLatin1Char('.') + named.suffix();
+        if (QString path = locateHelpFile(named.completeBaseName() + QLatin1Char('_') + code + suffix); !path.isEmpty())
+            return path;
+    }
+    return locateHelpFile(name);
 }
 
 std::optional<QString> readHelpFile(const QString &path)

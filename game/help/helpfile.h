@@ -16,6 +16,11 @@ inline constexpr qint64 maxHelpFileBytes = 256 * 1024;
 // matches exactly wins. Empty when there is none.
 QString locateHelpFile(const QString &name);
 
+// The same for the help file in the program's language, which stands beside the one named
+// with the language's code added, as its catalogue is named: "help_de.hlp" beside
+// "help.hlp". The one named where there is none, and in English.
+QString locateTranslatedHelpFile(const QString &name);
+
 // The Markdown text of a help file, or nullopt when it cannot be read or is no
 // ordinary file.
 std::optional<QString> readHelpFile(const QString &path);

@@ -4,6 +4,7 @@
 
 #include "files/ordinaryfile.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -26,7 +27,7 @@ tk::Picture helpPicture(const QString &name)
     // The file name alone: "a b.png" written as "a%20b.png" too, but no scheme, no folder.
     const QString fileName = url.path(QUrl::FullyDecoded);
     if (!url.scheme().isEmpty() || !url.host().isEmpty() || fileName.isEmpty() || fileName.contains(u'/'))
-        return refused(name, QStringLiteral("it is not a file of the help file's folder"));
+        return refused(name, QCoreApplication::translate("help", "it is not a file of the help file's folder"));
 
     QFile file;
     QString why;
@@ -35,7 +36,7 @@ tk::Picture helpPicture(const QString &name)
     // One byte past the limit tells a file that is too long, whatever size it claims.
     QByteArray bytes = file.read(maxPictureBytes + 1);
     if (bytes.size() > maxPictureBytes)
-        return refused(name, QStringLiteral("it is larger than %1 MB").arg(maxPictureBytes >> 20));
+        return refused(name, QCoreApplication::translate("help", "it is larger than %1 MB").arg(maxPictureBytes >> 20));
     if (file.error() != QFileDevice::NoError)
         return refused(name, file.errorString());
 
@@ -45,10 +46,10 @@ tk::Picture helpPicture(const QString &name)
     // A small file can claim a picture that would not fit in memory once decoded.
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > maxPicturePixels)
-        return refused(name, QStringLiteral("it is larger than %1 pixels").arg(maxPicturePixels));
+        return refused(name, QCoreApplication::translate("help", "it is larger than %1 pixels").arg(maxPicturePixels));
     QImage image = reader.read();
     if (image.isNull())
-        return refused(name, QStringLiteral("it is no picture that can be shown"));
+        return refused(name, QCoreApplication::translate("help", "it is no picture that can be shown"));
     return {std::move(image), QString()};
 }
 

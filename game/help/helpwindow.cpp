@@ -11,11 +11,11 @@ constexpr tk::Size clientArea{8400, 7200};
 }
 
 HelpWindow::HelpWindow()
-    : Window(QStringLiteral("Quenchwick Help"), clientArea,
+    : Window(tr("Quenchwick Help"), clientArea,
              tk::WindowStyle{tk::Border::FixedSingle, true, true, false}),
       m_contents(*this, {0, 0, clientArea.width, clientArea.height})
 {
-    m_contents.setAccessibleName(QStringLiteral("Help text"));
+    m_contents.setAccessibleName(tr("Help text"));
     addShortcut({QKeySequence(Qt::Key_Escape)}, [this] { close(); });
 }
 

@@ -11,6 +11,7 @@ namespace help {
 
 // The program's help window: the contents page of one help file.
 class HelpWindow : public tk::Window {
+    Q_DECLARE_TR_FUNCTIONS(HelpWindow)
 public:
     HelpWindow();
 

@@ -7,6 +7,7 @@
 #include "game/help/helpwindow.h"
 #include "game/toolkit/messagebox.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -18,16 +19,16 @@ QPointer<HelpWindow> theWindow;
 
 void showContents(tk::Window &owner, const QString &helpFile)
 {
-    const QString path = locateHelpFile(helpFile);
+    const QString path = locateTranslatedHelpFile(helpFile);
     if (path.isEmpty()) {
-        tk::MsgBox(QStringLiteral("The help file \"%1\" could not be found.").arg(helpFile));
+        tk::MsgBox(QCoreApplication::translate("help", "The help file \"%1\" could not be found.").arg(helpFile));
         return;
     }
     const QString file = QFileInfo(path).absoluteFilePath();
     if (!theWindow || theWindow->file() != file) {
         const std::optional<QString> markdown = readHelpFile(path);
         if (!markdown) {
-            tk::MsgBox(QStringLiteral("The help file \"%1\" could not be read.").arg(helpFile));
+            tk::MsgBox(QCoreApplication::translate("help", "The help file \"%1\" could not be read.").arg(helpFile));
             return;
         }
         if (!theWindow) {

@@ -27,7 +27,7 @@ std::optional<int> pressesTyped(const QString &text)
 
 MakeBoardPrompt::MakeBoardPrompt(tk::Window &owner, tk::ClockHold clockHold, int presses,
                                  std::function<void(int)> accepted)
-    : Window(QStringLiteral("Make a Board"), {3615, 1095}, promptStyle), m_owner(owner),
+    : Window(tr("Make a Board"), {3615, 1095}, promptStyle), m_owner(owner),
       m_clockHold(std::move(clockHold)), m_accepted(std::move(accepted))
 {
     number.setText(QString::number(presses));
@@ -55,7 +55,7 @@ void MakeBoardPrompt::OK_Click()
 {
     const std::optional<int> presses = pressesTyped(number.text());
     if (!presses) {
-        tk::MsgBox(QStringLiteral("Please enter a number of presses from 1 to %1").arg(solver::hardestPresses));
+        tk::MsgBox(tr("Please enter a number of presses from 1 to %1").arg(solver::hardestPresses));
         // The refused number is selected, so that the next one typed replaces it.
         number.setFocus();
         number.selectAll();

@@ -6,6 +6,7 @@
 #include "game/toolkit/pngicon.h"
 #include "game/toolkit/programstyle.h"
 #include "game/toolkit/seams.h"
+#include "translations/language.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,6 +46,8 @@ QStringList filesIn(const QString &folder)
 
 void startProgram(const QString &title)
 {
+    // Before any window or message box takes its texts.
+    language::useSystemLanguage();
     setProgramTitle(title);
     // The platform's own style, which draws every control as before.
     if (!dynamic_cast<ProgramStyle *>(QApplication::style()))

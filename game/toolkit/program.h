@@ -6,7 +6,7 @@
 
 namespace tk {
 
-// Sets up a program of windows laid out in twips: its title for message boxes, and
+// Sets up a program of windows laid out in twips: the system's language, its title for message boxes, and
 // the dialog font that the layouts were measured for, in a narrow sans when one is
 // installed (Liberation Sans Narrow, else Liberation Sans), else in the system's family.
 void startProgram(const QString &title);

@@ -4,6 +4,7 @@
 
 #include "game/toolkit/window.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QMenu>
 #include <QTimer>
@@ -34,7 +35,7 @@ Toolbar::Toolbar(Window &parent, int heightTwips)
     toolBar()->setToolButtonStyle(Qt::ToolButtonTextOnly);
     // Qt's button for the buttons a narrow bar cannot show has no name of its own.
     if (auto *more = toolBar()->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
-        more->setAccessibleName(QStringLiteral("More buttons"));
+        more->setAccessibleName(QCoreApplication::translate("tk", "More buttons"));
 }
 
 ToolbarButton &Toolbar::addButton(const QString &caption, const QStringList &menuEntries)

@@ -5,6 +5,7 @@
 #include "game/toolkit/color.h"
 #include "game/toolkit/control.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QList>
 #include <QObject>

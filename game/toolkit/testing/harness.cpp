@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/toolkit/testing/harness.h"
 
+#include "translations/language.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -57,6 +59,8 @@ EndProgramObserver::~EndProgramObserver()
 
 Harness::Harness()
 {
+    // The suites' expectations are in English, whatever the language of the machine.
+    language::useEnglish();
     setManualClock(true);
 }
 
