@@ -15,6 +15,7 @@
 #include "game/help/winhelp.h"
 #include "game/help/helpwindow.h"
 #include "board/cellspeech.h"
+#include "board/pressspeech.h"
 #include "board/words.h"
 #include "game/toolkit/program.h"
 #include "solver/verdict.h"
@@ -36,6 +37,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <array>
 #include <map>
 
 using about::frmabout;
@@ -46,15 +48,16 @@ namespace {
 
 // What a run in each language shows: the game's first toolbar button, the editor's Save,
 // the start board's verdict, a win's box, the question after it and a cell as read aloud;
-// a message box's Yes, and a menu entry's key, which Qt words.
+// a message box's Yes, and a menu entry's key, which Qt words; and what a press in a corner
+// says, a cell alone and two together taking their forms.
 struct Shown {
-    QString game, save, verdict, win, again, cell, yes, key;
+    QString game, save, verdict, win, again, cell, yes, key, press;
 };
 
 const std::map<QString, Shown> expected{
-    {QString(), {"Game", "Save", "Can be won in 15 presses", "You win!! Your score was 2318", "Play again?", "a3, lit", "&Yes", "Ctrl+N"}},
-    {"de", {"Spiel", "Speichern", "Lösbar mit 15 Klicks", "Gewonnen!! Ihre Punktzahl: 2.318", "Noch einmal spielen?", "a3, leuchtend", "&Ja", "Strg+N"}},
-    {"fr", {"Partie", "Enregistrer", "Gagnable en 15 clics", "Gagné\u00a0!! Votre score\u00a0: 2\u202f318", "Rejouer\u00a0?", "a3, allumée", "&Oui", "Ctrl+N"}},
+    {QString(), {"Game", "Save", "Can be won in 15 presses", "You win!! Your score was 2318", "Play again?", "a3, lit", "&Yes", "Ctrl+N", "a1 lit; a2, b1 dark; 1 lit"}},
+    {"de", {"Spiel", "Speichern", "Lösbar mit 15 Klicks", "Gewonnen!! Ihre Punktzahl: 2.318", "Noch einmal spielen?", "a3, leuchtend", "&Ja", "Strg+N", "a1 leuchtend; a2, b1 dunkel; 1 leuchtet"}},
+    {"fr", {"Partie", "Enregistrer", "Gagnable en 15 clics", "Gagné\u00a0!! Votre score\u00a0: 2\u202f318", "Rejouer\u00a0?", "a3, allumée", "&Oui", "Ctrl+N", "a1 allumée; a2, b1 éteintes; 1 allumée"}},
 };
 
 // The text a control shows, without the mark of its access key.
@@ -127,6 +130,10 @@ private slots:
         QCOMPARE(editor.save.caption(), shown.save);
         QCOMPARE(editor.verdict.caption(), shown.verdict);
         QCOMPARE(board::spokenCell(2, board::lit), shown.cell);
+        std::array<QString, board::cellCount> captions;
+        captions.fill(board::dark);
+        captions[0] = board::lit;
+        QCOMPARE(board::spokenPress(std::array{0, 1, 5}, captions), shown.press);
         QStringList asked;
         engine::afterWin(1, [](const QString &) { return false; }, [&asked](const QString &question) {
             asked << question;
