@@ -967,5 +967,9 @@
         <source>More buttons</source>
         <translation>Weitere Schaltflächen</translation>
     </message>
+    <message>
+        <source>%1 (%2 opens its menu)</source>
+        <translation>%1 (%2 öffnet sein Menü)</translation>
+    </message>
 </context>
 </TS>

@@ -967,5 +967,9 @@
         <source>More buttons</source>
         <translation>Autres boutons</translation>
     </message>
+    <message>
+        <source>%1 (%2 opens its menu)</source>
+        <translation>%1 (%2 ouvre son menu)</translation>
+    </message>
 </context>
 </TS>
