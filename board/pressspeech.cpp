@@ -13,11 +13,14 @@ namespace board {
 
 namespace {
 
-// "a2, b1 lit": the cells and the state they share.
+// "a2, b1 lit": the cells and the state they share. The count lets a language whose words
+// for the state take a plural ("a2, b1 allumées") choose its form.
 QString inState(const QStringList &cells, CellState state)
 {
-    const QString said = state == CellState::Lit ? QCoreApplication::translate("PressSpeech", "%1 lit")
-                                                 : QCoreApplication::translate("PressSpeech", "%1 dark");
+    const int count = int(cells.size());
+    const QString said = state == CellState::Lit
+                             ? QCoreApplication::translate("PressSpeech", "%1 lit", nullptr, count)
+                             : QCoreApplication::translate("PressSpeech", "%1 dark", nullptr, count);
     return said.arg(cells.join(QStringLiteral(", ")));
 }
 

@@ -15,6 +15,7 @@
 #include "game/help/winhelp.h"
 #include "game/help/helpwindow.h"
 #include "board/cellspeech.h"
+#include "board/pressspeech.h"
 #include "board/words.h"
 #include "game/toolkit/program.h"
 #include "solver/verdict.h"
@@ -35,7 +36,9 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
+#include <array>
 #include <map>
 
 using about::frmabout;
@@ -46,15 +49,16 @@ namespace {
 
 // What a run in each language shows: the game's first toolbar button, the editor's Save,
 // the start board's verdict, a win's box, the question after it and a cell as read aloud;
-// a message box's Yes, and a menu entry's key, which Qt words.
+// a message box's Yes, and a menu entry's key, which Qt words; what a press in a corner
+// says, a cell alone and two together taking their forms, and the first button's tip.
 struct Shown {
-    QString game, save, verdict, win, again, cell, yes, key;
+    QString game, save, verdict, win, again, cell, yes, key, press, tip;
 };
 
 const std::map<QString, Shown> expected{
-    {QString(), {"Game", "Save", "Can be won in 15 presses", "You win!! Your score was 2318", "Play again?", "a3, lit", "&Yes", "Ctrl+N"}},
-    {"de", {"Spiel", "Speichern", "Lösbar mit 15 Klicks", "Gewonnen!! Ihre Punktzahl: 2.318", "Noch einmal spielen?", "a3, leuchtend", "&Ja", "Strg+N"}},
-    {"fr", {"Partie", "Enregistrer", "Gagnable en 15 clics", "Gagné\u00a0!! Votre score\u00a0: 2\u202f318", "Rejouer\u00a0?", "a3, allumée", "&Oui", "Ctrl+N"}},
+    {QString(), {"Game", "Save", "Can be won in 15 presses", "You win!! Your score was 2318", "Play again?", "a3, lit", "&Yes", "Ctrl+N", "a1 lit; a2, b1 dark; 1 lit", "Game (Alt+G opens its menu)"}},
+    {"de", {"Spiel", "Speichern", "Lösbar mit 15 Klicks", "Gewonnen!! Ihre Punktzahl: 2.318", "Noch einmal spielen?", "a3, leuchtend", "&Ja", "Strg+N", "a1 leuchtend; a2, b1 dunkel; 1 leuchtet", "Spiel (Alt+G öffnet sein Menü)"}},
+    {"fr", {"Partie", "Enregistrer", "Gagnable en 15 clics", "Gagné\u00a0!! Votre score\u00a0: 2\u202f318", "Rejouer\u00a0?", "a3, allumée", "&Oui", "Ctrl+N", "a1 allumée; a2, b1 éteintes; 1 allumée", "Partie (Alt+G ouvre son menu)"}},
 };
 
 // The text a control shows, without the mark of its access key.
@@ -121,12 +125,17 @@ private slots:
         game::frmquenchwick game;
         game.show();
         QCOMPARE(game.Toolbar1.button(0).caption(), shown.game);
+        QCOMPARE(game.Toolbar1.button(0).widget()->toolTip(), shown.tip);
         QCOMPARE(engine::winMessage(2318), shown.win);
         editor::frmtilewright editor;
         editor.show();
         QCOMPARE(editor.save.caption(), shown.save);
         QCOMPARE(editor.verdict.caption(), shown.verdict);
         QCOMPARE(board::spokenCell(2, board::lit), shown.cell);
+        std::array<QString, board::cellCount> captions;
+        captions.fill(board::dark);
+        captions[0] = board::lit;
+        QCOMPARE(board::spokenPress(std::array{0, 1, 5}, captions), shown.press);
         QStringList asked;
         engine::afterWin(1, [](const QString &) { return false; }, [&asked](const QString &question) {
             asked << question;

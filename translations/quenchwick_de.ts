@@ -53,6 +53,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Presses, 1 to %1</source>
+        <translation>Klicks, 1 bis %1</translation>
+    </message>
 </context>
 <context>
     <name>Module1</name>
@@ -85,6 +89,30 @@
     </message>
 </context>
 <context>
+    <name>PressSpeech</name>
+    <message numerus="yes">
+        <source>%1 lit</source>
+        <translation>
+            <numerusform>%1 leuchtend</numerusform>
+            <numerusform>%1 leuchtend</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dark</source>
+        <translation>
+            <numerusform>%1 dunkel</numerusform>
+            <numerusform>%1 dunkel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lit</source>
+        <translation>
+            <numerusform>%n leuchtet</numerusform>
+            <numerusform>%n leuchten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -104,6 +132,51 @@
     <message>
         <source>Ctrl</source>
         <translation>Strg</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsLock</name>
+    <message>
+        <source>The best results cannot be written in this folder: &quot;%1&quot; is not an ordinary file. Remove it so that wins can be written again.</source>
+        <translation>Die Bestleistungen können in diesem Ordner nicht geschrieben werden: „%1“ ist keine gewöhnliche Datei. Entfernen Sie sie, damit Siege wieder geschrieben werden können.</translation>
+    </message>
+    <message>
+        <source>The best results cannot be written in this folder: &quot;%1&quot; cannot be made: %2.</source>
+        <translation>Die Bestleistungen können in diesem Ordner nicht geschrieben werden: „%1“ kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The best results cannot be written in this folder: &quot;%1&quot; cannot be locked: %2.</source>
+        <translation>Die Bestleistungen können in diesem Ordner nicht geschrieben werden: „%1“ kann nicht gesperrt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The best results cannot be written now: another game in this folder is writing them.</source>
+        <translation>Die Bestleistungen können jetzt nicht geschrieben werden: Ein anderes Spiel in diesem Ordner schreibt sie gerade.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStore</name>
+    <message>
+        <source>The wins not written yet are kept and written at the next chance.</source>
+        <translation>Die noch nicht geschriebenen Siege bleiben erhalten und werden bei nächster Gelegenheit geschrieben.</translation>
+    </message>
+    <message>
+        <source>The wins not written yet are lost.</source>
+        <translation>Die noch nicht geschriebenen Siege gehen verloren.</translation>
+    </message>
+    <message>
+        <source>No file in this folder can take the best results.</source>
+        <translation>Keine Datei in diesem Ordner kann die Bestleistungen aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The best results file &quot;%1&quot; holds as many records as it can, %2, and takes no new board.</source>
+        <translation>Die Datei der Bestleistungen „%1“ ist mit %2 Einträgen voll und nimmt kein neues Brett auf.</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
     </message>
 </context>
 <context>
@@ -648,6 +721,25 @@
         <source>Board, %1</source>
         <translation>Brett, %1</translation>
     </message>
+    <message>
+        <source>Undo Press</source>
+        <translation>Klick zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Redo Press</source>
+        <translation>Klick wiederholen</translation>
+    </message>
+    <message>
+        <source>Another random board?</source>
+        <translation>Noch ein Zufallsbrett?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Random board, %n presses</source>
+        <translation>
+            <numerusform>Zufallsbrett, %n Klick</numerusform>
+            <numerusform>Zufallsbrett, %n Klicks</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmtilewright</name>
@@ -787,6 +879,13 @@
     </message>
 </context>
 <context>
+    <name>ordinaryfile</name>
+    <message>
+        <source>it is larger than %1 KiB, far larger than any level or saved game</source>
+        <translation>die Datei ist größer als %1 KiB, weit größer als jeder Level und jeder Spielstand</translation>
+    </message>
+</context>
+<context>
     <name>results</name>
     <message>
         <source>line 1 is not &quot;%1&quot;</source>
@@ -817,18 +916,6 @@
         <translation>ist beschädigt</translation>
     </message>
     <message>
-        <source>The best results cannot be kept in this folder now: &quot;%1&quot; cannot be made (%2).</source>
-        <translation>Die Bestleistungen können in diesem Ordner jetzt nicht geführt werden: „%1“ kann nicht angelegt werden (%2).</translation>
-    </message>
-    <message>
-        <source>another game holds it</source>
-        <translation>ein anderes Spiel hält sie</translation>
-    </message>
-    <message>
-        <source>the folder refuses it</source>
-        <translation>der Ordner verweigert sie</translation>
-    </message>
-    <message>
         <source> It is kept as it is.</source>
         <translation> Sie bleibt, wie sie ist.</translation>
     </message>
@@ -839,6 +926,14 @@
     <message>
         <source> It is kept as it is, and no other file can take the best results.</source>
         <translation> Sie bleibt, wie sie ist, und keine andere Datei kann die Bestleistungen aufnehmen.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB, more than any results file holds</source>
+        <translation>die Datei ist größer als %1 MB, mehr, als eine Datei der Bestleistungen je fasst</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 records, more than any results file holds</source>
+        <translation>die Datei hat mehr als %1 Einträge, mehr, als eine Datei der Bestleistungen je fasst</translation>
     </message>
 </context>
 <context>
@@ -871,6 +966,10 @@
     <message>
         <source>More buttons</source>
         <translation>Weitere Schaltflächen</translation>
+    </message>
+    <message>
+        <source>%1 (%2 opens its menu)</source>
+        <translation>%1 (%2 öffnet sein Menü)</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,10 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Presses, 1 to %1</source>
+        <translation>Clics, de 1 à %1</translation>
+    </message>
 </context>
 <context>
     <name>Module1</name>
@@ -85,6 +89,30 @@
     </message>
 </context>
 <context>
+    <name>PressSpeech</name>
+    <message numerus="yes">
+        <source>%1 lit</source>
+        <translation>
+            <numerusform>%1 allumée</numerusform>
+            <numerusform>%1 allumées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dark</source>
+        <translation>
+            <numerusform>%1 éteinte</numerusform>
+            <numerusform>%1 éteintes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lit</source>
+        <translation>
+            <numerusform>%n allumée</numerusform>
+            <numerusform>%n allumées</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -104,6 +132,51 @@
     <message>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsLock</name>
+    <message>
+        <source>The best results cannot be written in this folder: &quot;%1&quot; is not an ordinary file. Remove it so that wins can be written again.</source>
+        <translation>Les meilleurs résultats ne peuvent pas être enregistrés dans ce dossier&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un fichier ordinaire. Supprimez-le pour que les victoires puissent de nouveau être enregistrées.</translation>
+    </message>
+    <message>
+        <source>The best results cannot be written in this folder: &quot;%1&quot; cannot be made: %2.</source>
+        <translation>Les meilleurs résultats ne peuvent pas être enregistrés dans ce dossier&#xa0;: «&#xa0;%1&#xa0;» ne peut pas être créé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The best results cannot be written in this folder: &quot;%1&quot; cannot be locked: %2.</source>
+        <translation>Les meilleurs résultats ne peuvent pas être enregistrés dans ce dossier&#xa0;: «&#xa0;%1&#xa0;» ne peut pas être verrouillé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The best results cannot be written now: another game in this folder is writing them.</source>
+        <translation>Les meilleurs résultats ne peuvent pas être enregistrés maintenant&#xa0;: une autre partie de ce dossier est en train de les enregistrer.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStore</name>
+    <message>
+        <source>The wins not written yet are kept and written at the next chance.</source>
+        <translation>Les victoires pas encore enregistrées sont conservées et le seront à la prochaine occasion.</translation>
+    </message>
+    <message>
+        <source>The wins not written yet are lost.</source>
+        <translation>Les victoires pas encore enregistrées sont perdues.</translation>
+    </message>
+    <message>
+        <source>No file in this folder can take the best results.</source>
+        <translation>Aucun fichier de ce dossier ne peut recevoir les meilleurs résultats.</translation>
+    </message>
+    <message>
+        <source>The best results file &quot;%1&quot; holds as many records as it can, %2, and takes no new board.</source>
+        <translation>Le fichier des meilleurs résultats «&#xa0;%1&#xa0;» est plein, avec %2 résultats, et ne reçoit plus de nouveau plateau.</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>blank</source>
+        <translation>vide</translation>
     </message>
 </context>
 <context>
@@ -648,6 +721,25 @@
         <source>Board, %1</source>
         <translation>Plateau, %1</translation>
     </message>
+    <message>
+        <source>Undo Press</source>
+        <translation>Annuler le clic</translation>
+    </message>
+    <message>
+        <source>Redo Press</source>
+        <translation>Rétablir le clic</translation>
+    </message>
+    <message>
+        <source>Another random board?</source>
+        <translation>Un autre plateau aléatoire&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Random board, %n presses</source>
+        <translation>
+            <numerusform>Plateau aléatoire, %n clic</numerusform>
+            <numerusform>Plateau aléatoire, %n clics</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmtilewright</name>
@@ -787,6 +879,13 @@
     </message>
 </context>
 <context>
+    <name>ordinaryfile</name>
+    <message>
+        <source>it is larger than %1 KiB, far larger than any level or saved game</source>
+        <translation>le fichier dépasse %1 Kio, bien plus que tout niveau ou toute partie enregistrée</translation>
+    </message>
+</context>
+<context>
     <name>results</name>
     <message>
         <source>line 1 is not &quot;%1&quot;</source>
@@ -817,18 +916,6 @@
         <translation>est endommagé</translation>
     </message>
     <message>
-        <source>The best results cannot be kept in this folder now: &quot;%1&quot; cannot be made (%2).</source>
-        <translation>Les meilleurs résultats ne peuvent pas être conservés dans ce dossier pour l&apos;instant&#xa0;: «&#xa0;%1&#xa0;» ne peut pas être créé (%2).</translation>
-    </message>
-    <message>
-        <source>another game holds it</source>
-        <translation>une autre partie le détient</translation>
-    </message>
-    <message>
-        <source>the folder refuses it</source>
-        <translation>le dossier le refuse</translation>
-    </message>
-    <message>
         <source> It is kept as it is.</source>
         <translation> Il est conservé tel quel.</translation>
     </message>
@@ -839,6 +926,14 @@
     <message>
         <source> It is kept as it is, and no other file can take the best results.</source>
         <translation> Il est conservé tel quel, et aucun autre fichier ne peut recevoir les meilleurs résultats.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB, more than any results file holds</source>
+        <translation>le fichier dépasse %1 Mo, plus que n&apos;en contient jamais un fichier des meilleurs résultats</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 records, more than any results file holds</source>
+        <translation>le fichier contient plus de %1 résultats, plus que n&apos;en contient jamais un fichier des meilleurs résultats</translation>
     </message>
 </context>
 <context>
@@ -871,6 +966,10 @@
     <message>
         <source>More buttons</source>
         <translation>Autres boutons</translation>
+    </message>
+    <message>
+        <source>%1 (%2 opens its menu)</source>
+        <translation>%1 (%2 ouvre son menu)</translation>
     </message>
 </context>
 </TS>

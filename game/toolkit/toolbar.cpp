@@ -106,7 +106,7 @@ void Toolbar::setMenuKey(const ToolbarButton &button, const QKeySequence &key)
         });
         widget->showMenu();
     });
-    widget->setToolTip(QStringLiteral("%1 (%2 opens its menu)")
+    widget->setToolTip(QCoreApplication::translate("tk", "%1 (%2 opens its menu)")
                            .arg(button.caption(), key.toString(QKeySequence::NativeText)));
 }
 
