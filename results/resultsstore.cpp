@@ -34,7 +34,7 @@ std::optional<Records> readFile(const QString &path, QString *error)
     const files::FileKind kind{QCoreApplication::translate("results", "The best results file"), QCoreApplication::translate("results", "is damaged")};
     // A link would lead the records out of the folder, and a save never goes through one.
     if (QFileInfo(path).isSymLink()) {
-        *error = QStringLiteral("%1 \"%2\" cannot be used: it is a link to another file.")
+        *error = QCoreApplication::translate("results", "%1 \"%2\" cannot be used: it is a link to another file.")
                      .arg(kind.noun, QFileInfo(path).fileName());
         return std::nullopt;
     }

@@ -862,6 +862,10 @@
         <source>The level editor</source>
         <translation>Der Level-Editor</translation>
     </message>
+    <message>
+        <source>[The picture &quot;%1&quot; is not shown: %2.]</source>
+        <translation>[Das Bild „%1“ wird nicht gezeigt: %2.]</translation>
+    </message>
 </context>
 <context>
     <name>levelname</name>
@@ -934,6 +938,10 @@
     <message>
         <source>the file holds more than %1 records, more than any results file holds</source>
         <translation>die Datei hat mehr als %1 Einträge, mehr, als eine Datei der Bestleistungen je fasst</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; cannot be used: it is a link to another file.</source>
+        <translation>%1 „%2“ kann nicht benutzt werden: sie ist ein Verweis auf eine andere Datei.</translation>
     </message>
 </context>
 <context>

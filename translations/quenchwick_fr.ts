@@ -862,6 +862,10 @@
         <source>The level editor</source>
         <translation>L&apos;éditeur de niveaux</translation>
     </message>
+    <message>
+        <source>[The picture &quot;%1&quot; is not shown: %2.]</source>
+        <translation>[L&apos;image «&#xa0;%1&#xa0;» n&apos;est pas affichée&#xa0;: %2.]</translation>
+    </message>
 </context>
 <context>
     <name>levelname</name>
@@ -934,6 +938,10 @@
     <message>
         <source>the file holds more than %1 records, more than any results file holds</source>
         <translation>le fichier contient plus de %1 résultats, plus que n&apos;en contient jamais un fichier des meilleurs résultats</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; cannot be used: it is a link to another file.</source>
+        <translation>%1 «&#xa0;%2&#xa0;» ne peut pas être utilisé&#xa0;: c&apos;est un lien vers un autre fichier.</translation>
     </message>
 </context>
 <context>

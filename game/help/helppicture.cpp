@@ -16,7 +16,7 @@ namespace {
 
 tk::Picture refused(const QString &name, const QString &why)
 {
-    return {QImage(), QStringLiteral("[The picture \"%1\" is not shown: %2.]").arg(name, why)};
+    return {QImage(), QCoreApplication::translate("help", "[The picture \"%1\" is not shown: %2.]").arg(name, why)};
 }
 
 } // namespace
