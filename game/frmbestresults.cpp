@@ -71,7 +71,7 @@ void frmbestresults::Form_Load()
                        row.fastest, row.atPar ? tr("Yes") : QString()});
     // Where the player left off, so that Return goes on with it.
     if (levels.rowCount() > 0)
-        levels.setCurrentRow(int(results::openingRow(rows, m_game.levelInPlay())));
+        levels.setCurrentRow(int(results::openingRow(rows, m_game.levelFileInPlay())));
     levels.setFocus();
 }
 

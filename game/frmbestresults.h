@@ -25,7 +25,7 @@ public:
     // report, when it cannot be played.
     virtual bool playLevel(const QString &level) = 0;
     // The level file whose board is in play; none while none is.
-    virtual std::optional<QString> levelInPlay() const = 0;
+    virtual std::optional<QString> levelFileInPlay() const = 0;
 
 protected:
     ~ResultsHost() = default;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
+// The window: its controls, its opening, and the toolbar's commands, each handed on to the
+// file of its flow.
 #include "game/frmquenchwick.h"
 
+#include "board/cellspeech.h"
 #include "board/words.h"
 #include "engine/counters.h"
 #include "game/boardlayout/boardcells.h"
@@ -85,6 +88,22 @@ tk::CommandButton frmquenchwick::makeCell(int cell)
                              tk::ButtonStyle::Graphical);
 }
 
+// A screen reader reads each cell by its position and its state, and again when it changes.
+void frmquenchwick::nameCells()
+{
+    for (int cell = 0; cell < board::cellCount; ++cell) {
+        m_cells[std::size_t(cell)]->setSpokenName(
+            [cell](const QString &caption) { return board::spokenCell(cell, caption); });
+        m_cells[std::size_t(cell)]->setSpokenState(board::spokenChecked);
+    }
+}
+
+void frmquenchwick::Form_Load()
+{
+    loads = 1;
+    disable();
+}
+
 void frmquenchwick::Toolbar1_ButtonClick(const tk::ToolbarButton &Button)
 {
     if (Button.caption() == tr("Game"))
@@ -101,7 +120,7 @@ void frmquenchwick::Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu)
         loadlevel();
     if (ButtonMenu.text == tr("Exit"))
         endGame();
-    if (ButtonMenu.text == tr("Save Game") && a1.enabled())
+    if (ButtonMenu.text == tr("Save Game") && levelInPlay())
         levelname.show();
     if (ButtonMenu.text == tr("Load Game"))
         frmloadgame.show();

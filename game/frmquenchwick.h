@@ -45,7 +45,8 @@ enum class Start;
 
 namespace game {
 
-// The game's main window. The board's state is the captions of the 25 cells.
+// The game's main window. The board's state is the captions of the 25 cells. Its functions
+// are defined one file for each flow, each group below headed by its file's name.
 class frmquenchwick : public tk::Window, public files::GameHost, public ResultsHost {
     Q_DECLARE_TR_FUNCTIONS(frmquenchwick)
 public:
@@ -119,73 +120,48 @@ public:
     void e4_Click() { press(23); }
     void e5_Click() { press(24); }
 
-    void enable();
-    void disable();
-    void colorize();
-    void getscore();
-    void tmr_Timer();
-    void win();
-
-    void converstr();
-    void convertostr();
-    void applylevel(const files::levelrecord &record);
-    // Starts the level file `level`. A file that is there but cannot be played is
-    // reported and changes nothing; the result says whether the level started.
-    bool LoadLevel2(const QString &level) override;
-    // Plays the level file at `path`, wherever it lies, as LoadLevel2 plays one of the folder:
-    // a file given to the program. One that cannot be played is reported and changes nothing.
-    bool playLevelFile(const files::FilePath &path);
-
-    // Writes the game under savename + ".sav"; a failure is reported and changes nothing.
-    bool savegame() override;
-    // Resumes the saved game `level`. A file that is there but is no saved game is
-    // reported and changes nothing; the result says whether the game was loaded.
-    bool loadgame(const QString &level) override;
-    void loadlevel();
-    void cancelload() override;
-    // A numbered level file starts as the Game button starts it, at its number, so that
-    // the walk goes on from there; any other starts as Load Level starts it.
-    bool playLevel(const QString &level) override;
-    results::Records bestRecords() override;
-    std::optional<QString> levelInPlay() const override;
-    void openhelp();
-    // While a level is in play: focuses and marks one cell of a shortest set of presses
-    // that wins the board as it stands, or says that nothing wins it. Changes no counter.
-    void hint();
-
-    // While a level is in play and not paused: presses the cell pressed last on this board
-    // again, through its own handler, as the player would; redo presses the cell undone last.
-    void undoPress();
-    void redoPress();
-
-    // While a level is in play: stops the clock and covers the board, or, when paused,
-    // uncovers it and lets the clock go on from where it stood.
-    void pauseGame();
-    bool gamePaused() const { return m_playclock.held(PlayClock::Pause); }
-    // Plays a made board, whose lit cells are `lit`, as a level file chosen in the level
-    // picker is played, in the colours of the level played last; it takes `presses` at the fewest.
-    void playBoard(solver::Cells lit, int presses);
-
+    // frmquenchwick.cpp: the window, its opening, and the toolbar's commands.
     void Toolbar1_ButtonClick(const tk::ToolbarButton &Button);
     void Toolbar1_ButtonMenuClick(const tk::ButtonMenu &ButtonMenu);
+    void openhelp();
 
 protected:
     void Form_Load() override;
 
 private:
     tk::Window &mainWindow() override { return *this; }
-    tk::ClockHold clockHold() override;
     void setSavename(const QString &name) override { savename = name; }
-
     tk::CommandButton makeCell(int cell);
-    void bindKeys();
     void nameCells();
-    engine::Counters counters() const;
-    void setCounters(const engine::Counters &counters);
-    // The "Game" button and the two loads: the counters as `start` leaves them, and "0" in
-    // the score and time panels.
-    void resetCounters(engine::Start start);
 
+    // frmquenchwick_levels.cpp: a level's life, its start, its load from a file and its win.
+public:
+    // Cells are enabled exactly while a level is in play: from its start to its win.
+    bool levelInPlay() const { return a1.enabled(); }
+    void enable();
+    void disable();
+    void win();
+    // Starts the level file `level`. A file that is there but cannot be played is
+    // reported and changes nothing; the result says whether the level started.
+    bool LoadLevel2(const QString &level) override;
+    // Plays the level file at `path`, wherever it lies, as LoadLevel2 plays one of the folder:
+    // a file given to the program. One that cannot be played is reported and changes nothing.
+    bool playLevelFile(const files::FilePath &path);
+    void loadlevel();
+    void cancelload() override;
+
+private:
+    // What the Game button does, for the level numbered `level`; false, after a report,
+    // when its file cannot be played, and then nothing has changed.
+    bool startNumbered(qint16 level);
+    void startlevel();
+    void startlevel(const std::optional<files::levelrecord> &level);
+    // A level chosen by its file, or the all-lit board for none, started as Load Level starts it.
+    void playChosen(const files::levelrecord *level, const QString &name);
+    // What loading a level file and loading a saved game have in common, before and
+    // after the file's own content is put on the board.
+    void beginLoad();
+    void endLoad();
     // A name that is no ordinary file, such as a folder or a pipe, is a missing file where
     // the game forms the name itself; a chosen entry was a file when it was listed, so it is
     // refused.
@@ -198,48 +174,110 @@ private:
     bool readLevel(const QString &name, Entry entry, std::optional<files::levelrecord> &level);
     // Every start's board: the level, or the all-lit board when there is none.
     void putOnBoard(const files::levelrecord *level);
-
-    // What loading a level file and loading a saved game have in common, before and
-    // after the file's own content is put on the board.
-    void beginLoad();
-    void endLoad();
-    // A level chosen by its file, or the all-lit board for none, started as Load Level starts it.
-    void playChosen(const files::levelrecord *level, const QString &name);
-    void startlevel();
-    void startlevel(const std::optional<files::levelrecord> &level);
-    // What the Game button does, for the level numbered `level`; false, after a report,
-    // when its file cannot be played, and then nothing has changed.
-    bool startNumbered(qint16 level);
-    // Keeps the win of the board in play among the player's best results.
-    void recordWin();
-    // Ends the program, once the wins the results file could not take yet had a last try.
-    void endGame();
-    void showReports(const QStringList &reports);
-    // A saved game of the walk continues the numbered level `loads`: its win counts for that
-    // level's board, when its moves lead from it to the saved one, but with no presses.
-    void continueRecord(const files::SavedGame &saved);
-    void press(int cell);
-    // Presses the cell as Undo or Redo does, a press that is no new step of the player's.
-    void pressAgain(std::optional<int> cell);
-    // Greys Undo Press and Redo Press while they have nothing to do.
-    void showUndoEntries();
+    engine::Counters counters() const;
+    void setCounters(const engine::Counters &counters);
+    // The "Game" button and the two loads: the counters as `start` leaves them, and "0" in
+    // the score and time panels.
+    void resetCounters(engine::Start start);
     // Names the board after what was put on it, `name`, and takes the focus to it, so that
     // a screen reader tells which level started.
     void showBoard(const QString &name);
     // The same for a board that no file holds, named as a screen reader says it.
     void showBoardAs(const QString &spokenName);
-    void setAllCaptions(const QString &caption);
+
+    // frmquenchwick_colours.cpp: a file's colours and captions on the board, and back.
+public:
+    void applylevel(const files::levelrecord &record);
+    void converstr();
+    void convertostr();
+
+private:
     // The three colour codes, lit, dark and background, each through converstr.
     void putColours(const std::array<QString, 3> &codes);
     void putCaptions(std::span<const QString, board::cellCount> captions);
-    // The cells hidden under the pause cover, or shown again with the focus where it was.
-    void coverBoard(bool covered);
+    void setAllCaptions(const QString &caption);
+
+    // frmquenchwick_press.cpp: a press, the refresh pass after it, and the clock's tick.
+public:
+    void colorize();
+    void getscore();
+    void tmr_Timer();
+
+private:
+    void press(int cell);
+
+    // frmquenchwick_savedgames.cpp: a saved game's save and load.
+public:
+    // Writes the game under savename + ".sav"; a failure is reported and changes nothing.
+    bool savegame() override;
+    // Resumes the saved game `level`. A file that is there but is no saved game is
+    // reported and changes nothing; the result says whether the game was loaded.
+    bool loadgame(const QString &level) override;
+
+private:
+    // A saved game of the walk continues the numbered level `loads`: its win counts for that
+    // level's board, when its moves lead from it to the saved one, but with no presses.
+    void continueRecord(const files::SavedGame &saved);
+
+    // frmquenchwick_results.cpp: the player's best results and the Best Results window's play.
+public:
+    // A numbered level file starts as the Game button starts it, at its number, so that
+    // the walk goes on from there; any other starts as Load Level starts it.
+    bool playLevel(const QString &level) override;
+    results::Records bestRecords() override;
+    std::optional<QString> levelFileInPlay() const override;
+
+private:
+    // Keeps the win of the board in play among the player's best results.
+    void recordWin();
+    // Ends the program, once the wins the results file could not take yet had a last try.
+    void endGame();
+    void showReports(const QStringList &reports);
+
+    // frmquenchwick_pause.cpp: the clock's holds, the player's pause among them.
+public:
+    // While a level is in play: stops the clock and covers the board, or, when paused,
+    // uncovers it and lets the clock go on from where it stood.
+    void pauseGame();
+    bool gamePaused() const { return m_playclock.held(PlayClock::Pause); }
+
+private:
     // Every start's end of a pause: the new board is in play at once.
     void endPause();
+    // The cells hidden under the pause cover, or shown again with the focus where it was.
+    void coverBoard(bool covered);
     void Form_WindowStateChange(bool minimised);
+    tk::ClockHold clockHold() override;
 
+    // frmquenchwick_hint.cpp: one press of a shortest way to win, for a stuck player.
+public:
+    // While a level is in play: focuses and marks one cell of a shortest set of presses
+    // that wins the board as it stands, or says that nothing wins it. Changes no counter.
+    void hint();
+
+    // frmquenchwick_randomboard.cpp: boards made to a chosen number of presses.
+    // Plays a made board, whose lit cells are `lit`, as a level file chosen in the level
+    // picker is played, in the colours of the level played last; it takes `presses` at the fewest.
+    void playBoard(solver::Cells lit, int presses);
+
+    // frmquenchwick_undo.cpp: Undo and Redo of presses.
+    // While a level is in play and not paused: presses the cell pressed last on this board
+    // again, through its own handler, as the player would; redo presses the cell undone last.
+    void undoPress();
+    void redoPress();
+
+private:
+    // Presses the cell as Undo or Redo does, a press that is no new step of the player's.
+    void pressAgain(std::optional<int> cell);
+    // Greys Undo Press and Redo Press while they have nothing to do.
+    void showUndoEntries();
+
+    // frmquenchwick_keys.cpp: the keys of the game's commands.
+    void bindKeys();
+
+    // The window's own state.
     std::array<tk::CommandButton *, board::cellCount> m_cells;
-    PlayClock m_playclock{tmr, [this] { return a1.enabled(); }};
+    PlayClock m_playclock{tmr, [this] { return levelInPlay(); }};
     // Whether a level file or saved game has put its colours on the board yet.
     bool m_coloursread = false;
     // The colours a made board set aside to show itself in: lit, dark, background. The

@@ -12,8 +12,8 @@ namespace game {
 
 void frmquenchwick::hint()
 {
-    // Cells are enabled exactly while a level is in play; a paused board is not to be seen.
-    if (!a1.enabled() || gamePaused())
+    // A paused board is not to be seen.
+    if (!levelInPlay() || gamePaused())
         return;
     const solver::Verdict verdict = solver::judge(tk::captionsOf(m_cells));
     if (!verdict.presses) {

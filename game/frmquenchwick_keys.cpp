@@ -2,9 +2,6 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/frmquenchwick.h"
 
-#include "board/words.h"
-#include "board/cellspeech.h"
-
 namespace game {
 
 // The desktops' keys for a game's commands: each chooses its menu entry, so it goes
@@ -30,16 +27,6 @@ void frmquenchwick::bindKeys()
     Toolbar1.setShortcuts(tr("Hint"), {QKeySequence(Qt::Key_H)});
     Toolbar1.setMenuKey(Toolbar1.button(0), QKeySequence(Qt::ALT | Qt::Key_G));
     Toolbar1.setMenuKey(Toolbar1.button(1), QKeySequence(Qt::ALT | Qt::Key_H));
-}
-
-// A screen reader reads each cell by its position and its state, and again when it changes.
-void frmquenchwick::nameCells()
-{
-    for (int cell = 0; cell < board::cellCount; ++cell) {
-        m_cells[std::size_t(cell)]->setSpokenName(
-            [cell](const QString &caption) { return board::spokenCell(cell, caption); });
-        m_cells[std::size_t(cell)]->setSpokenState(board::spokenChecked);
-    }
 }
 
 } // namespace game

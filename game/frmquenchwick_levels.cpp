@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
-// The life of a level: its start from a file, its colours, and its win.
+// The life of a level: its start, as New and the Game button start it; its load from a
+// file, as Load Level and a file given to the program load it; and its win.
 #include "game/frmquenchwick.h"
 
 #include "board/levelfilename.h"
 #include "board/words.h"
-#include "colours/colourcodes.h"
 #include "engine/counters.h"
 #include "engine/win.h"
 #include "files/levelfile.h"
@@ -17,10 +17,100 @@
 
 namespace game {
 
-void frmquenchwick::Form_Load()
+bool frmquenchwick::startNumbered(qint16 level)
 {
-    loads = 1;
-    disable();
+    // A level file that cannot be played leaves the game as it was, counters and all.
+    std::optional<files::levelrecord> record;
+    if (!readLevel(board::levelFileName(level), Entry::Numbered, record))
+        return false;
+    loads = level;
+    resetCounters(engine::Start::NewGame);
+    startlevel(record);
+    Toolbar1.refresh();
+    return true;
+}
+
+void frmquenchwick::startlevel()
+{
+    std::optional<files::levelrecord> level;
+    if (readLevel(board::levelFileName(loads), Entry::Numbered, level))
+        startlevel(level);
+}
+
+void frmquenchwick::startlevel(const std::optional<files::levelrecord> &level)
+{
+    endPause();
+    enable();
+    setCounters(engine::countersAt(engine::Start::Level, counters()));
+    putOnBoard(level ? &*level : nullptr);
+    m_levelfile = board::levelFileName(loads);
+    colorize();
+    tmr.setInterval(1000);
+    tmr.setEnabled(true);
+    showBoard(board::levelFileName(loads));
+}
+
+void frmquenchwick::loadlevel()
+{
+    setEnabled(false);
+    frmLoadLevel.show();
+}
+
+void frmquenchwick::cancelload()
+{
+    if (auto *picker = frmLoadLevel.get())
+        tk::handBack(*this, *picker);
+}
+
+bool frmquenchwick::LoadLevel2(const QString &level)
+{
+    std::optional<files::levelrecord> record;
+    if (!readLevel(level, Entry::Chosen, record))
+        return false;
+    playChosen(record ? &*record : nullptr, level);
+    return true;
+}
+
+bool frmquenchwick::playLevelFile(const files::FilePath &path)
+{
+    // Named by the player, so a file that is not there is said to be missing, not replaced
+    // by the all-lit board.
+    QString error;
+    const auto record = files::readLevelFile(path, &error);
+    if (!record) {
+        tk::MsgBox(error);
+        return false;
+    }
+    playChosen(&*record, path.name);
+    return true;
+}
+
+void frmquenchwick::playChosen(const files::levelrecord *level, const QString &name)
+{
+    beginLoad();
+    putOnBoard(level);
+    m_levelfile = name;
+    endLoad();
+    showBoard(name);
+}
+
+void frmquenchwick::beginLoad()
+{
+    endPause();
+    // Only a board that putOnBoard puts in place, from a file or the all-lit fallback, is
+    // recorded; a board made up on the spot has no file to show its record under.
+    m_recordboard.reset();
+    enable();
+    resetCounters(engine::Start::Load);
+    setEnabled(true);
+}
+
+void frmquenchwick::endLoad()
+{
+    colorize();
+    tmr.setInterval(1000);
+    tmr.setEnabled(true);
+    Toolbar1.refresh();
 }
 
 bool frmquenchwick::readForStart(const QString &name, Entry entry,
@@ -61,42 +151,42 @@ void frmquenchwick::putOnBoard(const files::levelrecord *level)
     m_presses = 0;
 }
 
-tk::ClockHold frmquenchwick::clockHold()
+// Every start puts a new board in play, and a win ends the one in play: either way no
+// press is left to take back.
+void frmquenchwick::enable()
 {
-    return {tmr, [this] { return a1.enabled(); }, [this] { m_playclock.releaseDialogHold(); }};
+    for (tk::CommandButton *cell : m_cells)
+        cell->setEnabled(true);
+    m_presshistory.clear();
+    showUndoEntries();
 }
 
-void frmquenchwick::startlevel()
+void frmquenchwick::disable()
 {
-    std::optional<files::levelrecord> level;
-    if (readLevel(board::levelFileName(loads), Entry::Numbered, level))
-        startlevel(level);
+    for (tk::CommandButton *cell : m_cells)
+        cell->setEnabled(false);
+    m_presshistory.clear();
+    showUndoEntries();
 }
 
-bool frmquenchwick::startNumbered(qint16 level)
+engine::Counters frmquenchwick::counters() const
 {
-    // A level file that cannot be played leaves the game as it was, counters and all.
-    std::optional<files::levelrecord> record;
-    if (!readLevel(board::levelFileName(level), Entry::Numbered, record))
-        return false;
-    loads = level;
-    resetCounters(engine::Start::NewGame);
-    startlevel(record);
-    Toolbar1.refresh();
-    return true;
+    return {score, seconds, darkcount, moves};
 }
 
-void frmquenchwick::startlevel(const std::optional<files::levelrecord> &level)
+void frmquenchwick::setCounters(const engine::Counters &counters)
 {
-    endPause();
-    enable();
-    setCounters(engine::countersAt(engine::Start::Level, counters()));
-    putOnBoard(level ? &*level : nullptr);
-    m_levelfile = board::levelFileName(loads);
-    colorize();
-    tmr.setInterval(1000);
-    tmr.setEnabled(true);
-    showBoard(board::levelFileName(loads));
+    score = counters.score;
+    seconds = counters.seconds;
+    darkcount = counters.darkcount;
+    moves = counters.moves;
+}
+
+void frmquenchwick::resetCounters(engine::Start start)
+{
+    setCounters(engine::countersAt(start, counters()));
+    Sb.setPanelText(2, QStringLiteral("0"));
+    Sb.setPanelText(4, QStringLiteral("0"));
 }
 
 void frmquenchwick::showBoard(const QString &name)
@@ -111,7 +201,7 @@ void frmquenchwick::showBoardAs(const QString &spokenName)
     const bool inBoard = std::any_of(m_cells.begin(), m_cells.end(), [](const tk::CommandButton *cell) {
         return cell->widget()->hasFocus();
     });
-    if (!inBoard && a1.enabled())
+    if (!inBoard && levelInPlay())
         a1.setFocus();
 }
 
@@ -146,130 +236,6 @@ void frmquenchwick::win()
     recordWin();
     if (end.starts)
         startlevel();
-}
-
-void frmquenchwick::converstr()
-{
-    const auto value = colours::valueOfCode(colorstr);
-    if (!value)
-        return;
-    switch (Flag) {
-    case 1:
-        litecolor = *value;
-        break;
-    case 2:
-        darkcolor = *value;
-        break;
-    case 3:
-        backcolor = *value;
-        break;
-    default:
-        break;
-    }
-}
-
-void frmquenchwick::convertostr()
-{
-    colorstr = colours::codeOfValue(colorvalue);
-}
-
-void frmquenchwick::applylevel(const files::levelrecord &record)
-{
-    putColours({record.litestr, record.darkstr, record.backstr});
-    m_coloursread = true;
-    putCaptions(record.captions);
-}
-
-void frmquenchwick::putColours(const std::array<QString, 3> &codes)
-{
-    for (qint16 slot = 1; slot <= 3; ++slot) {
-        colorstr = codes[std::size_t(slot - 1)];
-        Flag = slot;
-        converstr();
-    }
-}
-
-void frmquenchwick::putCaptions(std::span<const QString, board::cellCount> captions)
-{
-    for (std::size_t cell = 0; cell < m_cells.size(); ++cell)
-        m_cells[cell]->setCaption(captions[cell]);
-}
-
-void frmquenchwick::setAllCaptions(const QString &caption)
-{
-    for (tk::CommandButton *cell : m_cells)
-        cell->setCaption(caption);
-}
-
-engine::Counters frmquenchwick::counters() const
-{
-    return {score, seconds, darkcount, moves};
-}
-
-void frmquenchwick::setCounters(const engine::Counters &counters)
-{
-    score = counters.score;
-    seconds = counters.seconds;
-    darkcount = counters.darkcount;
-    moves = counters.moves;
-}
-
-void frmquenchwick::resetCounters(engine::Start start)
-{
-    setCounters(engine::countersAt(start, counters()));
-    Sb.setPanelText(2, QStringLiteral("0"));
-    Sb.setPanelText(4, QStringLiteral("0"));
-}
-
-void frmquenchwick::beginLoad()
-{
-    endPause();
-    // Only a board that putOnBoard puts in place, from a file or the all-lit fallback, is
-    // recorded; a board made up on the spot has no file to show its record under.
-    m_recordboard.reset();
-    enable();
-    resetCounters(engine::Start::Load);
-    setEnabled(true);
-}
-
-void frmquenchwick::endLoad()
-{
-    colorize();
-    tmr.setInterval(1000);
-    tmr.setEnabled(true);
-    Toolbar1.refresh();
-}
-
-bool frmquenchwick::LoadLevel2(const QString &level)
-{
-    std::optional<files::levelrecord> record;
-    if (!readLevel(level, Entry::Chosen, record))
-        return false;
-    playChosen(record ? &*record : nullptr, level);
-    return true;
-}
-
-bool frmquenchwick::playLevelFile(const files::FilePath &path)
-{
-    // Named by the player, so a file that is not there is said to be missing, not replaced
-    // by the all-lit board.
-    QString error;
-    const auto record = files::readLevelFile(path, &error);
-    if (!record) {
-        tk::MsgBox(error);
-        return false;
-    }
-    playChosen(&*record, path.name);
-    return true;
-}
-
-void frmquenchwick::playChosen(const files::levelrecord *level, const QString &name)
-{
-    beginLoad();
-    putOnBoard(level);
-    m_levelfile = name;
-    endLoad();
-    showBoard(name);
 }
 
 } // namespace game

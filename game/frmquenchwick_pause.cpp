@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
-// The player's pause, and the clock held while the window is minimised: neither counts
-// time the player is away.
+// What holds the clock: the player's pause, a minimised window and an open dialog; none
+// counts time the player is away.
 #include "game/frmquenchwick.h"
 
 namespace game {
@@ -14,8 +14,7 @@ void frmquenchwick::pauseGame()
         showUndoEntries();
         return;
     }
-    // Cells are enabled exactly while a level is in play.
-    if (!a1.enabled())
+    if (!levelInPlay())
         return;
     m_playclock.hold(PlayClock::Pause);
     coverBoard(true);
@@ -53,6 +52,11 @@ void frmquenchwick::Form_WindowStateChange(bool minimised)
         m_playclock.hold(PlayClock::Minimised);
     else
         m_playclock.release(PlayClock::Minimised);
+}
+
+tk::ClockHold frmquenchwick::clockHold()
+{
+    return {tmr, [this] { return levelInPlay(); }, [this] { m_playclock.releaseDialogHold(); }};
 }
 
 } // namespace game

@@ -4,12 +4,8 @@
 #include "game/frmquenchwick.h"
 
 #include "board/levelfilename.h"
-#include "files/levelfile.h"
-#include "files/ordinaryfile.h"
-#include "files/savedgame.h"
 #include "game/toolkit/messagebox.h"
 #include "game/toolkit/program.h"
-#include "results/resultsrows.h"
 
 namespace game {
 
@@ -20,10 +16,9 @@ bool frmquenchwick::playLevel(const QString &level)
     return LoadLevel2(level);
 }
 
-std::optional<QString> frmquenchwick::levelInPlay() const
+std::optional<QString> frmquenchwick::levelFileInPlay() const
 {
-    // Cells are enabled exactly while a level is in play.
-    if (!a1.enabled())
+    if (!levelInPlay())
         return std::nullopt;
     return m_levelfile;
 }
@@ -51,13 +46,6 @@ void frmquenchwick::endGame()
     m_results.finish(reports);
     showReports(reports);
     tk::endProgram();
-}
-
-void frmquenchwick::continueRecord(const files::SavedGame &saved)
-{
-    const auto level = files::readLevelFile(files::inWorkingFolder(board::levelFileName(loads)), nullptr);
-    m_recordboard = level ? results::continuedBoard(level->captions, saved.level.captions, saved.moves) : std::nullopt;
-    m_presses = std::nullopt;
 }
 
 void frmquenchwick::showReports(const QStringList &reports)

@@ -10,10 +10,9 @@ namespace game {
 
 namespace {
 
-// Cells are enabled exactly while a level is in play.
 bool pressable(const frmquenchwick &game)
 {
-    return game.a1.enabled() && !game.gamePaused();
+    return game.levelInPlay() && !game.gamePaused();
 }
 
 } // namespace

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
-// Saved games, and the windows that choose and name files.
+// Saved games: the save, and the load, which goes on with the level the game was saved in.
 #include "game/frmquenchwick.h"
 
 #include "board/levelfilename.h"
 #include "board/words.h"
 #include "engine/counters.h"
+#include "files/levelfile.h"
 #include "files/ordinaryfile.h"
 #include "files/savedgame.h"
 #include "game/toolkit/messagebox.h"
+#include "results/resultsrows.h"
 
 namespace game {
 
@@ -66,16 +68,11 @@ bool frmquenchwick::loadgame(const QString &level)
     return true;
 }
 
-void frmquenchwick::loadlevel()
+void frmquenchwick::continueRecord(const files::SavedGame &saved)
 {
-    setEnabled(false);
-    frmLoadLevel.show();
-}
-
-void frmquenchwick::cancelload()
-{
-    if (auto *picker = frmLoadLevel.get())
-        tk::handBack(*this, *picker);
+    const auto level = files::readLevelFile(files::inWorkingFolder(board::levelFileName(loads)), nullptr);
+    m_recordboard = level ? results::continuedBoard(level->captions, saved.level.captions, saved.moves) : std::nullopt;
+    m_presses = std::nullopt;
 }
 
 } // namespace game

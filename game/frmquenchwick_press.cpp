@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
-// Play on the board: presses, the refresh pass, the score and the clock.
+// A press on the board and the refresh pass after it, which may end in a win; and the
+// clock's tick, with the score it shows.
 #include "game/frmquenchwick.h"
 
 #include "board/pressspeech.h"
@@ -30,24 +31,6 @@ void frmquenchwick::press(int cell)
     if (!engine::isWon(engine::darkCount(captions)))
         pressnotice.say(board::spokenPress(engine::flipSet(cell), captions));
     colorize();
-}
-
-// Every start puts a new board in play, and a win ends the one in play: either way no
-// press is left to take back.
-void frmquenchwick::enable()
-{
-    for (tk::CommandButton *cell : m_cells)
-        cell->setEnabled(true);
-    m_presshistory.clear();
-    showUndoEntries();
-}
-
-void frmquenchwick::disable()
-{
-    for (tk::CommandButton *cell : m_cells)
-        cell->setEnabled(false);
-    m_presshistory.clear();
-    showUndoEntries();
 }
 
 void frmquenchwick::colorize()
