@@ -4,8 +4,6 @@
 #include "game/frmquenchwick.h"
 
 #include "board/levelfilename.h"
-#include "board/words.h"
-#include "engine/counters.h"
 #include "files/levelfile.h"
 #include "files/ordinaryfile.h"
 #include "files/savedgame.h"
