@@ -9,3 +9,4 @@ quenchwick_add_test(tst_GameHint SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gamehint.
 quenchwick_add_test(tst_GameUndo SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gameundo.cpp LIBRARIES game_fixtures toolkit_testing test_fixtures)
 quenchwick_add_test(tst_GamePause SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gamepause.cpp LIBRARIES game_fixtures toolkit_testing test_fixtures)
 quenchwick_add_test(tst_HostileFiles SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hostilefiles.cpp LIBRARIES game_fixtures toolkit_testing test_fixtures)
+quenchwick_add_test(tst_GameKeys SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gamekeys.cpp LIBRARIES program_fixtures colours toolkit_testing test_fixtures)
