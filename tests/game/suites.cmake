@@ -10,3 +10,4 @@ quenchwick_add_test(tst_GameUndo SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gameundo.
 quenchwick_add_test(tst_GamePause SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gamepause.cpp LIBRARIES game_fixtures toolkit_testing test_fixtures)
 quenchwick_add_test(tst_HostileFiles SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hostilefiles.cpp LIBRARIES game_fixtures toolkit_testing test_fixtures)
 quenchwick_add_test(tst_GameKeys SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gamekeys.cpp LIBRARIES program_fixtures colours toolkit_testing test_fixtures)
+quenchwick_add_test(tst_GameSpeech SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gamespeech.cpp LIBRARIES game_fixtures toolkit_testing test_fixtures)
