@@ -22,11 +22,11 @@ inline files::levelrecord crossRecord()
     record.darkstr = u"bl4"_s;
     record.backstr = u"wl1"_s;
     record.captions = {
-        u"ON"_s, u"ON"_s, u"ON"_s,  u"ON"_s,  u"ON"_s,  // a1 … a5
-        u"ON"_s, u"ON"_s, u"OFF"_s, u"ON"_s,  u"ON"_s,  // b1 … b5
+        u"ON"_s, u"ON"_s,  u"ON"_s,  u"ON"_s,  u"ON"_s, // a1 … a5
+        u"ON"_s, u"ON"_s,  u"OFF"_s, u"ON"_s,  u"ON"_s, // b1 … b5
         u"ON"_s, u"OFF"_s, u"OFF"_s, u"OFF"_s, u"ON"_s, // c1 … c5
-        u"ON"_s, u"ON"_s, u"OFF"_s, u"ON"_s,  u"ON"_s,  // d1 … d5
-        u"ON"_s, u"ON"_s, u"ON"_s,  u"ON"_s,  u"ON"_s,  // e1 … e5
+        u"ON"_s, u"ON"_s,  u"OFF"_s, u"ON"_s,  u"ON"_s, // d1 … d5
+        u"ON"_s, u"ON"_s,  u"ON"_s,  u"ON"_s,  u"ON"_s, // e1 … e5
     };
     return record;
 }
@@ -37,11 +37,11 @@ inline const QByteArray crossBytes = QByteArrayLiteral(
     "yl2\r\n"
     "bl4\r\n"
     "wl1\r\n"
-    "ON\r\nON\r\nON\r\nON\r\nON\r\n"      // lines 5-9: a1 … a5
-    "ON\r\nON\r\nOFF\r\nON\r\nON\r\n"     // lines 10-14: b1 … b5, b3 on line 12
-    "ON\r\nOFF\r\nOFF\r\nOFF\r\nON\r\n"   // lines 15-19: c1 … c5, c2 c3 c4 on lines 16-18
-    "ON\r\nON\r\nOFF\r\nON\r\nON\r\n"     // lines 20-24: d1 … d5, d3 on line 22
-    "ON\r\nON\r\nON\r\nON\r\nON\r\n");    // lines 25-29: e1 … e5
+    "ON\r\nON\r\nON\r\nON\r\nON\r\n"    // lines 5-9: a1 … a5
+    "ON\r\nON\r\nOFF\r\nON\r\nON\r\n"   // lines 10-14: b1 … b5, b3 on line 12
+    "ON\r\nOFF\r\nOFF\r\nOFF\r\nON\r\n" // lines 15-19: c1 … c5, c2 c3 c4 on lines 16-18
+    "ON\r\nON\r\nOFF\r\nON\r\nON\r\n"   // lines 20-24: d1 … d5, d3 on line 22
+    "ON\r\nON\r\nON\r\nON\r\nON\r\n");  // lines 25-29: e1 … e5
 
 // The first `count` lines of the cross file, each still ended by CR LF.
 inline QByteArray crossLines(int count)

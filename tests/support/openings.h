@@ -18,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace fixtures {
@@ -49,6 +50,42 @@ QList<QWidget *> widgetsOf(const std::array<tk::CommandButton *, n> &buttons)
     return widgets;
 }
 
+// How the player opens each window past the program's own: the game's menu entry, or the
+// editor's command, and the window that it opens; the game's own when none is named.
+struct WayIn {
+    const char *menuEntry = nullptr;
+    tk::Window *(*gameWindow)(game::frmquenchwick &) = nullptr;
+    void (editor::frmtilewright::*command)() = nullptr;
+    tk::Window *(*editorWindow)(editor::frmtilewright &) = nullptr;
+};
+
+using Game = game::frmquenchwick;
+using Editor = editor::frmtilewright;
+
+inline const std::map<Opened, WayIn> waysIn{
+    {Opened::LevelPicker,
+     {.menuEntry = "Load Level", .gameWindow = [](Game &g) -> tk::Window * { return g.frmLoadLevel.get(); }}},
+    {Opened::SavedGamePicker,
+     {.menuEntry = "Load Game", .gameWindow = [](Game &g) -> tk::Window * { return g.frmloadgame.get(); }}},
+    {Opened::GamePrompt,
+     {.menuEntry = "Save Game", .gameWindow = [](Game &g) -> tk::Window * { return g.levelname.get(); }}},
+    {Opened::AboutBox, {.menuEntry = "About", .gameWindow = [](Game &g) -> tk::Window * { return g.about.get(); }}},
+    {Opened::BestResults,
+     {.menuEntry = "Best Results", .gameWindow = [](Game &g) -> tk::Window * { return g.bestresults.get(); }}},
+    {Opened::GamePaused, {.menuEntry = "Pause"}},
+    {Opened::RandomBoardPrompt,
+     {.menuEntry = "Random Board", .gameWindow = [](Game &g) -> tk::Window * { return g.boardorder.prompt(); }}},
+    {Opened::Chooser,
+     {.command = &Editor::colourlite_Click,
+      .editorWindow = [](Editor &e) -> tk::Window * { return e.module1.chooser.get(); }}},
+    {Opened::EditorLevelPicker,
+     {.command = &Editor::Open_Click, .editorWindow = [](Editor &e) -> tk::Window * { return e.frmopenlevel.get(); }}},
+    {Opened::EditorPrompt,
+     {.command = &Editor::save_Click, .editorWindow = [](Editor &e) -> tk::Window * { return e.levelname.get(); }}},
+    {Opened::MakePrompt,
+     {.command = &Editor::Make_Click, .editorWindow = [](Editor &e) -> tk::Window * { return e.boardorder.prompt(); }}},
+};
+
 // A window opened as the player opens it, from a game in play or from the editor.
 struct Opening {
     // `beforeOpening` is what the player does in the game before opening the window.
@@ -78,54 +115,20 @@ inline Opening::Opening(Opened place, const std::function<void(game::frmquenchwi
         window = &*editorWindow;
         board = widgetsOf(fixtures::cellsOf(*editorWindow));
     }
-    switch (place) {
-    case Opened::LevelPicker:
-        fixtures::chooseMenuEntry(*game, "Load Level");
-        window = game->frmLoadLevel.get();
-        break;
-    case Opened::SavedGamePicker:
-        fixtures::chooseMenuEntry(*game, "Load Game");
-        window = game->frmloadgame.get();
-        break;
-    case Opened::GamePrompt:
-        fixtures::chooseMenuEntry(*game, "Save Game");
-        window = game->levelname.get();
-        break;
-    case Opened::AboutBox:
-        fixtures::chooseMenuEntry(*game, "About");
-        window = game->about.get();
-        break;
-    case Opened::BestResults:
-        fixtures::chooseMenuEntry(*game, "Best Results");
-        window = game->bestresults.get();
-        break;
-    case Opened::GamePaused:
-        fixtures::chooseMenuEntry(*game, "Pause");
-        break;
-    case Opened::RandomBoardPrompt:
-        fixtures::chooseMenuEntry(*game, "Random Board");
-        window = game->boardorder.prompt();
-        break;
-    case Opened::Chooser:
-        editorWindow->colourlite_Click();
-        window = editorWindow->module1.chooser.get();
-        board = widgetsOf(tk::buttonsOf(*editorWindow->module1.chooser.get(), editor::frmcolor::paletteTable));
-        break;
-    case Opened::EditorLevelPicker:
-        editorWindow->Open_Click();
-        window = editorWindow->frmopenlevel.get();
-        break;
-    case Opened::EditorPrompt:
-        editorWindow->save_Click();
-        window = editorWindow->levelname.get();
-        break;
-    case Opened::MakePrompt:
-        editorWindow->Make_Click();
-        window = editorWindow->boardorder.prompt();
-        break;
-    default:
-        break;
+    const auto way = waysIn.find(place);
+    if (way == waysIn.end())
+        return;
+    const WayIn &in = way->second;
+    if (game) {
+        fixtures::chooseMenuEntry(*game, in.menuEntry);
+        if (in.gameWindow)
+            window = in.gameWindow(*game);
+    } else {
+        ((*editorWindow).*in.command)();
+        window = in.editorWindow(*editorWindow);
     }
+    if (place == Opened::Chooser)
+        board = widgetsOf(tk::buttonsOf(*editorWindow->module1.chooser.get(), editor::frmcolor::paletteTable));
 }
 
 } // namespace fixtures

@@ -15,10 +15,7 @@ namespace fixtures {
 
 class ProbeWindow : public tk::Window {
 public:
-    explicit ProbeWindow(tk::WindowStyle style = {})
-        : Window(QStringLiteral("Probe"), {4275, 4290}, style)
-    {
-    }
+    explicit ProbeWindow(tk::WindowStyle style = {}) : Window(QStringLiteral("Probe"), {4275, 4290}, style) {}
 
     int loadCount = 0;
     tk::CommandButton cell{*this, {120, 480, 735, 615}, QStringLiteral(" "), tk::ButtonStyle::Graphical};

@@ -80,10 +80,7 @@ public:
     ~ScreenReaderLog() { tk::testing::setScreenReaderListener(std::move(m_before)); }
 
     // How many of the events were of the type and for the control; clears the log.
-    int take(QAccessible::Event type, const tk::Control &control)
-    {
-        return int(said(type, control.widget()).size());
-    }
+    int take(QAccessible::Event type, const tk::Control &control) { return int(said(type, control.widget()).size()); }
 
     // How many events of any type were for the control; clears the log.
     int heardOf(const tk::Control &control)
