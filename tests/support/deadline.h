@@ -45,4 +45,13 @@ private:
     std::thread m_watch;
 };
 
+// Runs `work` under a Deadline of `limit`: for one step of a test, rather than the whole
+// test, that must not hang.
+template <typename Work>
+void finishWithin(std::chrono::seconds limit, Work work)
+{
+    const Deadline deadline(limit);
+    work();
+}
+
 } // namespace fixtures

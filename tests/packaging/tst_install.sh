@@ -5,8 +5,8 @@
 # nothing of the Debian package's layout comes with them.
 set -eu
 cmake=$1 build=$2 source=$3 version=$4
-. "$(dirname "$0")/support/shellsuite.sh"
-. "$(dirname "$0")/support/installedtree.sh"
+. "$(dirname "$0")/../support/shellsuite.sh"
+. "$(dirname "$0")/../support/installedtree.sh"
 
 root="$scratch/root"
 DESTDIR="$root" "$cmake" --install "$build" >"$scratch/install.log" 2>&1 || { cat "$scratch/install.log" >&2; exit 1; }

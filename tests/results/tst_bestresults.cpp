@@ -5,11 +5,11 @@
 #include "results/resultsformat.h"
 #include "results/resultsrows.h"
 #include "results/resultsstore.h"
+#include "tests/support/deadline.h"
 #include "tests/support/fulldevice.h"
 #include "tests/support/heldresultslock.h"
 #include "tests/support/levelfixtures.h"
 #include "tests/support/testbench.h"
-#include "tests/support/timelimit.h"
 
 #include <QBuffer>
 #include <QDir>

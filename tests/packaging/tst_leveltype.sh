@@ -7,7 +7,7 @@
 # on offer; a saved game and a plain text are not of it.
 set -eu
 cmake=$1 build=$2 source=$3
-. "$(dirname "$0")/support/shellsuite.sh"
+. "$(dirname "$0")/../support/shellsuite.sh"
 
 root="$scratch/root"
 DESTDIR="$root" "$cmake" --install "$build" >"$scratch/install.log" 2>&1 || { cat "$scratch/install.log" >&2; exit 1; }

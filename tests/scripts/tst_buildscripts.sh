@@ -5,7 +5,7 @@
 # Debian's package tools are, a missing tool is named, and a build's progress is one line.
 set -eu
 setup="$1/scripts/setup.sh"
-. "$(dirname "$0")/support/shellsuite.sh"
+. "$(dirname "$0")/../support/shellsuite.sh"
 
 # Runs a command in a bash that has sourced the setup, with only the folder $1 on the PATH.
 with_path() {

@@ -1,66 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
-#include "files/levelfile.h"
 #include "files/levelrecord.h"
-#include "files/plainname.h"
-#include "files/replacementfile.h"
 #include "files/textlines.h"
-#include "tests/support/levelfixtures.h"
-#include "tests/support/nofiles.h"
-#include "tests/support/levelfixtures.h"
+#include "tests/support/crosslevel.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QList>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <chrono>
-#include <climits>
-#include <ctime>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-
 using files::levelrecord;
+using fixtures::crossBytes;
+using fixtures::crossLines;
+using fixtures::crossRecord;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The level "cross": lit cells yl2, dark cells bl4, background wl1, and the plus sign
-// b3, c2, c3, c4, d3 dark in the middle of an otherwise lit board.
-levelrecord crossRecord()
-{
-    levelrecord record;
-    record.name = u"cross"_s;
-    record.litestr = u"yl2"_s;
-    record.darkstr = u"bl4"_s;
-    record.backstr = u"wl1"_s;
-    record.captions = {
-        u"ON"_s, u"ON"_s, u"ON"_s,  u"ON"_s,  u"ON"_s,  // a1 … a5
-        u"ON"_s, u"ON"_s, u"OFF"_s, u"ON"_s,  u"ON"_s,  // b1 … b5
-        u"ON"_s, u"OFF"_s, u"OFF"_s, u"OFF"_s, u"ON"_s, // c1 … c5
-        u"ON"_s, u"ON"_s, u"OFF"_s, u"ON"_s,  u"ON"_s,  // d1 … d5
-        u"ON"_s, u"ON"_s, u"ON"_s,  u"ON"_s,  u"ON"_s,  // e1 … e5
-    };
-    return record;
-}
-
-// The file of the level "cross", byte for byte.
-const QByteArray crossBytes = QByteArrayLiteral(
-    "cross\r\n"
-    "yl2\r\n"
-    "bl4\r\n"
-    "wl1\r\n"
-    "ON\r\nON\r\nON\r\nON\r\nON\r\n"      // lines 5-9: a1 … a5
-    "ON\r\nON\r\nOFF\r\nON\r\nON\r\n"     // lines 10-14: b1 … b5, b3 on line 12
-    "ON\r\nOFF\r\nOFF\r\nOFF\r\nON\r\n"   // lines 15-19: c1 … c5, c2 c3 c4 on lines 16-18
-    "ON\r\nON\r\nOFF\r\nON\r\nON\r\n"     // lines 20-24: d1 … d5, d3 on line 22
-    "ON\r\nON\r\nON\r\nON\r\nON\r\n");    // lines 25-29: e1 … e5
 
 QByteArray written(const levelrecord &record)
 {
@@ -77,16 +33,6 @@ std::optional<levelrecord> readFrom(const QByteArray &bytes, QString *error = nu
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     return files::readlevellines(buffer, error);
-}
-
-// The first `count` lines of the cross file, each still ended by CR LF.
-QByteArray crossLines(int count)
-{
-    const QList<QByteArray> lines = crossBytes.split('\n');
-    QByteArray bytes;
-    for (int i = 0; i < count; ++i)
-        bytes += lines.at(i) + '\n';
-    return bytes;
 }
 
 } // namespace
@@ -135,49 +81,6 @@ private slots:
     // line that is read can be written and read again.
     void lineLimitIsOnTheValue_data();
     void lineLimitIsOnTheValue();
-
-    // A level written to a file reads back the same, cell for cell and slot for slot.
-    void fileRoundTrip();
-
-    // Writing replaces an existing file of the same name without asking.
-    void writingReplacesAnExistingFile();
-
-    // A missing level file gives no record and an error naming the file.
-    void missingFileIsReported();
-
-    // A level file that ends too soon gives no record and an error naming the file.
-    void shortFileIsReported();
-
-    // A path that is a folder cannot be written: the write fails and the folder stays as it was.
-    void writeOntoAFolderFails();
-
-    // A path in a folder that does not exist cannot be written, and the write never reports success.
-    void writeIntoAMissingFolderFails();
-
-    // A write that fails part way leaves any earlier file of that name unchanged.
-    void failedWriteKeepsTheEarlierFile();
-
-    // The new file a save writes first has a short name of its own, so that a file is saved
-    // under any name the folder takes, the longest too, and nothing else is left beside it.
-    void longestNameIsSaved();
-
-    // A game that starts removes the new files a killed save left: old ones of the writer's
-    // own pattern only, never a link, a folder, a young one or another name.
-    void leftReplacementsAreRemoved();
-
-    // A typed name stands for a file in the working directory and nothing else.
-    void plainNameProblem_data();
-    void plainNameProblem();
-
-    // A save never writes through a link: over a link it is refused, naming the file, and
-    // nothing outside the folder is written or created.
-    void saveThroughALinkIsRefused_data();
-    void saveThroughALinkIsRefused();
-
-    // Only an ordinary file is opened for reading; a pipe, a device or a folder is refused
-    // at once, naming the file.
-    void onlyAnOrdinaryFileIsRead_data();
-    void onlyAnOrdinaryFileIsRead();
 };
 
 void tst_LevelRecord::writeGivesTheFileByteForByte()
@@ -438,235 +341,6 @@ void tst_LevelRecord::lineLimitIsOnTheValue()
     const std::optional<levelrecord> again = readFrom(written(*record), &error);
     QVERIFY2(again.has_value(), qPrintable(error));
     QVERIFY(*again == *record);
-}
-
-void tst_LevelRecord::fileRoundTrip()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"cross.lev"_s);
-
-    QString error;
-    QVERIFY2(files::writeLevelFile(path, crossRecord(), &error), qPrintable(error));
-    QCOMPARE(fixtures::readBytes(path), crossBytes);
-
-    const std::optional<levelrecord> back = files::readLevelFile(path, &error);
-    QVERIFY2(back.has_value(), qPrintable(error));
-    QVERIFY(*back == crossRecord());
-}
-
-void tst_LevelRecord::writingReplacesAnExistingFile()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"cross.lev"_s);
-    fixtures::writeBytes(path, QByteArray("an earlier, longer file\r\n").repeated(40));
-
-    QString error;
-    QVERIFY2(files::writeLevelFile(path, crossRecord(), &error), qPrintable(error));
-    QCOMPARE(fixtures::readBytes(path), crossBytes);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"cross.lev"_s});
-}
-
-void tst_LevelRecord::missingFileIsReported()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"level12.lev"_s);
-
-    QString error;
-    QVERIFY(!files::readLevelFile(path, &error).has_value());
-    QVERIFY2(error.contains(u"\"level12.lev\""_s), qPrintable(error));
-}
-
-void tst_LevelRecord::shortFileIsReported()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"short.lev"_s);
-    fixtures::writeBytes(path, crossLines(28));
-
-    QString error;
-    QVERIFY(!files::readLevelFile(path, &error).has_value());
-    QVERIFY2(error.contains(u"\"short.lev\""_s), qPrintable(error));
-    QVERIFY2(error.contains(QRegularExpression(u"\\b28\\b"_s)), qPrintable(error));
-}
-
-void tst_LevelRecord::writeOntoAFolderFails()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"cross.lev"_s);
-    QVERIFY(QDir(dir.path()).mkdir(u"cross.lev"_s));
-    const QString inside = path + u"/kept.txt"_s;
-    fixtures::writeBytes(inside, "kept\r\n");
-
-    QString error;
-    QVERIFY(!files::writeLevelFile(path, crossRecord(), &error));
-    QVERIFY(!error.isEmpty());
-    QVERIFY(QFileInfo(path).isDir());
-    QCOMPARE(fixtures::readBytes(inside), QByteArray("kept\r\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{u"cross.lev"_s});
-}
-
-void tst_LevelRecord::writeIntoAMissingFolderFails()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"missing/cross.lev"_s);
-
-    QString error;
-    QVERIFY(!files::writeLevelFile(path, crossRecord(), &error));
-    QVERIFY(!error.isEmpty());
-    QVERIFY(!QFileInfo::exists(path));
-    QVERIFY(!QFileInfo::exists(dir.filePath(u"missing"_s)));
-
-    // Without a place for the reason the write fails just the same.
-    QVERIFY(!files::writeLevelFile(path, crossRecord(), nullptr));
-}
-
-void tst_LevelRecord::failedWriteKeepsTheEarlierFile()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"cross.lev"_s);
-    QString error;
-    QVERIFY2(files::writeLevelFile(path, crossRecord(), &error), qPrintable(error));
-
-    const bool saved = files::saveTextFile(
-        path,
-        [](QIODevice &out) {
-            out.write("half a level\r\n");
-            return false;
-        },
-        &error);
-    QVERIFY(!saved);
-    QVERIFY(!error.isEmpty());
-    QCOMPARE(fixtures::readBytes(path), crossBytes);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"cross.lev"_s});
-}
-
-void tst_LevelRecord::longestNameIsSaved()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString name = QString(NAME_MAX - 4, u'x') + u".lev"_s;
-    const QString path = dir.filePath(name);
-    QString error;
-    QVERIFY2(files::writeLevelFile(path, crossRecord(), &error), qPrintable(error));
-    QCOMPARE(fixtures::readBytes(path), crossBytes);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
-}
-
-void tst_LevelRecord::leftReplacementsAreRemoved()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const auto make = [&dir](const QString &name, std::chrono::minutes age) {
-        const QByteArray path = QFile::encodeName(dir.filePath(name));
-        const timespec when{std::time(nullptr) - std::time_t(std::chrono::seconds(age).count()), 0};
-        const timespec times[2] = {when, when};
-        return ::utimensat(AT_FDCWD, path.constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
-    };
-    const QStringList kept{u".quenchwick-young.tmp"_s, u".quenchwick-abc.tmp.sav"_s, u".quenchwick-toolong7.tmp"_s,
-                           u"quenchwick-abc.tmp"_s,    u".quenchwick-lnk.tmp"_s,     u".quenchwick-dir.tmp"_s,
-                           u"mine.sav"_s};
-    for (const QString &name : {u".quenchwick-abc.tmp"_s, u".quenchwick-0z9.tmp"_s, u".quenchwick-young.tmp"_s,
-                                u".quenchwick-abc.tmp.sav"_s, u".quenchwick-toolong7.tmp"_s, u"quenchwick-abc.tmp"_s,
-                                u"mine.sav"_s})
-        fixtures::writeBytes(dir.filePath(name), "half a save\r\n");
-    QVERIFY(QFile::link(dir.filePath(u"mine.sav"_s), dir.filePath(u".quenchwick-lnk.tmp"_s)));
-    QVERIFY(QDir(dir.path()).mkdir(u".quenchwick-dir.tmp"_s));
-    for (const QString &name : QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-        QVERIFY(make(name, name == u".quenchwick-young.tmp" ? std::chrono::minutes(1) : std::chrono::minutes(120)));
-
-    files::removeLeftReplacements(dir.path(), std::chrono::hours(1));
-    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
-    QStringList expected = kept;
-    left.sort();
-    expected.sort();
-    QCOMPARE(left, expected);
-    QCOMPARE(fixtures::readBytes(dir.filePath(u"mine.sav"_s)), QByteArray("half a save\r\n"));
-}
-
-void tst_LevelRecord::plainNameProblem_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("plain word") << u"abc"_s << false;
-    QTest::newRow("name with a blank") << u"my level"_s << false;
-    QTest::newRow("name with a dot inside") << u"my.level"_s << false;
-    QTest::newRow("non-ASCII name") << u"Kreuz über"_s << false;
-    // Qt would take the bare name for a resource; the programs never use it bare.
-    QTest::newRow("leading colon") << u":abc"_s << false;
-    QTest::newRow("dot at the end") << u"abc."_s << false;
-    // The pickers list no hidden file.
-    QTest::newRow("leading dot") << u".abc"_s << true;
-    QTest::newRow("three dots") << u"..."_s << true;
-    // A line break would split the file's name line; no control character is a name's.
-    QTest::newRow("LF inside") << u"nl\nname"_s << true;
-    QTest::newRow("CR at the end") << u"name\r"_s << true;
-    QTest::newRow("tab") << u"a\tb"_s << true;
-    QTest::newRow("NUL") << QString(u"a\0b"_s) << true;
-    QTest::newRow("DEL") << u"a\x7f"_s << true;
-    QTest::newRow("C1 next line") << u"a\u0085b"_s << true;
-    QTest::newRow("slash inside") << u"a/b"_s << true;
-    QTest::newRow("leading slash") << u"/abc"_s << true;
-    QTest::newRow("parent folder path") << u"../abc"_s << true;
-    QTest::newRow("dot") << u"."_s << true;
-    QTest::newRow("dot dot") << u".."_s << true;
-}
-
-void tst_LevelRecord::plainNameProblem()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, refused);
-    const QString problem = files::plainNameProblem(name);
-    QCOMPARE(!problem.isEmpty(), refused);
-}
-
-void tst_LevelRecord::saveThroughALinkIsRefused_data()
-{
-    fixtures::LinkOutside::addRows();
-}
-
-void tst_LevelRecord::saveThroughALinkIsRefused()
-{
-    QFETCH(bool, targetExists);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"x.lev"_s);
-    const fixtures::LinkOutside link(path, targetExists);
-
-    QString error;
-    QVERIFY(!files::writeLevelFile(path, crossRecord(), &error));
-    QVERIFY2(error.contains(u"\"x.lev\""_s) && error.contains(u"link"_s), qPrintable(error));
-    QVERIFY(QFileInfo(path).isSymLink());
-    QVERIFY(link.outsideUnchanged());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-             QStringList{u"x.lev"_s});
-}
-
-void tst_LevelRecord::onlyAnOrdinaryFileIsRead_data()
-{
-    QTest::addColumn<QString>("made");
-    for (const QString &kind : fixtures::noFileKinds())
-        QTest::newRow(qPrintable(kind)) << kind;
-}
-
-void tst_LevelRecord::onlyAnOrdinaryFileIsRead()
-{
-    QFETCH(QString, made);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"odd.lev"_s);
-    fixtures::makeNoFile(path, made);
-
-    // A pipe without a writer would keep an opening for reading waiting for ever.
-    QString error;
-    QVERIFY(!files::readLevelFile(path, &error).has_value());
-    QVERIFY2(error.contains(u"\"odd.lev\""_s) && error.contains(u"not an ordinary file"_s), qPrintable(error));
 }
 
 QTEST_APPLESS_MAIN(tst_LevelRecord)

@@ -5,7 +5,7 @@
 # before gives way to the one shipped now; nothing of the player's own is replaced.
 set -eu
 seed=$1
-. "$(dirname "$0")/support/shellsuite.sh"
+. "$(dirname "$0")/../support/shellsuite.sh"
 
 shipped="$scratch/shipped"
 mkdir "$shipped"

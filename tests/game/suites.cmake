@@ -1,0 +1,13 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+quenchwick_add_test(tst_GameBoard SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gameboard.cpp LIBRARIES game_fixtures toolkit_testing test_fixtures)
+quenchwick_add_test(tst_GameLevels SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gamelevels.cpp LIBRARIES game_fixtures toolkit_testing test_fixtures)
+quenchwick_add_test(tst_GameSaveLoad SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gamesaveload.cpp LIBRARIES game_fixtures toolkit_testing test_fixtures)
+quenchwick_add_test(tst_GameCommands SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gamecommands.cpp LIBRARIES game_fixtures game_help toolkit_testing test_fixtures)
+quenchwick_add_test(tst_GameResults SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gameresults.cpp LIBRARIES game_fixtures toolkit_testing test_fixtures)
+target_compile_definitions(tst_GameResults PRIVATE QUENCHWICK_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+quenchwick_add_test(tst_GameHint SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gamehint.cpp LIBRARIES game_fixtures toolkit_testing test_fixtures)
+quenchwick_add_test(tst_GameUndo SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gameundo.cpp LIBRARIES game_fixtures toolkit_testing test_fixtures)
+quenchwick_add_test(tst_GamePause SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gamepause.cpp LIBRARIES game_fixtures toolkit_testing test_fixtures)
+quenchwick_add_test(tst_HostileFiles SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hostilefiles.cpp LIBRARIES game_fixtures toolkit_testing test_fixtures)
+quenchwick_add_test(tst_GameKeys SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gamekeys.cpp LIBRARIES program_fixtures colours toolkit_testing test_fixtures)
+quenchwick_add_test(tst_GameSpeech SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gamespeech.cpp LIBRARIES game_fixtures toolkit_testing test_fixtures)
