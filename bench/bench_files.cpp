@@ -36,7 +36,7 @@ const QString &smallFolder()
 {
     static const QTemporaryDir folder;
     static const bool written = bench::writeSampleLevel(folder.filePath(QStringLiteral("level1.lev")))
-        && bench::writeSampleSavedGame(folder.filePath(QStringLiteral("game.sav")));
+                                && bench::writeSampleSavedGame(folder.filePath(QStringLiteral("game.sav")));
     static const QString path = written ? folder.path() : QString();
     return path;
 }
@@ -213,11 +213,8 @@ BENCHMARK(recordWinInFullestResults)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     const bench::Floors floors{
-        {"readLevelFile", "bareFileRead"},
-        {"readSavedGame", "bareFileRead"},
-        {"listFolder", "bareListing"},
-        {"levelPickerOpening", "bareListFill"},
-        {"levelPickerRefresh", "bareListFill"},
+        {"readLevelFile", "bareFileRead"},      {"readSavedGame", "bareFileRead"},      {"listFolder", "bareListing"},
+        {"levelPickerOpening", "bareListFill"}, {"levelPickerRefresh", "bareListFill"},
     };
     return bench::runBenchmarks(argc, argv, floors, [] { tk::startProgram(QStringLiteral("quenchwick")); });
 }

@@ -180,7 +180,8 @@ int main(int argc, char *argv[])
 
     QTemporaryDir folder;
     if (!QDir::setCurrent(folder.path()) || !bench::writeSampleLevel(QStringLiteral("level1.lev"))
-        || !bench::writeSampleSavedGame(QStringLiteral("game.sav")) || !bench::writeSampleHelp(QStringLiteral("help.hlp"))
+        || !bench::writeSampleSavedGame(QStringLiteral("game.sav"))
+        || !bench::writeSampleHelp(QStringLiteral("help.hlp"))
         || !QFile::copy(QStringLiteral(QUENCHWICK_LICENCE), QStringLiteral("gnu.txt"))) {
         std::fprintf(stderr, "cannot prepare a working folder\n");
         return 1;

@@ -36,7 +36,8 @@ void thumbnailerProgram(benchmark::State &state)
         state.SkipWithError("the sample level cannot be written");
         return;
     }
-    runEach(state, QStringLiteral(QUENCHWICK_THUMBNAILER), {level, folder.filePath(QStringLiteral("sample.png")), side});
+    runEach(state, QStringLiteral(QUENCHWICK_THUMBNAILER),
+            {level, folder.filePath(QStringLiteral("sample.png")), side});
 }
 BENCHMARK(thumbnailerProgram)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -21,7 +21,8 @@ std::optional<qint16> levelNumberOf(const QString &file)
     if (file.size() <= prefix.size() + suffix.size() || !file.startsWith(prefix) || !file.endsWith(suffix))
         return std::nullopt;
     bool ok = false;
-    const qint16 number = QStringView(file).sliced(prefix.size(), file.size() - prefix.size() - suffix.size()).toShort(&ok);
+    const qint16 number =
+        QStringView(file).sliced(prefix.size(), file.size() - prefix.size() - suffix.size()).toShort(&ok);
     // toShort() also takes a sign, blanks or leading zeros; only the name built back
     // from the number is that number's file.
     if (!ok || levelFileName(number) != file)

@@ -10,8 +10,7 @@ frmopenlevel::frmopenlevel(frmtilewright &editor)
     : ListPicker({frmopenlevel::tr("Open Level"), QStringLiteral("*.lev"), frmopenlevel::tr("Open Level"),
                   frmopenlevel::tr("Open Level: "), frmopenlevel::tr("Level files")}),
       m_editor(editor)
-{
-}
+{}
 
 void frmopenlevel::Form_Load()
 {

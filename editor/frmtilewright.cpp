@@ -48,14 +48,15 @@ void pickInto(tk::ColorValue &color, QString &code, const QString &pick)
 QString spokenSlot(const QString &slot, const QString &code, tk::ColorValue shown)
 {
     const QString colour = shown == tk::buttonFace ? frmtilewright::tr("button face")
-                                                    : colours::plainName(colours::codeOfValue(shown));
+                                                   : colours::plainName(colours::codeOfValue(shown));
     return slot + QStringLiteral(", ") + (code.isEmpty() ? frmtilewright::tr("no colour code") : code)
-        + QStringLiteral(", ") + colour;
+           + QStringLiteral(", ") + colour;
 }
 
 } // namespace
 
-const tk::ButtonTable<frmtilewright, board::cellCount> frmtilewright::cellTable = boardlayout::boardCells<frmtilewright>();
+const tk::ButtonTable<frmtilewright, board::cellCount> frmtilewright::cellTable =
+    boardlayout::boardCells<frmtilewright>();
 
 frmtilewright::frmtilewright()
     // Taller than the design by the row of Open and the verdict's three lines.
@@ -64,7 +65,8 @@ frmtilewright::frmtilewright()
       frmopenlevel(*this, [this] { return std::make_unique<editor::frmopenlevel>(*this); }),
       // The editor has no clock for the box to hold still.
       about(*this, [] { return std::make_unique<about::frmabout>(); }),
-      boardorder(*this, [] { return tk::ClockHold(); }, [this](solver::Cells lit, int) { putBoard(lit); }),
+      boardorder(
+          *this, [] { return tk::ClockHold(); }, [this](solver::Cells lit, int) { putBoard(lit); }),
       m_cells(tk::buttonsOf(*this, cellTable))
 {
     // Laid out after the frame, the swatches still lie above it.
@@ -151,31 +153,106 @@ void frmtilewright::Form_Load()
     m_kept = design();
 }
 
-void frmtilewright::a1_Click() { toggle(a1); }
-void frmtilewright::a2_Click() { toggle(a2); }
-void frmtilewright::a3_Click() { toggle(a3); }
-void frmtilewright::a4_Click() { toggle(a4); }
-void frmtilewright::a5_Click() { toggle(a5); }
-void frmtilewright::b1_Click() { toggle(b1); }
-void frmtilewright::b2_Click() { toggle(b2); }
-void frmtilewright::b3_Click() { toggle(b3); }
-void frmtilewright::b4_Click() { toggle(b4); }
-void frmtilewright::b5_Click() { toggle(b5); }
-void frmtilewright::c1_Click() { toggle(c1); }
-void frmtilewright::c2_Click() { toggle(c2); }
-void frmtilewright::c3_Click() { toggle(c3); }
-void frmtilewright::c4_Click() { toggle(c4); }
-void frmtilewright::c5_Click() { toggle(c5); }
-void frmtilewright::d1_Click() { toggle(d1); }
-void frmtilewright::d2_Click() { toggle(d2); }
-void frmtilewright::d3_Click() { toggle(d3); }
-void frmtilewright::d4_Click() { toggle(d4); }
-void frmtilewright::d5_Click() { toggle(d5); }
-void frmtilewright::e1_Click() { toggle(e1); }
-void frmtilewright::e2_Click() { toggle(e2); }
-void frmtilewright::e3_Click() { toggle(e3); }
-void frmtilewright::e4_Click() { toggle(e4); }
-void frmtilewright::e5_Click() { toggle(e5); }
+void frmtilewright::a1_Click()
+{
+    toggle(a1);
+}
+void frmtilewright::a2_Click()
+{
+    toggle(a2);
+}
+void frmtilewright::a3_Click()
+{
+    toggle(a3);
+}
+void frmtilewright::a4_Click()
+{
+    toggle(a4);
+}
+void frmtilewright::a5_Click()
+{
+    toggle(a5);
+}
+void frmtilewright::b1_Click()
+{
+    toggle(b1);
+}
+void frmtilewright::b2_Click()
+{
+    toggle(b2);
+}
+void frmtilewright::b3_Click()
+{
+    toggle(b3);
+}
+void frmtilewright::b4_Click()
+{
+    toggle(b4);
+}
+void frmtilewright::b5_Click()
+{
+    toggle(b5);
+}
+void frmtilewright::c1_Click()
+{
+    toggle(c1);
+}
+void frmtilewright::c2_Click()
+{
+    toggle(c2);
+}
+void frmtilewright::c3_Click()
+{
+    toggle(c3);
+}
+void frmtilewright::c4_Click()
+{
+    toggle(c4);
+}
+void frmtilewright::c5_Click()
+{
+    toggle(c5);
+}
+void frmtilewright::d1_Click()
+{
+    toggle(d1);
+}
+void frmtilewright::d2_Click()
+{
+    toggle(d2);
+}
+void frmtilewright::d3_Click()
+{
+    toggle(d3);
+}
+void frmtilewright::d4_Click()
+{
+    toggle(d4);
+}
+void frmtilewright::d5_Click()
+{
+    toggle(d5);
+}
+void frmtilewright::e1_Click()
+{
+    toggle(e1);
+}
+void frmtilewright::e2_Click()
+{
+    toggle(e2);
+}
+void frmtilewright::e3_Click()
+{
+    toggle(e3);
+}
+void frmtilewright::e4_Click()
+{
+    toggle(e4);
+}
+void frmtilewright::e5_Click()
+{
+    toggle(e5);
+}
 
 // The editor sets cells one by one: no neighbour flips with the pressed cell.
 void frmtilewright::toggle(tk::CommandButton &pressed)
@@ -268,7 +345,8 @@ void frmtilewright::About_Click()
 
 void frmtilewright::help_Click()
 {
-    help::openContents(*this, QStringLiteral("HELP.HLP"), QString::fromLatin1(QT_TRANSLATE_NOOP("help", "The level editor")));
+    help::openContents(*this, QStringLiteral("HELP.HLP"),
+                       QString::fromLatin1(QT_TRANSLATE_NOOP("help", "The level editor")));
 }
 
 QString frmtilewright::slotcode(qint16 slot) const

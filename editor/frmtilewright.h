@@ -43,15 +43,31 @@ public:
     tk::CommandButton c1 = makeCell(10), c2 = makeCell(11), c3 = makeCell(12), c4 = makeCell(13), c5 = makeCell(14);
     tk::CommandButton d1 = makeCell(15), d2 = makeCell(16), d3 = makeCell(17), d4 = makeCell(18), d5 = makeCell(19);
     tk::CommandButton e1 = makeCell(20), e2 = makeCell(21), e3 = makeCell(22), e4 = makeCell(23), e5 = makeCell(24);
-    tk::CommandButton testlite{*this, {4680, 360, 735, 615}, QCoreApplication::translate("frmtilewright", "test"), tk::ButtonStyle::Graphical};
-    tk::CommandButton testdark{*this, {4680, 1200, 735, 615}, QCoreApplication::translate("frmtilewright", "test"), tk::ButtonStyle::Graphical};
+    tk::CommandButton testlite{
+        *this, {4680, 360, 735, 615}, QCoreApplication::translate("frmtilewright", "test"), tk::ButtonStyle::Graphical};
+    tk::CommandButton testdark{*this,
+                               {4680, 1200, 735, 615},
+                               QCoreApplication::translate("frmtilewright", "test"),
+                               tk::ButtonStyle::Graphical};
     tk::Frame buttonprops{*this, {4560, 120, 2535, 1815}, QCoreApplication::translate("frmtilewright", "buttons")};
-    tk::CommandButton colourlite{buttonprops, {960, 240, 1455, 255}, QCoreApplication::translate("frmtilewright", "colour lite")};
-    tk::CommandButton resetlite{buttonprops, {960, 600, 1455, 255}, QCoreApplication::translate("frmtilewright", "Reset Light")};
-    tk::CommandButton colordark{buttonprops, {960, 1080, 1455, 255}, QCoreApplication::translate("frmtilewright", "colour Dark")};
-    tk::CommandButton resetdark{buttonprops, {960, 1440, 1455, 255}, QCoreApplication::translate("frmtilewright", "Reset Dark")};
-    tk::CommandButton bgc{*this, {4560, 2040, 2535, 375}, QCoreApplication::translate("frmtilewright", "Background Color")};
-    tk::CommandButton rbg{*this, {4560, 2520, 2535, 375}, QCoreApplication::translate("frmtilewright", "Reset Back Ground")};
+    tk::CommandButton colourlite{buttonprops,
+                                 {960, 240, 1455, 255},
+                                 QCoreApplication::translate("frmtilewright", "colour lite")};
+    tk::CommandButton resetlite{buttonprops,
+                                {960, 600, 1455, 255},
+                                QCoreApplication::translate("frmtilewright", "Reset Light")};
+    tk::CommandButton colordark{buttonprops,
+                                {960, 1080, 1455, 255},
+                                QCoreApplication::translate("frmtilewright", "colour Dark")};
+    tk::CommandButton resetdark{buttonprops,
+                                {960, 1440, 1455, 255},
+                                QCoreApplication::translate("frmtilewright", "Reset Dark")};
+    tk::CommandButton bgc{*this,
+                          {4560, 2040, 2535, 375},
+                          QCoreApplication::translate("frmtilewright", "Background Color")};
+    tk::CommandButton rbg{*this,
+                          {4560, 2520, 2535, 375},
+                          QCoreApplication::translate("frmtilewright", "Reset Back Ground")};
     tk::CommandButton save{*this, {4560, 3000, 1215, 375}, QCoreApplication::translate("frmtilewright", "Save")};
     tk::CommandButton exit{*this, {4560, 3480, 1215, 375}, QCoreApplication::translate("frmtilewright", "Exit")};
     tk::CommandButton help{*this, {6000, 3000, 1095, 375}, QCoreApplication::translate("frmtilewright", "Help")};

@@ -9,10 +9,7 @@
 
 namespace editor {
 
-Module1::Module1(frmtilewright &editor)
-    : chooser(editor, [&editor] { return std::make_unique<frmcolor>(editor); })
-{
-}
+Module1::Module1(frmtilewright &editor) : chooser(editor, [&editor] { return std::make_unique<frmcolor>(editor); }) {}
 
 Module1::~Module1() = default;
 
@@ -23,8 +20,8 @@ void Module1::pickcolor()
                                          QT_TRANSLATE_NOOP("Module1", "The colour of dark cells"),
                                          QT_TRANSLATE_NOOP("Module1", "The colour of the background")};
     frmcolor &shown = chooser.show();
-    shown.setAccessibleDescription(colorslot >= 1 && colorslot <= 3 ? QCoreApplication::translate("Module1", served[colorslot])
-                                                                    : QString());
+    shown.setAccessibleDescription(
+        colorslot >= 1 && colorslot <= 3 ? QCoreApplication::translate("Module1", served[colorslot]) : QString());
     shown.markSlotColour();
 }
 

@@ -34,8 +34,8 @@ qint32 countOne(qint32 counter)
 qint32 scoreFor(qint16 darkcount, qint32 moves, qint32 seconds)
 {
     const std::int64_t score = 100 * std::int64_t(darkcount) - 2 * std::int64_t(moves) - 2 * std::int64_t(seconds);
-    return qint32(std::clamp<std::int64_t>(score, std::numeric_limits<qint32>::min(),
-                                           std::numeric_limits<qint32>::max()));
+    return qint32(
+        std::clamp<std::int64_t>(score, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
 qint16 nextLevel(qint16 level)

@@ -52,8 +52,7 @@ int naturalCompare(QStringView a, QStringView b)
         if (isDigit(runA.front()) && isDigit(runB.front())) {
             const QStringView valueA = withoutLeadingZeros(runA);
             const QStringView valueB = withoutLeadingZeros(runB);
-            order = valueA.size() != valueB.size() ? (valueA.size() < valueB.size() ? -1 : 1)
-                                                   : valueA.compare(valueB);
+            order = valueA.size() != valueB.size() ? (valueA.size() < valueB.size() ? -1 : 1) : valueA.compare(valueB);
         } else {
             order = runA.compare(runB, Qt::CaseInsensitive);
         }

@@ -13,8 +13,9 @@ namespace files {
 std::optional<levelrecord> readLevelFile(const FilePath &path, QString *error, Links links)
 {
     return readFileContent(
-        path, {QCoreApplication::translate("files", "The level file"), QCoreApplication::translate("files", "cannot be played"),
-               maxLevelFileBytes},
+        path,
+        {QCoreApplication::translate("files", "The level file"),
+         QCoreApplication::translate("files", "cannot be played"), maxLevelFileBytes},
         [](QIODevice &in, QString *reason) { return readlevellines(in, reason); }, error, links);
 }
 

@@ -14,7 +14,11 @@ namespace {
 int sequenceLength(char lead)
 {
     const auto byte = static_cast<unsigned char>(lead);
-    return byte < 0x80 ? 1 : byte >= 0xC2 && byte < 0xE0 ? 2 : byte >= 0xE0 && byte < 0xF0 ? 3 : byte >= 0xF0 && byte < 0xF5 ? 4 : 0;
+    return byte < 0x80                   ? 1
+           : byte >= 0xC2 && byte < 0xE0 ? 2
+           : byte >= 0xE0 && byte < 0xF0 ? 3
+           : byte >= 0xF0 && byte < 0xF5 ? 4
+                                         : 0;
 }
 
 } // namespace

@@ -34,9 +34,7 @@ bool folderRemoved(const QString &folder)
 }
 
 // Shown visibly, so that a name made elsewhere with a direction control shows as what it is.
-FilePath::FilePath(const QString &path) : native(encodedName(path)), name(shownName(QFileInfo(path).fileName()))
-{
-}
+FilePath::FilePath(const QString &path) : native(encodedName(path)), name(shownName(QFileInfo(path).fileName())) {}
 
 FilePath FilePath::fromNative(const QByteArray &native)
 {
@@ -69,7 +67,8 @@ bool openOrdinaryFile(const FilePath &path, QFile &file, QString *why, Links lin
     const int noLinks = links == Links::Refuse ? O_NOFOLLOW : 0;
     const int descriptor = ::open(path.native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noLinks);
     if (descriptor < 0)
-        return fail(errno == ELOOP && noLinks ? QCoreApplication::translate("files", "it is a link to another file") : qt_error_string(errno));
+        return fail(errno == ELOOP && noLinks ? QCoreApplication::translate("files", "it is a link to another file")
+                                              : qt_error_string(errno));
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
@@ -115,15 +114,15 @@ bool readBounded(QFile &file, qint64 largest, const std::function<bool(QIODevice
 } // namespace
 
 bool readWholeFile(const FilePath &path, const FileKind &kind,
-                   const std::function<bool(QIODevice &, QString *reason)> &read, QString *error,
-                   Links links)
+                   const std::function<bool(QIODevice &, QString *reason)> &read, QString *error, Links links)
 {
     const QString &name = path.name;
     QFile file;
     QString reason;
     if (!openOrdinaryFile(path, file, &reason, links)) {
         if (error)
-            *error = QCoreApplication::translate("files", "%1 \"%2\" cannot be opened: %3.").arg(kind.noun, name, reason);
+            *error =
+                QCoreApplication::translate("files", "%1 \"%2\" cannot be opened: %3.").arg(kind.noun, name, reason);
         return false;
     }
     if (kind.largest ? readBounded(file, *kind.largest, read, &reason) : read(file, &reason))

@@ -71,8 +71,8 @@ bool readWholeFile(const FilePath &path, const FileKind &kind,
 
 // The same for a reader that gives its content as an optional: the content, or nullopt.
 template <typename Read>
-auto readFileContent(const FilePath &path, const FileKind &kind, Read read, QString *error,
-                     Links links = Links::Follow) -> decltype(read(std::declval<QIODevice &>(), error))
+auto readFileContent(const FilePath &path, const FileKind &kind, Read read, QString *error, Links links = Links::Follow)
+    -> decltype(read(std::declval<QIODevice &>(), error))
 {
     decltype(read(std::declval<QIODevice &>(), error)) content;
     readWholeFile(

@@ -21,8 +21,9 @@ QString plainNameProblem(const QString &name)
     if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
         return QCoreApplication::translate("files", "A name cannot contain a line break or another control character.");
     if (std::any_of(name.cbegin(), name.cend(), misleadsDisplay))
-        return QCoreApplication::translate("files", "A name cannot contain a line or paragraph separator or a character that changes the "
-                                                    "direction of text: it would show as another name.");
+        return QCoreApplication::translate(
+            "files", "A name cannot contain a line or paragraph separator or a character that changes the "
+                     "direction of text: it would show as another name.");
     return {};
 }
 

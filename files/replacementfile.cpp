@@ -41,9 +41,9 @@ bool isReplacementName(QByteArrayView name)
     if (!name.startsWith(replacementPrefix) || !name.endsWith(replacementSuffix))
         return false;
     const QByteArrayView number = name.sliced(replacementPrefix.size()).chopped(replacementSuffix.size());
-    return !number.isEmpty() && number.size() <= 6
-           && std::all_of(number.begin(), number.end(),
-                          [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+    return !number.isEmpty() && number.size() <= 6 && std::all_of(number.begin(), number.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+    });
 }
 
 // A new file beside the one it will replace, made under a name no other file has, so that
@@ -140,13 +140,13 @@ private:
 
 } // namespace
 
-bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &writeLines,
-                  QString *error)
+bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &writeLines, QString *error)
 {
     const QString name = QFileInfo(path).fileName();
     const auto fail = [&](const QString &reason) {
         if (error)
-            *error = QCoreApplication::translate("files", "\"%1\" could not be saved: %2. Any earlier file of that name is unchanged.")
+            *error = QCoreApplication::translate(
+                         "files", "\"%1\" could not be saved: %2. Any earlier file of that name is unchanged.")
                          .arg(name, reason);
         return false;
     };
@@ -165,7 +165,8 @@ bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &w
     if (folderRemoved(QFileInfo(path).path()))
         return fail(QCoreApplication::translate("files", "the folder it belongs in has been removed"));
     ReplacementFile replacement(target, replacing ? 0600 : 0666);
-    if (!replacement.replace(target, writeLines, replacing ? std::optional<mode_t>(earlier.st_mode & 0777) : std::nullopt))
+    if (!replacement.replace(target, writeLines,
+                             replacing ? std::optional<mode_t>(earlier.st_mode & 0777) : std::nullopt))
         return fail(replacement.reason());
     return true;
 }

@@ -15,8 +15,7 @@ namespace files {
 // written, so a failed write leaves any earlier file of that name as it was. A link is
 // never written through, even one put in the file's place during the save: a rename
 // replaces a link. A save over an existing link is refused.
-bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &writeLines,
-                  QString *error);
+bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &writeLines, QString *error);
 
 // Removes from `folder` the new files of saves that never ended, a killed game's, once
 // they are older than `age`, so that a save still under way keeps its own. Only names of

@@ -64,7 +64,8 @@ std::optional<SavedGame> readSavedGame(QIODevice &in, QString *error)
         const auto value = decimalValue(text);
         if (!value || *value < number.least || *value > number.most) {
             if (error)
-                *error = QCoreApplication::translate("files", "line %1 (%2) must be a whole number from %3 to %4, not \"%5\"")
+                *error = QCoreApplication::translate("files",
+                                                     "line %1 (%2) must be a whole number from %3 to %4, not \"%5\"")
                              .arg(number.line)
                              .arg(QCoreApplication::translate("files", number.meaning))
                              .arg(number.least)
@@ -74,15 +75,15 @@ std::optional<SavedGame> readSavedGame(QIODevice &in, QString *error)
         }
         values[i] = *value;
     }
-    return SavedGame{std::move(*level), qint32(values[0]), qint32(values[1]), qint16(values[2]),
-                     qint16(values[3])};
+    return SavedGame{std::move(*level), qint32(values[0]), qint32(values[1]), qint16(values[2]), qint16(values[3])};
 }
 
 std::optional<SavedGame> readSavedGameFile(const QString &path, QString *error)
 {
     return readFileContent(
-        path, {QCoreApplication::translate("files", "The saved game"), QCoreApplication::translate("files", "cannot be loaded"),
-               maxLevelFileBytes},
+        path,
+        {QCoreApplication::translate("files", "The saved game"),
+         QCoreApplication::translate("files", "cannot be loaded"), maxLevelFileBytes},
         [](QIODevice &in, QString *reason) { return readSavedGame(in, reason); }, error);
 }
 

@@ -95,14 +95,19 @@ QString LineReader::failure() const
     switch (m_outcome) {
     case LineRead::End:
         if (m_lineNumber == 1)
-            return QCoreApplication::translate("files", "the file is empty, and it should have %1 lines").arg(m_expected);
+            return QCoreApplication::translate("files", "the file is empty, and it should have %1 lines")
+                .arg(m_expected);
         return QCoreApplication::translate("files", "the file ends after line %1, and it should have %2 lines")
             .arg(m_lineNumber - 1)
             .arg(m_expected);
     case LineRead::TooLong:
-        return QCoreApplication::translate("files", "line %1 is longer than %2 MB").arg(m_lineNumber).arg(maxLineBytes >> 20);
+        return QCoreApplication::translate("files", "line %1 is longer than %2 MB")
+            .arg(m_lineNumber)
+            .arg(maxLineBytes >> 20);
     case LineRead::Failed:
-        return QCoreApplication::translate("files", "reading line %1 failed (%2)").arg(m_lineNumber).arg(m_in.errorString());
+        return QCoreApplication::translate("files", "reading line %1 failed (%2)")
+            .arg(m_lineNumber)
+            .arg(m_in.errorString());
     case LineRead::Ok:
         break;
     }

@@ -14,8 +14,8 @@ bool misleadsDisplay(QChar c)
     // Unicode's Bidi_Control characters, the two separators, and the zero-width space, joiners
     // and word joiner, with the byte-order mark, which is a zero-width no-break space too.
     return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E)
-        || (code >= 0x2066 && code <= 0x2069) || code == 0x2028 || code == 0x2029
-        || (code >= 0x200B && code <= 0x200D) || code == 0x2060 || code == 0xFEFF;
+           || (code >= 0x2066 && code <= 0x2069) || code == 0x2028 || code == 0x2029
+           || (code >= 0x200B && code <= 0x200D) || code == 0x2060 || code == 0xFEFF;
 }
 
 namespace {

@@ -124,8 +124,8 @@ game::frmquenchwick &openedGame()
 void playOn(game::frmquenchwick &game)
 {
     game.colorize();
-    const std::size_t pressed =
-        (std::size_t(game.seconds) + std::size_t(game.moves)) % game::frmquenchwick::cellTable.size();
+    const std::size_t pressed = (std::size_t(game.seconds) + std::size_t(game.moves))
+                                % game::frmquenchwick::cellTable.size();
     // Through the button itself, so a disabled board ignores the press as it would a player's.
     static_cast<QPushButton *>((game.*game::frmquenchwick::cellTable[pressed].button).widget())->click();
     tk::testing::fireTimer(game.tmr);
@@ -157,8 +157,8 @@ void checkSaveLoadsBack(game::frmquenchwick &game)
     if (engine::isWon(saved->darkcount))
         return;
     if (captionsOf(game) != saved->level.captions || game.seconds != saved->seconds
-        || game.moves != engine::countOne(saved->moves) || game.loads != saved->loads
-        || game.litecolor != colours[0] || game.darkcolor != colours[1] || game.backcolor != colours[2])
+        || game.moves != engine::countOne(saved->moves) || game.loads != saved->loads || game.litecolor != colours[0]
+        || game.darkcolor != colours[1] || game.backcolor != colours[2])
         fail("loading a saved game did not give back the game that was saved");
 }
 

@@ -15,10 +15,11 @@ namespace {
 
 constexpr tk::WindowStyle resultsStyle{tk::Border::Sizeable, true, false, false};
 
-const char *const columns[] = {QT_TRANSLATE_NOOP("frmbestresults", "Level"),          QT_TRANSLATE_NOOP("frmbestresults", "Name"),
-                               QT_TRANSLATE_NOOP("frmbestresults", "Par"),            QT_TRANSLATE_NOOP("frmbestresults", "Fewest presses"),
-                               QT_TRANSLATE_NOOP("frmbestresults", "Best score"),     QT_TRANSLATE_NOOP("frmbestresults", "Fastest time (seconds)"),
-                               QT_TRANSLATE_NOOP("frmbestresults", "At par")};
+const char *const columns[] = {
+    QT_TRANSLATE_NOOP("frmbestresults", "Level"),      QT_TRANSLATE_NOOP("frmbestresults", "Name"),
+    QT_TRANSLATE_NOOP("frmbestresults", "Par"),        QT_TRANSLATE_NOOP("frmbestresults", "Fewest presses"),
+    QT_TRANSLATE_NOOP("frmbestresults", "Best score"), QT_TRANSLATE_NOOP("frmbestresults", "Fastest time (seconds)"),
+    QT_TRANSLATE_NOOP("frmbestresults", "At par")};
 
 QStringList columnTitles()
 {
@@ -32,12 +33,9 @@ QStringList columnTitles()
 
 frmbestresults::frmbestresults(ResultsHost &game)
     // Wide enough for every column whole, "cannot be won" and the longest header among them.
-    : Window(tr("Best Results"), {11400, 4800}, resultsStyle),
-      levels(*this, {120, 120, 11160, 3945}, columnTitles()),
-      Play(*this, {8640, 4200, 1215, 435}, tr("Play")),
-      Close(*this, {9960, 4200, 1320, 435}, tr("Close")),
-      m_game(game),
-      m_clockHold(game.clockHold())
+    : Window(tr("Best Results"), {11400, 4800}, resultsStyle), levels(*this, {120, 120, 11160, 3945}, columnTitles()),
+      Play(*this, {8640, 4200, 1215, 435}, tr("Play")), Close(*this, {9960, 4200, 1320, 435}, tr("Close")),
+      m_game(game), m_clockHold(game.clockHold())
 {
     levels.setAccessibleName(tr("Best results of the level files"));
     levels.onDblClick = [this] { Play_Click(); };

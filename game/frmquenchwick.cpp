@@ -32,26 +32,19 @@ constexpr tk::Rect boardRect()
 
 } // namespace
 
-const tk::ButtonTable<frmquenchwick, board::cellCount> frmquenchwick::cellTable = boardlayout::boardCells<frmquenchwick>();
+const tk::ButtonTable<frmquenchwick, board::cellCount> frmquenchwick::cellTable =
+    boardlayout::boardCells<frmquenchwick>();
 
 frmquenchwick::frmquenchwick()
-    : Window(QStringLiteral("Quenchwick"), clientArea, mainWindowStyle),
-      Toolbar1(*this, 360),
-      Sb(*this, 255,
-         {{tr("Score:"), 555},
-          {tr("score"), 1440},
-          {tr("Time:"), 480},
-          {tr("Time"), 1440}}),
-      pausecover(*this, boardRect(),
-                 tr("The game is paused. Press P to go on.")),
+    : Window(QStringLiteral("Quenchwick"), clientArea, mainWindowStyle), Toolbar1(*this, 360),
+      Sb(*this, 255, {{tr("Score:"), 555}, {tr("score"), 1440}, {tr("Time:"), 480}, {tr("Time"), 1440}}),
+      pausecover(*this, boardRect(), tr("The game is paused. Press P to go on.")),
       m_cells(tk::buttonsOf(*this, cellTable))
 {
     Toolbar1.addButton(tr("Game"),
-                       {tr("New"), tr("Load Level"), tr("Save Game"),
-                        tr("Load Game"), tr("Undo Press"), tr("Redo Press"), tr("Pause"), tr("Random Board"),
-                        tr("Best Results"), QString(), tr("Exit")});
-    Toolbar1.addButton(tr("Help"),
-                       {tr("Contents"), tr("About"), tr("Hint")});
+                       {tr("New"), tr("Load Level"), tr("Save Game"), tr("Load Game"), tr("Undo Press"),
+                        tr("Redo Press"), tr("Pause"), tr("Random Board"), tr("Best Results"), QString(), tr("Exit")});
+    Toolbar1.addButton(tr("Help"), {tr("Contents"), tr("About"), tr("Hint")});
     Toolbar1.onButtonClick = [this](const tk::ToolbarButton &button) { Toolbar1_ButtonClick(button); };
     Toolbar1.onButtonMenuClick = [this](const tk::ButtonMenu &entry) { Toolbar1_ButtonMenuClick(entry); };
 

@@ -82,7 +82,8 @@ public:
     // What each press did, for a screen reader: the board's cells tell only themselves.
     tk::Notice pressnotice{*this};
 
-    tk::FormSlot<files::frmLoadLevel> frmLoadLevel{*this, [this] { return std::make_unique<files::frmLoadLevel>(*this); }};
+    tk::FormSlot<files::frmLoadLevel> frmLoadLevel{*this,
+                                                   [this] { return std::make_unique<files::frmLoadLevel>(*this); }};
     tk::FormSlot<files::frmloadgame> frmloadgame{*this, [this] { return std::make_unique<files::frmloadgame>(*this); }};
     tk::FormSlot<files::levelname> levelname{*this, [this] { return std::make_unique<files::levelname>(*this); }};
     tk::FormSlot<about::frmabout> about{*this, [this] { return std::make_unique<about::frmabout>(clockHold()); }};

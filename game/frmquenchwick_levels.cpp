@@ -198,9 +198,8 @@ void frmquenchwick::showBoardAs(const QString &spokenName)
 {
     setAccessibleGroupName(spokenName);
     // A cell that has the focus keeps it; otherwise the first that can take it does.
-    const bool inBoard = std::any_of(m_cells.begin(), m_cells.end(), [](const tk::CommandButton *cell) {
-        return cell->widget()->hasFocus();
-    });
+    const bool inBoard = std::any_of(m_cells.begin(), m_cells.end(),
+                                     [](const tk::CommandButton *cell) { return cell->widget()->hasFocus(); });
     if (!inBoard && levelInPlay())
         a1.setFocus();
 }
@@ -218,8 +217,7 @@ void frmquenchwick::win()
     tk::MsgBox(engine::winMessage(score));
 
     if (randomBoard) {
-        if (tk::MsgBox(tr("Another random board?"), tk::Buttons::YesNo)
-            == tk::Answer::Yes)
+        if (tk::MsgBox(tr("Another random board?"), tk::Buttons::YesNo) == tk::Answer::Yes)
             boardorder.again();
         return;
     }

@@ -73,7 +73,7 @@ std::optional<Records> readResults(QIODevice &in, QString *reason)
     // Told before anything is read, so that no time or memory goes into a file past the bound.
     if (!in.isSequential() && in.size() > mostResultsBytes)
         return fail(QCoreApplication::translate("results", "the file is larger than %1 MB, "
-                                                                 "more than any results file holds")
+                                                           "more than any results file holds")
                         .arg(mostResultsBytes >> 20));
     QString line;
     if (files::readTextLine(in, line) != files::LineRead::Ok || line != resultsHeader)
@@ -97,7 +97,7 @@ std::optional<Records> readResults(QIODevice &in, QString *reason)
             return fail(QCoreApplication::translate("results", "line %1 is no record of a board").arg(lineNumber));
         if (lineNumber - 1 > mostResults)
             return fail(QCoreApplication::translate("results", "the file holds more than %1 records, "
-                                                                     "more than any results file holds")
+                                                               "more than any results file holds")
                             .arg(mostResults));
         addWin(records, record->first, record->second);
     }

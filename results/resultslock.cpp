@@ -50,8 +50,8 @@ ResultsLock::Outcome ResultsLock::take(const QString &name, std::chrono::millise
     };
     const QByteArray path = QFile::encodeName(files::inWorkingFolder(name));
     // Not through a link, and not waiting for the other end of a pipe.
-    const int descriptor =
-        ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    const int descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                                  0666);
     if (descriptor < 0) {
         if (errno == ELOOP || errno == EISDIR || errno == ENXIO)
             return fail(Outcome::Unusable, notOrdinary(name));

@@ -31,7 +31,8 @@ bool isMissing(const QString &path)
 // The records of `path`, or nullopt with the sentence that says why they cannot be read.
 std::optional<Records> readFile(const QString &path, QString *error)
 {
-    const files::FileKind kind{QCoreApplication::translate("results", "The best results file"), QCoreApplication::translate("results", "is damaged")};
+    const files::FileKind kind{QCoreApplication::translate("results", "The best results file"),
+                               QCoreApplication::translate("results", "is damaged")};
     // A link would lead the records out of the folder, and a save never goes through one.
     if (QFileInfo(path).isSymLink()) {
         *error = QCoreApplication::translate("results", "%1 \"%2\" cannot be used: it is a link to another file.")
@@ -50,7 +51,8 @@ QString keptForLater()
 
 bool writeFile(const QString &path, const Records &records, QString *error)
 {
-    return files::saveTextFile(path, [&records](QIODevice &out) { return writeResults(out, records); }, error);
+    return files::saveTextFile(
+        path, [&records](QIODevice &out) { return writeResults(out, records); }, error);
 }
 
 } // namespace
@@ -89,7 +91,8 @@ void ResultsStore::finish(QStringList &reports)
     ResultsLock lock;
     QString why;
     const ResultsLock::Outcome locked = lock.take(resultsLockName, lockWait, &why);
-    writeUnwritten(locked, why, reports, QCoreApplication::translate("ResultsStore", "The wins not written yet are lost."));
+    writeUnwritten(locked, why, reports,
+                   QCoreApplication::translate("ResultsStore", "The wins not written yet are lost."));
     m_unwritten.clear();
 }
 
@@ -149,10 +152,14 @@ std::optional<ResultsStore::Current> ResultsStore::current(QStringList &reports,
         if (!mayBegin)
             reports << error + QCoreApplication::translate("results", " It is kept as it is.");
         else if (number < mostFiles && writeFile(next, {}, &unbegun))
-            reports << error + QCoreApplication::translate("results", " It is kept as it is; the best results are kept in \"%1\" from now on.")
-                                   .arg(fileName(number + 1));
+            reports << error
+                           + QCoreApplication::translate(
+                                 "results", " It is kept as it is; the best results are kept in \"%1\" from now on.")
+                                 .arg(fileName(number + 1));
         else
-            reports << error + QCoreApplication::translate("results", " It is kept as it is, and no other file can take the best results.");
+            reports << error
+                           + QCoreApplication::translate(
+                               "results", " It is kept as it is, and no other file can take the best results.");
     }
     return std::nullopt;
 }

@@ -44,7 +44,8 @@ std::uint64_t choose(int n, int k)
 
 // Calls `visit` with every way of sharing `left` presses among the groups from `group` on.
 template <typename Visit>
-void forEachCounts(const std::vector<std::vector<int>> &cells, Counts &counts, std::size_t group, int left, Visit &visit)
+void forEachCounts(const std::vector<std::vector<int>> &cells, Counts &counts, std::size_t group, int left,
+                   Visit &visit)
 {
     if (group == cells.size()) {
         if (left == 0)

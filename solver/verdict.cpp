@@ -25,7 +25,8 @@ QString describe(const Verdict &verdict)
     if (verdict.neutral != 0) {
         const QString cells = cellNames(verdict.neutral);
         const int count = std::popcount(verdict.neutral);
-        return QCoreApplication::translate("solver", "Cannot be won: cells %1 are neither ON nor OFF, so they never turn dark",
+        return QCoreApplication::translate("solver",
+                                           "Cannot be won: cells %1 are neither ON nor OFF, so they never turn dark",
                                            nullptr, count)
             .arg(cells);
     }

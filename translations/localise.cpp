@@ -29,7 +29,6 @@ struct Catalogue {
     std::unique_ptr<QTranslator> translator;
 };
 
-
 const QRegularExpression desktopKey(QStringLiteral("^(Name|GenericName|Comment|Keywords)=(.*)$"));
 const QRegularExpression metainfoLine(QStringLiteral("^(\\s*)<(summary)>(.*)</summary>$"));
 const QRegularExpression paragraphStart(QStringLiteral("^(\\s*)<p>$"));
@@ -37,13 +36,16 @@ const QRegularExpression paragraphEnd(QStringLiteral("^\\s*</p>$"));
 
 QString escaped(const QString &text)
 {
-    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&amp;")).replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    return QString(text)
+        .replace(QLatin1Char('&'), QStringLiteral("&amp;"))
+        .replace(QLatin1Char('<'), QStringLiteral("&lt;"));
 }
 
 // Walks the file's lines, hands each text to `found` and writes what it gives after the
 // text's last line.
-QStringList walk(const QStringList &lines, bool metainfo,
-                 const std::function<QStringList(const QString &indent, const QString &tag, const QString &text)> &found)
+QStringList
+walk(const QStringList &lines, bool metainfo,
+     const std::function<QStringList(const QString &indent, const QString &tag, const QString &text)> &found)
 {
     QStringList out;
     QString paragraph;
@@ -99,7 +101,9 @@ int printTexts(const QStringList &paths)
             return 1;
         }
         walk(*lines, isMetainfo(path), [&out](const QString &, const QString &, const QString &text) {
-            QString literal = QString(text).replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+            QString literal = QString(text)
+                                  .replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+                                  .replace(QLatin1Char('"'), QStringLiteral("\\\""));
             out << "QT_TRANSLATE_NOOP(\"" << context << "\", \"" << literal << "\")\n";
             return QStringList();
         });
@@ -133,7 +137,8 @@ int localise(const QString &input, const QString &output, const QStringList &com
             if (translated.isEmpty() || translated == text)
                 continue;
             if (metainfo)
-                added << QStringLiteral("%1<%2 xml:lang=\"%3\">%4</%2>").arg(indent, tag, catalogue.language, escaped(translated));
+                added << QStringLiteral("%1<%2 xml:lang=\"%3\">%4</%2>")
+                             .arg(indent, tag, catalogue.language, escaped(translated));
             else
                 added << QStringLiteral("%1[%2]=%3").arg(tag, catalogue.language, translated);
         }

@@ -55,8 +55,8 @@ protected:
                 // comes back to timers.
                 QTimer::singleShot(0, this, [widget] {
                     // The processor time, all threads together, is less shaken by a busy machine.
-                    report("painted " + monotonicNanoseconds() + ' ' + processorNanoseconds()
-                           + ' ' + QByteArray::number(widget->winId()));
+                    report("painted " + monotonicNanoseconds() + ' ' + processorNanoseconds() + ' '
+                           + QByteArray::number(widget->winId()));
                 });
             }
         }

@@ -11,8 +11,8 @@ namespace bench {
 
 files::levelrecord sampleLevel()
 {
-    files::levelrecord level{QStringLiteral("bench"), QStringLiteral("yl2"), QStringLiteral("bl4"),
-                             QStringLiteral("wl1"), {}};
+    files::levelrecord level{
+        QStringLiteral("bench"), QStringLiteral("yl2"), QStringLiteral("bl4"), QStringLiteral("wl1"), {}};
     for (std::size_t cell = 0; cell < level.captions.size(); ++cell)
         level.captions[cell] = cell % 3 == 0 ? QStringLiteral("OFF") : QStringLiteral("ON");
     return level;
@@ -39,7 +39,7 @@ bool writeSampleHelp(const QString &path)
     return file.write("# Help\n\nPress a cell to flip it and its neighbours.\n\n"
                       "* Game starts the level.\n* Help shows this page.\n")
                != -1
-        && file.flush();
+           && file.flush();
 }
 
 } // namespace bench

@@ -6,8 +6,7 @@ namespace files {
 
 FilePicker::FilePicker(GameHost &game, const Texts &texts)
     : ListPicker(texts), m_game(game), m_clockHold(game.clockHold())
-{
-}
+{}
 
 void FilePicker::Form_Load()
 {

@@ -7,9 +7,9 @@
 namespace files {
 
 frmloadgame::frmloadgame(GameHost &game)
-    : FilePicker(game, {frmloadgame::tr("Choose Save Game"), QStringLiteral("*.sav"),
-                        frmloadgame::tr("Load Saved Game"), frmloadgame::tr("Load Saved Game: "),
-                        frmloadgame::tr("Saved games")})
+    : FilePicker(game,
+                 {frmloadgame::tr("Choose Save Game"), QStringLiteral("*.sav"), frmloadgame::tr("Load Saved Game"),
+                  frmloadgame::tr("Load Saved Game: "), frmloadgame::tr("Saved games")})
 {
     // The board can still be pressed while the picker is open, so it stays in view.
     setPlacement(tk::Placement::BesideOwner);

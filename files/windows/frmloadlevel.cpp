@@ -7,8 +7,7 @@ namespace files {
 frmLoadLevel::frmLoadLevel(GameHost &game)
     : FilePicker(game, {frmLoadLevel::tr("Choose Level"), QStringLiteral("*.lev"), frmLoadLevel::tr("Load Level"),
                         frmLoadLevel::tr("Level: "), frmLoadLevel::tr("Level files")})
-{
-}
+{}
 
 void frmLoadLevel::choose(const QString &entry)
 {

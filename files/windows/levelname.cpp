@@ -5,8 +5,8 @@
 namespace files {
 
 levelname::levelname(GameHost &game)
-    : NamePrompt({levelname::tr("Save Game"), levelname::tr("Please enter a name")}, game.mainWindow()),
-      m_game(game), m_clockHold(game.clockHold())
+    : NamePrompt({levelname::tr("Save Game"), levelname::tr("Please enter a name")}, game.mainWindow()), m_game(game),
+      m_clockHold(game.clockHold())
 {
     Command2.onClick = [this] { Command2_Click(); };
 }

@@ -13,12 +13,9 @@ constexpr tk::WindowStyle pickerStyle{tk::Border::Sizeable, false, false, false}
 }
 
 ListPicker::ListPicker(const Texts &texts)
-    : Window(texts.design, {4680, 3840}, pickerStyle),
-      levels(*this, {120, 120, 4455, 2985}),
-      OK(*this, {3120, 3240, 1455, 495}, tr("OK")),
-      Refresh(*this, {120, 3240, 1335, 495}, tr("Refresh")),
-      cancel(*this, {1560, 3240, 1455, 495}, tr("Cancel")),
-      m_texts(texts)
+    : Window(texts.design, {4680, 3840}, pickerStyle), levels(*this, {120, 120, 4455, 2985}),
+      OK(*this, {3120, 3240, 1455, 495}, tr("OK")), Refresh(*this, {120, 3240, 1335, 495}, tr("Refresh")),
+      cancel(*this, {1560, 3240, 1455, 495}, tr("Cancel")), m_texts(texts)
 {
     levels.onClick = [this] { levels_Click(); };
     levels.onDblClick = [this] { levels_DblClick(); };

@@ -17,8 +17,8 @@ class NamePrompt : public tk::Window {
     Q_DECLARE_TR_FUNCTIONS(NamePrompt)
 public:
     struct Texts {
-        QString title;      // the caption, and what "title: text" begins with
-        QString emptyName;  // said when Ok is pressed without a name; nothing is said when empty
+        QString title;     // the caption, and what "title: text" begins with
+        QString emptyName; // said when Ok is pressed without a name; nothing is said when empty
     };
 
     NamePrompt(const Texts &texts, tk::Window &owner);

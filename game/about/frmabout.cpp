@@ -7,8 +7,7 @@
 namespace about {
 
 frmabout::frmabout(tk::ClockHold gameClock)
-    : Window(tr("About Quenchwick"), {7980, 3105},
-             tk::WindowStyle{tk::Border::FixedSingle, false, false, false}),
+    : Window(tr("About Quenchwick"), {7980, 3105}, tk::WindowStyle{tk::Border::FixedSingle, false, false, false}),
       m_gameClock(std::move(gameClock))
 {
     bbb.onClick = [this] { bbb_Click(); };

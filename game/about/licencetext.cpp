@@ -36,7 +36,8 @@ QStringList licenceLines(const QString &fileName)
         lines.append(line);
     }
     if (cut)
-        lines.append(QCoreApplication::translate("about", "The licence text \"%1\" is longer than this box shows, and is cut here.")
+        lines.append(QCoreApplication::translate(
+                         "about", "The licence text \"%1\" is longer than this box shows, and is cut here.")
                          .arg(fileName));
     else if (lines.size() < 2)
         lines.append(QCoreApplication::translate("about", "The licence text \"%1\" is incomplete.").arg(fileName));

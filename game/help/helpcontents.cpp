@@ -14,7 +14,8 @@ namespace help {
 void openContents(tk::Window &owner, const QString &helpFile, const QString &part)
 {
     if (helpFile.isEmpty()) {
-        tk::MsgBox(QCoreApplication::translate("help", "Unable to display Help Contents. There is no Help associated with this project."),
+        tk::MsgBox(QCoreApplication::translate(
+                       "help", "Unable to display Help Contents. There is no Help associated with this project."),
                    tk::Buttons::Ok, tk::Icon::Information, owner.caption());
         return;
     }

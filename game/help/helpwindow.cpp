@@ -11,8 +11,7 @@ constexpr tk::Size clientArea{8400, 7200};
 }
 
 HelpWindow::HelpWindow()
-    : Window(tr("Quenchwick Help"), clientArea,
-             tk::WindowStyle{tk::Border::FixedSingle, true, true, false}),
+    : Window(tr("Quenchwick Help"), clientArea, tk::WindowStyle{tk::Border::FixedSingle, true, true, false}),
       m_contents(*this, {0, 0, clientArea.width, clientArea.height})
 {
     m_contents.setAccessibleName(tr("Help text"));

@@ -6,12 +6,11 @@ namespace makeboard {
 
 BoardOrder::BoardOrder(tk::Window &owner, std::function<tk::ClockHold()> clockHold,
                        std::function<void(solver::Cells lit, int presses)> put)
-    : m_put(std::move(put)),
-      m_prompt(owner, [this, &owner, clockHold = std::move(clockHold)] {
-          return std::make_unique<MakeBoardPrompt>(owner, clockHold(), m_presses, [this](int presses) { make(presses); });
+    : m_put(std::move(put)), m_prompt(owner, [this, &owner, clockHold = std::move(clockHold)] {
+          return std::make_unique<MakeBoardPrompt>(owner, clockHold(), m_presses,
+                                                   [this](int presses) { make(presses); });
       })
-{
-}
+{}
 
 void BoardOrder::ask()
 {

@@ -27,14 +27,15 @@ std::optional<int> pressesTyped(const QString &text)
 
 MakeBoardPrompt::MakeBoardPrompt(tk::Window &owner, tk::ClockHold clockHold, int presses,
                                  std::function<void(int)> accepted)
-    : Window(tr("Make a Board"), {3615, 1095}, promptStyle), m_owner(owner),
-      m_clockHold(std::move(clockHold)), m_accepted(std::move(accepted))
+    : Window(tr("Make a Board"), {3615, 1095}, promptStyle), m_owner(owner), m_clockHold(std::move(clockHold)),
+      m_accepted(std::move(accepted))
 {
     number.setText(QString::number(presses));
     pressesLabel.setBuddy(number);
     // The range is heard with the field, not first after a refusal; a screen reader names the
     // field by its label, so the label is named so too.
-    const QString spoken = QCoreApplication::translate("MakeBoardPrompt", "Presses, 1 to %1").arg(solver::hardestPresses);
+    const QString spoken =
+        QCoreApplication::translate("MakeBoardPrompt", "Presses, 1 to %1").arg(solver::hardestPresses);
     number.setAccessibleName(spoken);
     pressesLabel.setAccessibleName(spoken);
     setDefaultButton(OK);

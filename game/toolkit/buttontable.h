@@ -47,8 +47,8 @@ auto buttonsOf(Form &form, const ButtonTable<std::remove_const_t<Form>, N> &tabl
 // The captions of a row of buttons, in its order: a board's state, read in one go. Reads
 // the row of a const window as well.
 template <typename Button, std::size_t N>
-    requires std::is_same_v<std::remove_const_t<Button>, CommandButton>
-std::array<QString, N> captionsOf(const std::array<Button *, N> &buttons)
+requires std::is_same_v<std::remove_const_t<Button>, CommandButton> std::array<QString, N>
+captionsOf(const std::array<Button *, N> &buttons)
 {
     std::array<QString, N> captions;
     for (std::size_t i = 0; i < N; ++i)

@@ -8,8 +8,7 @@ namespace tk {
 
 ClockHold::ClockHold(Timer &clock, std::function<bool()> inPlay, std::function<void()> restart)
     : m_clock(&clock), m_inPlay(std::move(inPlay)), m_restart(std::move(restart))
-{
-}
+{}
 
 void ClockHold::hold(qint16 &paused)
 {

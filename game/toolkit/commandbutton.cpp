@@ -40,9 +40,9 @@ struct FaceLook {
 
 size_t qHash(const FaceLook &look, size_t seed = 0)
 {
-    return qHashMulti(seed, look.face, look.light, look.shadow, look.dark, look.size.width(),
-                      look.size.height(), look.ratio, look.dpiX, look.dpiY, look.sunken, look.down,
-                      look.enabled, look.direction, look.style, look.font, look.caption);
+    return qHashMulti(seed, look.face, look.light, look.shadow, look.dark, look.size.width(), look.size.height(),
+                      look.ratio, look.dpiX, look.dpiY, look.sunken, look.down, look.enabled, look.direction,
+                      look.style, look.font, look.caption);
 }
 
 // Captions stay readable on every face, dark or light.
@@ -219,7 +219,8 @@ public:
     {
         // A button in a group of its window stands in the group.
         const QVariant group = widget()->property(accessibleGroupProperty);
-        if (QAccessibleInterface *grouping = group.isValid() ? QAccessible::accessibleInterface(group.toUInt()) : nullptr)
+        if (QAccessibleInterface *grouping = group.isValid() ? QAccessible::accessibleInterface(group.toUInt())
+                                                             : nullptr)
             return grouping;
         return QAccessibleWidget::parent();
     }
@@ -245,8 +246,7 @@ QAccessibleInterface *buttonAccessible(const QString &, QObject *object)
 
 } // namespace detail
 
-CommandButton::CommandButton(Container &parent, const Rect &twips, const QString &caption,
-                             ButtonStyle style)
+CommandButton::CommandButton(Container &parent, const Rect &twips, const QString &caption, ButtonStyle style)
     : Control(new detail::ButtonWidget(parent.widget(), style), twips), m_caption(caption)
 {
     static const bool accessible = (QAccessible::installFactory(&detail::buttonAccessible), true);

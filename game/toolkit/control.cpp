@@ -6,8 +6,7 @@
 
 namespace tk {
 
-Control::Control(QWidget *widget, const Rect &twips)
-    : m_widget(widget), m_rect(twips)
+Control::Control(QWidget *widget, const Rect &twips) : m_widget(widget), m_rect(twips)
 {
     place();
     m_widget->show();

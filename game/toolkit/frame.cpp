@@ -37,8 +37,7 @@ protected:
 
 Frame::Frame(Container &parent, const Rect &twips, const QString &caption)
     : Control(new FrameWidget(caption, parent.widget()), twips)
-{
-}
+{}
 
 QString Frame::caption() const
 {

@@ -37,10 +37,9 @@ struct CaptionLook {
 
 size_t qHash(const CaptionLook &look, size_t seed = 0)
 {
-    return qHashMulti(seed, look.text, look.size.width(), look.size.height(),
-                      look.room.x(), look.room.y(), look.room.width(), look.room.height(), look.ratio, look.dpiX, look.dpiY,
-                      look.palette, look.alignment, look.wordWrap, look.enabled, look.direction, look.style,
-                      look.font);
+    return qHashMulti(seed, look.text, look.size.width(), look.size.height(), look.room.x(), look.room.y(),
+                      look.room.width(), look.room.height(), look.ratio, look.dpiX, look.dpiY, look.palette,
+                      look.alignment, look.wordWrap, look.enabled, look.direction, look.style, look.font);
 }
 
 } // namespace
@@ -79,18 +78,9 @@ private:
     {
         if (m_fontKey.isEmpty())
             m_fontKey = font().key();
-        return {text(),
-                size(),
-                contentsRect(),
-                devicePixelRatio(),
-                logicalDpiX(),
-                logicalDpiY(),
-                palette().cacheKey(),
-                int(alignment()),
-                wordWrap(),
-                isEnabled(),
-                layoutDirection(),
-                style()->name(),
+        return {text(),        size(),        contentsRect(),       devicePixelRatio(),
+                logicalDpiX(), logicalDpiY(), palette().cacheKey(), int(alignment()),
+                wordWrap(),    isEnabled(),   layoutDirection(),    style()->name(),
                 m_fontKey};
     }
 
@@ -98,9 +88,8 @@ private:
     // picture of the text's own room and a pixel around it for its edges, placed at its offset.
     QImage drawCaption() const
     {
-        const int flags = QStyle::visualAlignment(layoutDirection(), alignment())
-            | (wordWrap() ? Qt::TextWordWrap : 0)
-            | (text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+        const int flags = QStyle::visualAlignment(layoutDirection(), alignment()) | (wordWrap() ? Qt::TextWordWrap : 0)
+                          | (text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
         const QRect room = contentsRect();
         const QRect inked = fontMetrics().boundingRect(room, flags, text()).adjusted(-1, -1, 1, 1) & rect();
         QImage image = pictureFor(*this, inked.size(), QImage::Format_ARGB32_Premultiplied);

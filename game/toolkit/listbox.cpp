@@ -64,7 +64,8 @@ protected:
         QListWidget::focusInEvent(event);
         // Told once Qt has told of the list itself; a screen reader passes over a line told before.
         if (ownSpeech)
-            QMetaObject::invokeMethod(this, [this] { tellCurrent(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { tellCurrent(); }, Qt::QueuedConnection);
     }
 
     void mousePressEvent(QMouseEvent *event) override
@@ -96,8 +97,7 @@ private:
 
 } // namespace
 
-ListBox::ListBox(Container &parent, const Rect &twips)
-    : Control(new ListWidget(parent.widget()), twips)
+ListBox::ListBox(Container &parent, const Rect &twips) : Control(new ListWidget(parent.widget()), twips)
 {
     listWidget()->setSelectionMode(QAbstractItemView::SingleSelection);
     static_cast<ListWidget *>(listWidget())->onClickSelected = [this] {

@@ -28,8 +28,8 @@ ClockHold &storedClock()
 
 Answer showModal(const MessageBoxRequest &request)
 {
-    QMessageBox box(request.icon == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
-                    request.title, request.text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(request.icon == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon, request.title,
+                    request.text, QMessageBox::NoButton, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     if (request.buttons == Buttons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);

@@ -32,7 +32,6 @@ ClockHold setMessageBoxClock(ClockHold clock);
 
 // A modal message box; Yes is the default button of a question. An empty title
 // gives the program's title.
-Answer MsgBox(const QString &text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
-              const QString &title = {});
+Answer MsgBox(const QString &text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None, const QString &title = {});
 
 } // namespace tk

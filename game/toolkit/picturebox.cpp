@@ -13,10 +13,7 @@ namespace detail {
 
 class ColourPanel : public QFrame {
 public:
-    explicit ColourPanel(QWidget *parent) : QFrame(parent)
-    {
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    }
+    explicit ColourPanel(QWidget *parent) : QFrame(parent) { setFrameStyle(QFrame::Panel | QFrame::Sunken); }
 
     ColorValue color() const { return m_color; }
     void setColor(ColorValue color)
@@ -53,8 +50,7 @@ QAccessibleInterface *panelAccessible(const QString &, QObject *object)
 
 } // namespace detail
 
-PictureBox::PictureBox(Container &parent, const Rect &twips)
-    : Control(new detail::ColourPanel(parent.widget()), twips)
+PictureBox::PictureBox(Container &parent, const Rect &twips) : Control(new detail::ColourPanel(parent.widget()), twips)
 {
     static const bool accessible = (QAccessible::installFactory(&detail::panelAccessible), true);
     Q_UNUSED(accessible);

@@ -189,8 +189,7 @@ QAccessibleInterface *pageAccessible(const QString &, QObject *object)
 
 } // namespace
 
-RichTextBox::RichTextBox(Container &parent, const Rect &twips)
-    : Control(new ClosedBrowser(parent.widget()), twips)
+RichTextBox::RichTextBox(Container &parent, const Rect &twips) : Control(new ClosedBrowser(parent.widget()), twips)
 {
     static const bool accessible = (QAccessible::installFactory(&pageAccessible), true);
     Q_UNUSED(accessible);

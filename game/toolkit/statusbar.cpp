@@ -49,8 +49,7 @@ QAccessibleInterface *barAccessible(const QString &, QObject *object)
 Rect dockedAtBottom(const Window &window, int heightTwips)
 {
     const QWidget *form = window.widget();
-    return Rect{0, form->height() * twipsPerPixel - heightTwips, form->width() * twipsPerPixel,
-                heightTwips};
+    return Rect{0, form->height() * twipsPerPixel - heightTwips, form->width() * twipsPerPixel, heightTwips};
 }
 
 } // namespace

@@ -32,7 +32,8 @@ protected:
     void focusInEvent(QFocusEvent *event) override
     {
         QTableWidget::focusInEvent(event);
-        QMetaObject::invokeMethod(this, [this] { tellCurrent(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { tellCurrent(); }, Qt::QueuedConnection);
     }
 
     void tellCurrent()

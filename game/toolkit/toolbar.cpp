@@ -24,8 +24,7 @@ QAction *ToolbarButton::menuEntry(const QString &text) const
 }
 
 Toolbar::Toolbar(Window &parent, int heightTwips)
-    : Control(new QToolBar(parent.widget()),
-              Rect{0, 0, parent.widget()->width() * twipsPerPixel, heightTwips}),
+    : Control(new QToolBar(parent.widget()), Rect{0, 0, parent.widget()->width() * twipsPerPixel, heightTwips}),
       m_window(parent)
 {
     // The bar keeps its own face whatever colour its window is painted.

@@ -83,8 +83,7 @@ public:
 
     QAccessible::Role role() const override
     {
-        return static_cast<const FormWidget *>(widget())->window().owner() ? QAccessible::Dialog
-                                                                          : QAccessible::Window;
+        return static_cast<const FormWidget *>(widget())->window().owner() ? QAccessible::Dialog : QAccessible::Window;
     }
 
     // A control the program hides, such as the editor's carrier of the level name, is no

@@ -25,7 +25,7 @@ namespace detail {
 class FormWidget;
 // The property of a grouped control's widget that holds its group's accessible id.
 inline constexpr char accessibleGroupProperty[] = "tkAccessibleGroup";
-}
+} // namespace detail
 
 enum class Border { FixedSingle, Sizeable };
 

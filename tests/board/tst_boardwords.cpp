@@ -9,8 +9,7 @@
 
 Q_DECLARE_METATYPE(board::CellState)
 
-class tst_BoardWords : public QObject
-{
+class tst_BoardWords : public QObject {
     Q_OBJECT
 
 private slots:
@@ -118,10 +117,10 @@ private slots:
                                  << "a1 lit; a2, b1 dark; 1 lit";
         QTest::newRow("both ways") << QList<int>{12, 11, 13, 7, 17} << QStringList{"c2", "d3"} << QStringList()
                                    << "c3 dark; c2, d3 lit; c4, b3 dark; 2 lit";
-        QTest::newRow("a neutral neighbour") << QList<int>{0, 1, 5} << QStringList{"a1"} << QStringList{"b1"}
-                                             << "a1 lit; a2 dark; 1 lit";
-        QTest::newRow("a neutral cell pressed") << QList<int>{0, 1, 5} << QStringList{"a2", "b1"}
-                                                << QStringList{"a1"} << "a1, ?; a2, b1 lit; 2 lit";
+        QTest::newRow("a neutral neighbour")
+            << QList<int>{0, 1, 5} << QStringList{"a1"} << QStringList{"b1"} << "a1 lit; a2 dark; 1 lit";
+        QTest::newRow("a neutral cell pressed")
+            << QList<int>{0, 1, 5} << QStringList{"a2", "b1"} << QStringList{"a1"} << "a1, ?; a2, b1 lit; 2 lit";
     }
     void pressIsSpokenInBrief()
     {
@@ -132,8 +131,9 @@ private slots:
         std::array<QString, board::cellCount> captions;
         for (int cell = 0; cell < board::cellCount; ++cell) {
             const QString name = board::cellName(cell);
-            captions[std::size_t(cell)] = lit.contains(name) ? board::lit
-                                          : neutral.contains(name) ? QStringLiteral("?") : board::dark;
+            captions[std::size_t(cell)] = lit.contains(name)       ? board::lit
+                                          : neutral.contains(name) ? QStringLiteral("?")
+                                                                   : board::dark;
         }
         QCOMPARE(board::spokenPress(flipped, captions), said);
     }

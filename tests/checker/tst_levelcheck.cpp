@@ -79,7 +79,8 @@ private slots:
         fixtures::writeLevel(QStringLiteral("one.lev"), fixtures::level(oneFromDark));
         fixtures::writeLevel(QStringLiteral("dark.lev"), fixtures::level(allDark));
         fixtures::writeLevel(QStringLiteral("corner.lev"), fixtures::level(loneCorner));
-        fixtures::writeLevel(QStringLiteral("neutral.lev"), fixtures::level({"OOOOO", "OOOOO", "OOxOO", "OOOOO", "OOOOO"}));
+        fixtures::writeLevel(QStringLiteral("neutral.lev"),
+                             fixtures::level({"OOOOO", "OOOOO", "OOxOO", "OOOOO", "OOOOO"}));
         fixtures::writeBytes(QStringLiteral("short.lev"), "Short\r\nyl2\r\nbl4\r\n");
         QVERIFY(QDir().mkdir(QStringLiteral("folder.lev")));
         QVERIFY(QDir().mkdir(QStringLiteral("other")));
@@ -99,7 +100,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        QVERIFY(QFile::setPermissions(QStringLiteral("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(QFile::setPermissions(QStringLiteral("locked"),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     }
 
     // One line for each file, in the order given; the status says whether every file
@@ -121,11 +123,12 @@ private slots:
         QTest::newRow("neutral cell")
             << QStringList{"neutral.lev"}
             << QStringList{"neutral.lev: Cannot be won: cell c3 is neither ON nor OFF, so it never turns dark"} << 1;
-        QTest::newRow("short file") << QStringList{"short.lev", "one.lev"}
-                                    << QStringList{"short.lev: The level file \"short.lev\" cannot be played: the file ends after "
-                                                   "line 3, and it should have 29 lines.",
-                                                   "one.lev: Can be won in 1 press"}
-                                    << 1;
+        QTest::newRow("short file")
+            << QStringList{"short.lev", "one.lev"}
+            << QStringList{"short.lev: The level file \"short.lev\" cannot be played: the file ends after "
+                           "line 3, and it should have 29 lines.",
+                           "one.lev: Can be won in 1 press"}
+            << 1;
         // Each line names the file by the path given, so one in another folder stays apart.
         QTest::newRow("short file in another folder")
             << QStringList{"other/short.lev"}
@@ -142,8 +145,8 @@ private slots:
                            "code, and not every cell is ON or OFF."}
             << 1;
         // Colours the game does not know leave its colours as they were; the board is still a board.
-        QTest::newRow("no colour codes, a board") << QStringList{"uncoloured.lev"}
-                                                 << QStringList{"uncoloured.lev: Can be won in 1 press"} << 0;
+        QTest::newRow("no colour codes, a board")
+            << QStringList{"uncoloured.lev"} << QStringList{"uncoloured.lev: Can be won in 1 press"} << 0;
         // A folder on the way that cannot be entered says why.
         QTest::newRow("folder that cannot be entered")
             << QStringList{"loop/one.lev"}
@@ -183,8 +186,8 @@ private slots:
         const Run run = check(folder.path(), {});
         QCOMPARE(run.output, QByteArray());
         QVERIFY(run.errors.startsWith("usage: quenchwick check [--] FILE..."));
-        for (const char *told : {"one line\nfor each file", "\"--\"", "\\u and its four hex digits", "\\x and its two hex digits",
-                                 "Exit status: 0", "--help", "--version"})
+        for (const char *told : {"one line\nfor each file", "\"--\"", "\\u and its four hex digits",
+                                 "\\x and its two hex digits", "Exit status: 0", "--help", "--version"})
             QVERIFY2(run.errors.contains(told), told);
         QCOMPARE(run.status, 2);
     }
@@ -244,9 +247,12 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("no UTF-8") << QByteArray("bad\xFF\xC3.lev") << "bad\\xFF\\xC3.lev: Can be won in 1 press";
         QTest::newRow("line break") << QByteArray("two\nlines.lev") << "two\\u000Alines.lev: Can be won in 1 press";
-        QTest::newRow("carriage return") << QByteArray("back\rover.lev") << "back\\u000Dover.lev: Can be won in 1 press";
-        QTest::newRow("line separator") << QByteArray("two\u2028lines.lev") << "two\\u2028lines.lev: Can be won in 1 press";
-        QTest::newRow("direction override") << QByteArray("evil\u202Eabc.lev") << "evil\\u202Eabc.lev: Can be won in 1 press";
+        QTest::newRow("carriage return") << QByteArray("back\rover.lev")
+                                         << "back\\u000Dover.lev: Can be won in 1 press";
+        QTest::newRow("line separator") << QByteArray("two\u2028lines.lev")
+                                        << "two\\u2028lines.lev: Can be won in 1 press";
+        QTest::newRow("direction override")
+            << QByteArray("evil\u202Eabc.lev") << "evil\\u202Eabc.lev: Can be won in 1 press";
         QTest::newRow("backslash") << QByteArray("a\\u000A.lev") << "a\\\\u000A.lev: Can be won in 1 press";
         QTest::newRow("zero-width space") << QByteArray("a\u200Bb.lev") << "a\\u200Bb.lev: Can be won in 1 press";
         QTest::newRow("byte-order mark") << QByteArray("\uFEFFa.lev") << "\\uFEFFa.lev: Can be won in 1 press";
@@ -269,7 +275,8 @@ private slots:
         QByteArray octal;
         for (const char byte : name)
             octal += "\\" + QByteArray::number(quint8(byte), 8).rightJustified(3, '0');
-        const Run run = checkInShell(pack.path(), QStringLiteral("exec \"$0\" \"$(printf '%1')\"").arg(QString::fromLatin1(octal)));
+        const Run run = checkInShell(pack.path(),
+                                     QStringLiteral("exec \"$0\" \"$(printf '%1')\"").arg(QString::fromLatin1(octal)));
         QCOMPARE(run.lines, QStringList{line});
         QCOMPARE(run.status, 0);
     }
@@ -280,8 +287,10 @@ private slots:
     {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("why");
-        QTest::newRow("full disk") << "exec \"$0\" one.lev >/dev/full" << "No space left on device";
-        QTest::newRow("closed output") << "exec \"$0\" one.lev >&-" << "Bad file descriptor";
+        QTest::newRow("full disk") << "exec \"$0\" one.lev >/dev/full"
+                                   << "No space left on device";
+        QTest::newRow("closed output") << "exec \"$0\" one.lev >&-"
+                                       << "Bad file descriptor";
     }
     void unwritableReport()
     {

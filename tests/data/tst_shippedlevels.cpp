@@ -223,7 +223,8 @@ private slots:
         const QStringList madeLevels = QDir(made.path()).entryList({QStringLiteral("*.lev")}, QDir::Files, QDir::Name);
         QCOMPARE(madeLevels, QDir(shippedFolder).entryList({QStringLiteral("*.lev")}, QDir::Files, QDir::Name));
         for (const QString &fileName : madeLevels)
-            QVERIFY2(fixtures::readBytes(made.filePath(fileName)) == fixtures::readBytes(QDir(shippedFolder).filePath(fileName)),
+            QVERIFY2(fixtures::readBytes(made.filePath(fileName))
+                         == fixtures::readBytes(QDir(shippedFolder).filePath(fileName)),
                      qPrintable(fileName));
         QCOMPARE(fixtures::readBytes(madeSolutions), fixtures::readBytes(solutionsFile));
     }

@@ -36,10 +36,7 @@ class tst_ColourChooser : public QObject {
 private slots:
     void init() { harness.enterNewFolder(); }
 
-    void cleanup()
-    {
-        harness.checkLeftClean();
-    }
+    void cleanup() { harness.checkLeftClean(); }
 
     // The chooser is "Choose Color", 4110 × 4110 twips, resizable, and has no close box.
     void windowFrame()

@@ -142,11 +142,16 @@ private slots:
         QTest::addColumn<bool>("stillOpen");
         QTest::addColumn<QString>("pick");
         QTest::addColumn<QString>("dark");
-        QTest::newRow("Space on a colour") << "Space" << true << "rl2" << "wl1";
-        QTest::newRow("Return on a colour") << "Return" << true << "rl2" << "wl1";
-        QTest::newRow("Return on OK") << "Return on OK" << false << "rl2" << "rl2";
-        QTest::newRow("Escape") << "Escape" << false << "bl3" << "wl1";
-        QTest::newRow("close request") << "close request" << false << "bl3" << "wl1";
+        QTest::newRow("Space on a colour") << "Space" << true << "rl2"
+                                           << "wl1";
+        QTest::newRow("Return on a colour") << "Return" << true << "rl2"
+                                            << "wl1";
+        QTest::newRow("Return on OK") << "Return on OK" << false << "rl2"
+                                      << "rl2";
+        QTest::newRow("Escape") << "Escape" << false << "bl3"
+                                << "wl1";
+        QTest::newRow("close request") << "close request" << false << "bl3"
+                                       << "wl1";
     }
     void chooserKeys()
     {
@@ -193,18 +198,42 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("key");
-        QTest::newRow("colour lite") << "colourlite" << "colour lite" << "colour &lite" << int(Qt::Key_L);
-        QTest::newRow("Reset Light") << "resetlite" << "Reset Light" << "&Reset Light" << int(Qt::Key_R);
-        QTest::newRow("colour Dark") << "colordark" << "colour Dark" << "colour &Dark" << int(Qt::Key_D);
-        QTest::newRow("Reset Dark") << "resetdark" << "Reset Dark" << "Reset Dar&k" << int(Qt::Key_K);
-        QTest::newRow("Background Color") << "bgc" << "Background Color" << "&Background Color" << int(Qt::Key_B);
-        QTest::newRow("Reset Back Ground") << "rbg" << "Reset Back Ground" << "Reset Back &Ground" << int(Qt::Key_G);
-        QTest::newRow("Save") << "save" << "Save" << "&Save" << int(Qt::Key_S);
-        QTest::newRow("Exit") << "exit" << "Exit" << "E&xit" << int(Qt::Key_X);
-        QTest::newRow("Help") << "help" << "Help" << "&Help" << int(Qt::Key_H);
-        QTest::newRow("About") << "About" << "About" << "&About" << int(Qt::Key_A);
-        QTest::newRow("Open") << "Open" << "Open" << "&Open" << int(Qt::Key_O);
-        QTest::newRow("Make") << "Make" << "Make" << "&Make" << int(Qt::Key_M);
+        QTest::newRow("colour lite") << "colourlite"
+                                     << "colour lite"
+                                     << "colour &lite" << int(Qt::Key_L);
+        QTest::newRow("Reset Light") << "resetlite"
+                                     << "Reset Light"
+                                     << "&Reset Light" << int(Qt::Key_R);
+        QTest::newRow("colour Dark") << "colordark"
+                                     << "colour Dark"
+                                     << "colour &Dark" << int(Qt::Key_D);
+        QTest::newRow("Reset Dark") << "resetdark"
+                                    << "Reset Dark"
+                                    << "Reset Dar&k" << int(Qt::Key_K);
+        QTest::newRow("Background Color") << "bgc"
+                                          << "Background Color"
+                                          << "&Background Color" << int(Qt::Key_B);
+        QTest::newRow("Reset Back Ground") << "rbg"
+                                           << "Reset Back Ground"
+                                           << "Reset Back &Ground" << int(Qt::Key_G);
+        QTest::newRow("Save") << "save"
+                              << "Save"
+                              << "&Save" << int(Qt::Key_S);
+        QTest::newRow("Exit") << "exit"
+                              << "Exit"
+                              << "E&xit" << int(Qt::Key_X);
+        QTest::newRow("Help") << "help"
+                              << "Help"
+                              << "&Help" << int(Qt::Key_H);
+        QTest::newRow("About") << "About"
+                               << "About"
+                               << "&About" << int(Qt::Key_A);
+        QTest::newRow("Open") << "Open"
+                              << "Open"
+                              << "&Open" << int(Qt::Key_O);
+        QTest::newRow("Make") << "Make"
+                              << "Make"
+                              << "&Make" << int(Qt::Key_M);
     }
     void editorMnemonics()
     {
@@ -213,13 +242,18 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, key);
         editor::frmtilewright editorWindow;
-        const std::map<QString, tk::CommandButton *> commands{
-            {"colourlite", &editorWindow.colourlite}, {"resetlite", &editorWindow.resetlite},
-            {"colordark", &editorWindow.colordark},   {"resetdark", &editorWindow.resetdark},
-            {"bgc", &editorWindow.bgc},               {"rbg", &editorWindow.rbg},
-            {"save", &editorWindow.save},             {"exit", &editorWindow.exit},
-            {"help", &editorWindow.help},             {"About", &editorWindow.About},
-            {"Open", &editorWindow.Open},             {"Make", &editorWindow.Make}};
+        const std::map<QString, tk::CommandButton *> commands{{"colourlite", &editorWindow.colourlite},
+                                                              {"resetlite", &editorWindow.resetlite},
+                                                              {"colordark", &editorWindow.colordark},
+                                                              {"resetdark", &editorWindow.resetdark},
+                                                              {"bgc", &editorWindow.bgc},
+                                                              {"rbg", &editorWindow.rbg},
+                                                              {"save", &editorWindow.save},
+                                                              {"exit", &editorWindow.exit},
+                                                              {"help", &editorWindow.help},
+                                                              {"About", &editorWindow.About},
+                                                              {"Open", &editorWindow.Open},
+                                                              {"Make", &editorWindow.Make}};
         QStringList pressed;
         for (const auto &[name, command] : commands)
             command->onClick = [&pressed, name = name] { pressed << name; };

@@ -96,7 +96,6 @@ void openLevel(frmtilewright &editor, const QString &file)
     QTest::mouseClick(picker.OK.widget(), Qt::LeftButton);
 }
 
-
 } // namespace
 
 class tst_EditorOpenLevel : public QObject {
@@ -163,10 +162,14 @@ private slots:
         QVERIFY(QSet<QString>(verdicts.begin(), verdicts.end()).size() > 40);
         QVERIFY(line->wordWrap());
         for (const QString &verdict : verdicts) {
-            const QRect needed = line->fontMetrics().boundingRect(room, Qt::TextWordWrap | int(line->alignment()), verdict);
+            const QRect needed = line->fontMetrics().boundingRect(room, Qt::TextWordWrap | int(line->alignment()),
+                                                                  verdict);
             QVERIFY2(room.contains(needed), qPrintable(QStringLiteral("\"%1\" needs %2 x %3 of %4 x %5")
-                                                           .arg(verdict).arg(needed.width()).arg(needed.height())
-                                                           .arg(room.width()).arg(room.height())));
+                                                           .arg(verdict)
+                                                           .arg(needed.width())
+                                                           .arg(needed.height())
+                                                           .arg(room.width())
+                                                           .arg(room.height())));
         }
         QVERIFY(!line->geometry().intersects(editor.Open.widget()->geometry()));
     }
@@ -201,7 +204,8 @@ private slots:
         QTest::addColumn<QString>("darkCode");
         QTest::addColumn<tk::ColorValue>("dark");
         QTest::newRow("a code of the table") << QStringLiteral("gl3") << tk::ColorValue(0x00C000);
-        QTest::newRow("a code outside the table") << QStringLiteral("zz9") << tk::ColorValue(0x0000FF); // still rl2's red
+        QTest::newRow("a code outside the table")
+            << QStringLiteral("zz9") << tk::ColorValue(0x0000FF); // still rl2's red
     }
     void openPutsLevelOnBoard()
     {
@@ -252,8 +256,9 @@ private slots:
     void openAndSaveKeepsBytes()
     {
         QByteArray bytes = "Night Owl\r\nyl2\r\nzz9\r\n\r\n";
-        for (const char *caption : {"ON", "OFF", "on", "OFF", "ON", " ", "OFF", "ON", "OFF", "ON", "OFF", "ON", "OFF",
-                                    "ON", "OFF", "ON", "OFF", "ON", "OFF", "ON", "OFF", "ON", "OFF", "ON", "OFF"})
+        for (const char *caption :
+             {"ON", "OFF", "on", "OFF", "ON", " ",   "OFF", "ON",  "OFF", "ON",  "OFF", "ON", "OFF",
+              "ON", "OFF", "ON", "OFF", "ON", "OFF", "ON",  "OFF", "ON",  "OFF", "ON",  "OFF"})
             bytes += QByteArray(caption) + "\r\n";
         fixtures::writeBytes(QStringLiteral("Night Owl.lev"), bytes);
         frmtilewright editor;
@@ -323,8 +328,9 @@ private slots:
         harness.answerer.queue(tk::Answer::Ok);
         openLevel(editor, QStringLiteral("big.lev"));
         QCOMPARE(harness.answerer.takeShown().text,
-                 QStringLiteral("The level file \"big.lev\" cannot be played: it is larger than 64 KiB, far larger than "
-                                "any level or saved game."));
+                 QStringLiteral(
+                     "The level file \"big.lev\" cannot be played: it is larger than 64 KiB, far larger than "
+                     "any level or saved game."));
         QCOMPARE(boardOf(editor), allLit);
         editor.frmopenlevel.get()->cancel_Click();
     }
@@ -378,8 +384,9 @@ private slots:
         harness.answerer.queue(tk::Answer::Ok);
         QVERIFY(!editor.openLevelFile(given));
         const tk::MessageBoxRequest shown = harness.answerer.takeShown();
-        QCOMPARE(shown.text, QStringLiteral("The level file \"notes.lev\" cannot be played: the file ends after line 1, "
-                                            "and it should have 29 lines."));
+        QCOMPARE(shown.text,
+                 QStringLiteral("The level file \"notes.lev\" cannot be played: the file ends after line 1, "
+                                "and it should have 29 lines."));
         QCOMPARE(shown.title, QStringLiteral("Quenchwick Editor"));
         QCOMPARE(boardOf(editor), boardBefore);
         QCOMPARE(editor.verdict.caption(), verdictBefore);

@@ -42,8 +42,7 @@ QStringList repeated(const QString &text, int times)
 QMap<QString, QByteArray> folderContents(const QString &root = QStringLiteral("."))
 {
     QMap<QString, QByteArray> contents;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         contents.insert(path, it.fileInfo().isDir() ? QByteArray("folder") : fixtures::readBytes(path));
@@ -84,10 +83,7 @@ private slots:
         QVERIFY(QDir::setCurrent(QStringLiteral("work")));
     }
 
-    void cleanup()
-    {
-        harness.checkLeftClean();
-    }
+    void cleanup() { harness.checkLeftClean(); }
 
     // Save opens the "Save Level" prompt, 7050 × 465 twips, fixed and without a close box,
     // with an empty text; the editor is disabled while it is open.
@@ -349,9 +345,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("fault");
-        QTest::newRow("name taken by a folder") << "x" << "folder";
+        QTest::newRow("name taken by a folder") << "x"
+                                                << "folder";
         QTest::newRow("name too long for the file system") << QString(300, u'n') << "long name";
-        QTest::newRow("full device, over an earlier level") << "x" << "full device";
+        QTest::newRow("full device, over an earlier level") << "x"
+                                                            << "full device";
     }
     void failedWriteChangesNothing()
     {
@@ -408,8 +406,8 @@ private slots:
             QTest::mouseClick(cell->widget(), Qt::LeftButton);
         saveThroughPrompt(editor, QStringLiteral("cross"));
 
-        files::levelrecord expected{QStringLiteral("cross"), QStringLiteral("yl2"), QStringLiteral("bl4"),
-                                    QStringLiteral("wl1"), {}};
+        files::levelrecord expected{
+            QStringLiteral("cross"), QStringLiteral("yl2"), QStringLiteral("bl4"), QStringLiteral("wl1"), {}};
         expected.captions.fill(QStringLiteral("ON"));
         for (std::size_t dark : {7, 11, 12, 13, 17}) // b3, c2, c3, c4, d3 in cell order
             expected.captions[dark] = QStringLiteral("OFF");

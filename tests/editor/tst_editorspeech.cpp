@@ -12,13 +12,13 @@
 #include <QSet>
 #include <QTest>
 
+using fixtures::checked;
 using fixtures::choose;
+using fixtures::expectedCells;
 using fixtures::frmtilewright;
+using fixtures::ScreenReaderLog;
 using fixtures::spoken;
 using fixtures::spokenCells;
-using fixtures::expectedCells;
-using fixtures::checked;
-using fixtures::ScreenReaderLog;
 
 class tst_EditorSpeech : public QObject {
     Q_OBJECT
@@ -26,10 +26,7 @@ class tst_EditorSpeech : public QObject {
     fixtures::TestBench harness{QStringLiteral("quenchwick")};
 
 private slots:
-    void init()
-    {
-        fixtures::enterFolderWithFirstLevel(harness);
-    }
+    void init() { fixtures::enterFolderWithFirstLevel(harness); }
 
     void cleanup() { harness.checkLeftClean(); }
 
@@ -162,13 +159,20 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
-        QTest::newRow("wl0") << "wl0" << "wl0, white";
-        QTest::newRow("wl5") << "wl5" << "wl5, black";
-        QTest::newRow("rl2") << "rl2" << "rl2, red";
-        QTest::newRow("bl1") << "bl1" << "bl1, pale blue";
-        QTest::newRow("lbl0") << "lbl0" << "lbl0, very pale cyan";
-        QTest::newRow("gl3") << "gl3" << "gl3, deep green";
-        QTest::newRow("vl5") << "vl5" << "vl5, very dark violet";
+        QTest::newRow("wl0") << "wl0"
+                             << "wl0, white";
+        QTest::newRow("wl5") << "wl5"
+                             << "wl5, black";
+        QTest::newRow("rl2") << "rl2"
+                             << "rl2, red";
+        QTest::newRow("bl1") << "bl1"
+                             << "bl1, pale blue";
+        QTest::newRow("lbl0") << "lbl0"
+                              << "lbl0, very pale cyan";
+        QTest::newRow("gl3") << "gl3"
+                             << "gl3, deep green";
+        QTest::newRow("vl5") << "vl5"
+                             << "vl5, very dark violet";
     }
     void paletteTellsCodeAndColour()
     {

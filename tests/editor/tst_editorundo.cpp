@@ -50,8 +50,8 @@ private slots:
     void everyKindOfChange_data()
     {
         QTest::addColumn<QString>("change");
-        for (const char *change : {"cell", "Make", "Open", "Reset Light", "Reset Dark", "Reset Back Ground",
-                                   "chosen colour"})
+        for (const char *change :
+             {"cell", "Make", "Open", "Reset Light", "Reset Dark", "Reset Back Ground", "chosen colour"})
             QTest::newRow(change) << QString::fromLatin1(change);
     }
     void everyKindOfChange()

@@ -21,12 +21,23 @@ namespace {
 // The controls of the window by their names, for the tables below.
 std::map<QString, tk::Control *> controlsOf(frmtilewright &w)
 {
-    std::map<QString, tk::Control *> controls{
-        {"Picture1", &w.Picture1}, {"testlite", &w.testlite}, {"testdark", &w.testdark},
-        {"buttonprops", &w.buttonprops}, {"colourlite", &w.colourlite}, {"resetlite", &w.resetlite},
-        {"colordark", &w.colordark}, {"resetdark", &w.resetdark}, {"bgc", &w.bgc}, {"rbg", &w.rbg},
-        {"save", &w.save}, {"exit", &w.exit}, {"help", &w.help}, {"About", &w.About},
-        {"nameolev", &w.nameolev}, {"verdict", &w.verdict}, {"Open", &w.Open}};
+    std::map<QString, tk::Control *> controls{{"Picture1", &w.Picture1},
+                                              {"testlite", &w.testlite},
+                                              {"testdark", &w.testdark},
+                                              {"buttonprops", &w.buttonprops},
+                                              {"colourlite", &w.colourlite},
+                                              {"resetlite", &w.resetlite},
+                                              {"colordark", &w.colordark},
+                                              {"resetdark", &w.resetdark},
+                                              {"bgc", &w.bgc},
+                                              {"rbg", &w.rbg},
+                                              {"save", &w.save},
+                                              {"exit", &w.exit},
+                                              {"help", &w.help},
+                                              {"About", &w.About},
+                                              {"nameolev", &w.nameolev},
+                                              {"verdict", &w.verdict},
+                                              {"Open", &w.Open}};
     for (tk::CommandButton *cell : cellsOf(w))
         controls.emplace(cell->caption(), cell); // before start-up a cell's caption is its name
     return controls;
@@ -47,7 +58,6 @@ QPoint centreInWindow(const frmtilewright &w, const tk::Control &control)
 {
     return placeInWindow(w, control).center();
 }
-
 
 } // namespace
 
@@ -126,10 +136,7 @@ private slots:
 
     // The window's table lists the cells in cell order: the n-th is named after column n / 5
     // and row n % 5 and stands there, 840 twips apart across and 720 down from a1 at 240, 240.
-    void cellsStandInCellOrder_data()
-    {
-        fixtures::addEveryCell();
-    }
+    void cellsStandInCellOrder_data() { fixtures::addEveryCell(); }
     void cellsStandInCellOrder()
     {
         QFETCH(int, cell);
@@ -168,19 +175,32 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("testlite") << "testlite" << "test";
-        QTest::newRow("testdark") << "testdark" << "test";
-        QTest::newRow("colourlite") << "colourlite" << "colour lite";
-        QTest::newRow("resetlite") << "resetlite" << "Reset Light";
-        QTest::newRow("colordark") << "colordark" << "colour Dark";
-        QTest::newRow("resetdark") << "resetdark" << "Reset Dark";
-        QTest::newRow("bgc") << "bgc" << "Background Color";
-        QTest::newRow("rbg") << "rbg" << "Reset Back Ground";
-        QTest::newRow("save") << "save" << "Save";
-        QTest::newRow("exit") << "exit" << "Exit";
-        QTest::newRow("help") << "help" << "Help";
-        QTest::newRow("About") << "About" << "About";
-        QTest::newRow("Open") << "Open" << "Open";
+        QTest::newRow("testlite") << "testlite"
+                                  << "test";
+        QTest::newRow("testdark") << "testdark"
+                                  << "test";
+        QTest::newRow("colourlite") << "colourlite"
+                                    << "colour lite";
+        QTest::newRow("resetlite") << "resetlite"
+                                   << "Reset Light";
+        QTest::newRow("colordark") << "colordark"
+                                   << "colour Dark";
+        QTest::newRow("resetdark") << "resetdark"
+                                   << "Reset Dark";
+        QTest::newRow("bgc") << "bgc"
+                             << "Background Color";
+        QTest::newRow("rbg") << "rbg"
+                             << "Reset Back Ground";
+        QTest::newRow("save") << "save"
+                              << "Save";
+        QTest::newRow("exit") << "exit"
+                              << "Exit";
+        QTest::newRow("help") << "help"
+                              << "Help";
+        QTest::newRow("About") << "About"
+                               << "About";
+        QTest::newRow("Open") << "Open"
+                              << "Open";
     }
     void designTexts()
     {
@@ -330,8 +350,8 @@ private slots:
                                      << QStringList{"wl1", "rl2", "bl1"};
         QTest::newRow("Reset Dark") << "resetdark" << 0x00C000u << uint(tk::buttonFace) << 0xFF8080u
                                     << QStringList{"gl3", "wl1", "bl1"};
-        QTest::newRow("Reset Back Ground") << "rbg" << 0x00C000u << 0x0000FFu << uint(tk::buttonFace)
-                                           << QStringList{"gl3", "rl2", "wl1"};
+        QTest::newRow("Reset Back Ground")
+            << "rbg" << 0x00C000u << 0x0000FFu << uint(tk::buttonFace) << QStringList{"gl3", "rl2", "wl1"};
     }
     void resetAfterChosenColour()
     {

@@ -25,10 +25,7 @@ private slots:
     void initTestCase() { language::useEnglish(); }
 
     // A press flips the pressed cell first, then exactly its orthogonal neighbours on the board.
-    void pressFlipsCellAndNeighbours_data()
-    {
-        fixtures::addEveryCell();
-    }
+    void pressFlipsCellAndNeighbours_data() { fixtures::addEveryCell(); }
     void pressFlipsCellAndNeighbours()
     {
         QFETCH(int, cell);
@@ -113,8 +110,8 @@ private slots:
         QTest::newRow("load") << Start::Load << playing
                               << Counters{.score = 0, .seconds = 1, .darkcount = 0, .moves = 0};
         QTest::newRow("level start from nothing") << Start::Level << Counters{} << Counters{};
-        QTest::newRow("load from nothing") << Start::Load << Counters{}
-                                           << Counters{.score = 0, .seconds = 1, .darkcount = 0, .moves = 0};
+        QTest::newRow("load from nothing")
+            << Start::Load << Counters{} << Counters{.score = 0, .seconds = 1, .darkcount = 0, .moves = 0};
     }
     void whatAStartResets()
     {
@@ -159,21 +156,21 @@ private slots:
         const QStringList both{"level1.lev", "level2.lev"};
         const QString offer = "load level2.lev?";
         const QString replay = "Play again?";
-        QTest::newRow("next there, Yes") << 1 << both << QList{true} << QStringList{"level2.lev"}
-                                         << QStringList{offer} << 2 << true;
-        QTest::newRow("next there, No, Yes") << 1 << both << QList{false, true} << QStringList{"level2.lev"}
-                                             << QStringList{offer, replay} << 1 << true;
+        QTest::newRow("next there, Yes") << 1 << both << QList{true} << QStringList{"level2.lev"} << QStringList{offer}
+                                         << 2 << true;
+        QTest::newRow("next there, No, Yes")
+            << 1 << both << QList{false, true} << QStringList{"level2.lev"} << QStringList{offer, replay} << 1 << true;
         QTest::newRow("next there, No, No") << 1 << both << QList{false, false} << QStringList{"level2.lev"}
                                             << QStringList{offer, replay} << 2 << false;
-        QTest::newRow("next missing, Yes") << 1 << QStringList{"level1.lev"} << QList{true}
-                                           << QStringList{"level2.lev"} << QStringList{replay} << 1 << true;
-        QTest::newRow("next missing, No") << 1 << QStringList{"level1.lev"} << QList{false}
-                                          << QStringList{"level2.lev"} << QStringList{replay} << 2 << false;
-        QTest::newRow("twelfth to thirteenth") << 12 << QStringList{"level13.lev"} << QList{true}
-                                               << QStringList{"level13.lev"} << QStringList{"load level13.lev?"}
-                                               << 13 << true;
-        QTest::newRow("past the last file") << 5 << both << QList{false} << QStringList{"level6.lev"}
-                                            << QStringList{replay} << 6 << false;
+        QTest::newRow("next missing, Yes") << 1 << QStringList{"level1.lev"} << QList{true} << QStringList{"level2.lev"}
+                                           << QStringList{replay} << 1 << true;
+        QTest::newRow("next missing, No") << 1 << QStringList{"level1.lev"} << QList{false} << QStringList{"level2.lev"}
+                                          << QStringList{replay} << 2 << false;
+        QTest::newRow("twelfth to thirteenth")
+            << 12 << QStringList{"level13.lev"} << QList{true} << QStringList{"level13.lev"}
+            << QStringList{"load level13.lev?"} << 13 << true;
+        QTest::newRow("past the last file")
+            << 5 << both << QList{false} << QStringList{"level6.lev"} << QStringList{replay} << 6 << false;
         QTest::newRow("last level number, Yes") << 32767 << QStringList{"level32767.lev"} << QList{true}
                                                 << QStringList{} << QStringList{replay} << 32767 << true;
         QTest::newRow("last level number, No") << 32767 << QStringList{"level32767.lev"} << QList{false}

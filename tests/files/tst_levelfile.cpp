@@ -28,8 +28,7 @@ using fixtures::crossLines;
 using fixtures::crossRecord;
 using namespace Qt::StringLiterals;
 
-class tst_LevelFile : public QObject
-{
+class tst_LevelFile : public QObject {
     Q_OBJECT
 
 private slots:
@@ -202,12 +201,16 @@ void tst_LevelFile::leftReplacementsAreRemoved()
         const timespec times[2] = {when, when};
         return ::utimensat(AT_FDCWD, path.constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
     };
-    const QStringList kept{u".quenchwick-young.tmp"_s, u".quenchwick-abc.tmp.sav"_s, u".quenchwick-toolong7.tmp"_s,
-                           u"quenchwick-abc.tmp"_s,    u".quenchwick-lnk.tmp"_s,     u".quenchwick-dir.tmp"_s,
+    const QStringList kept{u".quenchwick-young.tmp"_s,
+                           u".quenchwick-abc.tmp.sav"_s,
+                           u".quenchwick-toolong7.tmp"_s,
+                           u"quenchwick-abc.tmp"_s,
+                           u".quenchwick-lnk.tmp"_s,
+                           u".quenchwick-dir.tmp"_s,
                            u"mine.sav"_s};
-    for (const QString &name : {u".quenchwick-abc.tmp"_s, u".quenchwick-0z9.tmp"_s, u".quenchwick-young.tmp"_s,
-                                u".quenchwick-abc.tmp.sav"_s, u".quenchwick-toolong7.tmp"_s, u"quenchwick-abc.tmp"_s,
-                                u"mine.sav"_s})
+    for (const QString &name :
+         {u".quenchwick-abc.tmp"_s, u".quenchwick-0z9.tmp"_s, u".quenchwick-young.tmp"_s, u".quenchwick-abc.tmp.sav"_s,
+          u".quenchwick-toolong7.tmp"_s, u"quenchwick-abc.tmp"_s, u"mine.sav"_s})
         fixtures::writeBytes(dir.filePath(name), "half a save\r\n");
     QVERIFY(QFile::link(dir.filePath(u"mine.sav"_s), dir.filePath(u".quenchwick-lnk.tmp"_s)));
     QVERIFY(QDir(dir.path()).mkdir(u".quenchwick-dir.tmp"_s));
@@ -215,7 +218,8 @@ void tst_LevelFile::leftReplacementsAreRemoved()
         QVERIFY(make(name, name == u".quenchwick-young.tmp" ? std::chrono::minutes(1) : std::chrono::minutes(120)));
 
     files::removeLeftReplacements(dir.path(), std::chrono::hours(1));
-    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    QStringList left =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
     QStringList expected = kept;
     left.sort();
     expected.sort();

@@ -37,8 +37,7 @@ std::optional<levelrecord> readFrom(const QByteArray &bytes, QString *error = nu
 
 } // namespace
 
-class tst_LevelRecord : public QObject
-{
+class tst_LevelRecord : public QObject {
     Q_OBJECT
 
 private slots:
@@ -213,7 +212,8 @@ void tst_LevelRecord::loneLfEndsALine_data()
     QTest::newRow("every line ended by LF") << allLf;
 
     QByteArray mixed = crossBytes;
-    mixed.replace("yl2\r\n", "yl2\n").replace("OFF\r\nON\r\nON\r\nON\r\nON\r\nON\r\n", "OFF\nON\r\nON\nON\r\nON\r\nON\n");
+    mixed.replace("yl2\r\n", "yl2\n")
+        .replace("OFF\r\nON\r\nON\r\nON\r\nON\r\nON\r\n", "OFF\nON\r\nON\nON\r\nON\r\nON\n");
     QVERIFY(mixed != crossBytes);
     QTest::newRow("CR LF and LF mixed") << mixed;
 }

@@ -7,8 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-class tst_PlainName : public QObject
-{
+class tst_PlainName : public QObject {
     Q_OBJECT
 
 private slots:

@@ -42,8 +42,7 @@ std::optional<files::SavedGame> readBytes(const QByteArray &bytes, QString *erro
     return files::readSavedGame(buffer, error);
 }
 
-QByteArray numbers(const QByteArray &seconds, const QByteArray &moves, const QByteArray &dark,
-                   const QByteArray &level)
+QByteArray numbers(const QByteArray &seconds, const QByteArray &moves, const QByteArray &dark, const QByteArray &level)
 {
     return seconds + "\r\n" + moves + "\r\n" + dark + "\r\n" + level + "\r\n";
 }
@@ -91,8 +90,10 @@ private slots:
         QTest::newRow("exponent") << numbers("1e3", "1", "1", "1") << false << "line 30";
         QTest::newRow("words") << numbers("1", "1", "1", "abc") << false << "line 33";
         // Only exact values are values: a byte-order mark is no part of plain decimal text.
-        QTest::newRow("byte-order mark before a number") << numbers("\xEF\xBB\xBF" "57", "3", "12", "4") << false
-                                                         << "line 30";
+        QTest::newRow("byte-order mark before a number") << numbers("\xEF\xBB\xBF"
+                                                                    "57",
+                                                                    "3", "12", "4")
+                                                         << false << "line 30";
         // Digits of another script are not decimal digits here.
         QTest::newRow("Arabic-Indic digits") << numbers("1", "\xD9\xA3", "1", "1") << false << "line 31";
         QTest::newRow("empty") << numbers("1", "", "1", "1") << false << "line 31";
@@ -201,20 +202,36 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("reported");
-        QTest::newRow("plain") << "level1.lev" << "level1.lev" << "level1.lev";
-        QTest::newRow("backslash") << "a\\b.lev" << "a\\b.lev" << "a\\\\b.lev";
-        QTest::newRow("spelt escape") << "a\\u202E.lev" << "a\\u202E.lev" << "a\\\\u202E.lev";
-        QTest::newRow("direction control") << "evil\u202Eabc.lev" << "evil\\u202Eabc.lev" << "evil\\u202Eabc.lev";
-        QTest::newRow("line separator") << "two\u2028lines" << "two\\u2028lines" << "two\\u2028lines";
-        QTest::newRow("tab") << "tab\there" << "tab\\u0009here" << "tab\\u0009here";
+        QTest::newRow("plain") << "level1.lev"
+                               << "level1.lev"
+                               << "level1.lev";
+        QTest::newRow("backslash") << "a\\b.lev"
+                                   << "a\\b.lev"
+                                   << "a\\\\b.lev";
+        QTest::newRow("spelt escape") << "a\\u202E.lev"
+                                      << "a\\u202E.lev"
+                                      << "a\\\\u202E.lev";
+        QTest::newRow("direction control") << "evil\u202Eabc.lev"
+                                           << "evil\\u202Eabc.lev"
+                                           << "evil\\u202Eabc.lev";
+        QTest::newRow("line separator") << "two\u2028lines"
+                                        << "two\\u2028lines"
+                                        << "two\\u2028lines";
+        QTest::newRow("tab") << "tab\there"
+                             << "tab\\u0009here"
+                             << "tab\\u0009here";
         for (const char16_t zeroWidth : {u'\u200B', u'\u200C', u'\u200D', u'\u2060', u'\uFEFF'}) {
             const QString code = QString::number(zeroWidth, 16).toUpper();
             QTest::addRow("zero-width %s", qPrintable(code))
                 << QStringLiteral("a") + QChar(zeroWidth) + QStringLiteral("b.sav") << "a\\u" + code + "b.sav"
                 << "a\\u" + code + "b.sav";
         }
-        QTest::newRow("accents and signs") << "café €½.lev" << "café €½.lev" << "café €½.lev";
-        QTest::newRow("surrogate pair") << "\U0001F600.lev" << "\U0001F600.lev" << "\U0001F600.lev";
+        QTest::newRow("accents and signs") << "café €½.lev"
+                                           << "café €½.lev"
+                                           << "café €½.lev";
+        QTest::newRow("surrogate pair") << "\U0001F600.lev"
+                                        << "\U0001F600.lev"
+                                        << "\U0001F600.lev";
         QTest::newRow("byte no UTF-8") << files::decodedName(fixtures::latinName) << "caf\\xE9.lev"
                                        << "caf\\xE9.lev";
     }
@@ -238,12 +255,16 @@ private slots:
         const QString zeroWidths(200, u'\u200B');
         const QString longest = QString(files::longestShownName - 4, u'x') + ".lev";
         QTest::newRow("longest, whole") << longest << longest << "";
-        QTest::newRow("one more") << "begin" + QString(files::longestShownName - 8, u'x') + ".lev" << "begin"
+        QTest::newRow("one more") << "begin" + QString(files::longestShownName - 8, u'x') + ".lev"
+                                  << "begin"
                                   << "xx.lev";
-        QTest::newRow("4 MB") << "begin" + QString(4 << 20, u'x') + ".lev" << "begin" << "xx.lev";
-        QTest::newRow("zero-width spaces") << zeroWidths << "\\u200B" << "\\u200B";
-        QTest::newRow("surrogate pairs") << QString(100, u'x') + QString(100, u'x').replace(u'x', "\U0001F600")
-                                         << "xxx" << "\U0001F600";
+        QTest::newRow("4 MB") << "begin" + QString(4 << 20, u'x') + ".lev"
+                              << "begin"
+                              << "xx.lev";
+        QTest::newRow("zero-width spaces") << zeroWidths << "\\u200B"
+                                           << "\\u200B";
+        QTest::newRow("surrogate pairs") << QString(100, u'x') + QString(100, u'x').replace(u'x', "\U0001F600") << "xxx"
+                                         << "\U0001F600";
     }
     void longNameElided()
     {
@@ -376,8 +397,9 @@ private slots:
         const bool strayInRoot = QFile::remove("/" + name + ".sav");
         QVERIFY(!saved);
         QVERIFY(!strayInRoot);
-        QCOMPARE(error, "\"" + name + ".sav\" could not be saved: the folder it belongs in has been removed. Any earlier "
-                        "file of that name is unchanged.");
+        QCOMPARE(error, "\"" + name
+                            + ".sav\" could not be saved: the folder it belongs in has been removed. Any earlier "
+                              "file of that name is unchanged.");
         QCOMPARE(QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         QVERIFY(QDir(path).removeRecursively());
     }

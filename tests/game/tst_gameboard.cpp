@@ -77,10 +77,7 @@ private slots:
 
     // The window's table lists the cells in cell order: the n-th stands in column n / 5 and
     // row n % 5, 840 twips apart across and 720 down from a1 at 120, 480, each 735 × 615.
-    void cellsStandInCellOrder_data()
-    {
-        fixtures::addEveryCell();
-    }
+    void cellsStandInCellOrder_data() { fixtures::addEveryCell(); }
     void cellsStandInCellOrder()
     {
         QFETCH(int, cell);

@@ -18,8 +18,8 @@
 
 #include <cstdlib>
 
-using fixtures::boardOf;
 using fixtures::activate;
+using fixtures::boardOf;
 using fixtures::chooseMenuEntry;
 using fixtures::leave;
 using fixtures::pressGameButton;
@@ -201,7 +201,8 @@ private slots:
         int standingOut = 0;
         for (int y = 0; y < focused.height(); ++y) {
             for (int x = 0; x < focused.width(); ++x) {
-                if (focused.pixel(x, y) != plain.pixel(x, y) && std::abs(focused.pixelColor(x, y).lightness() - face) >= 128)
+                if (focused.pixel(x, y) != plain.pixel(x, y)
+                    && std::abs(focused.pixelColor(x, y).lightness() - face) >= 128)
                     ++standingOut;
             }
         }

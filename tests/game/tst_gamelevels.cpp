@@ -41,7 +41,8 @@ private slots:
     // The Game button plays level1.lev: its board, colours and captions; the clock from 0; one move.
     void gameStartsLevelOneFromItsFile()
     {
-        fixtures::writeLevel("level1.lev", fixtures::level({"O.O.O", "XXXXX", ".....", "OOOOO", "O...O"}, "yl2", "bl4", "gl3"));
+        fixtures::writeLevel("level1.lev",
+                             fixtures::level({"O.O.O", "XXXXX", ".....", "OOOOO", "O...O"}, "yl2", "bl4", "gl3"));
         game::frmquenchwick game;
         game.show();
         pressGameButton(game);
@@ -169,8 +170,8 @@ private slots:
         QCOMPARE(watch.ticking, QList<bool>(harness.answerer.shown().size(), false));
 
         // moves 2 (start and the winning press), seconds 2: 2500 - 4 - 4
-        QCOMPARE(harness.answerer.takeShown(),
-                 (tk::MessageBoxRequest{"You win!! Your score was 2492", "quenchwick", tk::Buttons::Ok, tk::Icon::None}));
+        QCOMPARE(harness.answerer.takeShown(), (tk::MessageBoxRequest{"You win!! Your score was 2492", "quenchwick",
+                                                                      tk::Buttons::Ok, tk::Icon::None}));
         if (offerAnswer)
             QCOMPARE(harness.answerer.takeShown(),
                      (tk::MessageBoxRequest{"load level2.lev?", "quenchwick", tk::Buttons::YesNo, tk::Icon::None}));
@@ -383,10 +384,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "missing" << "cannot be opened: No such file or directory";
-        QTest::newRow("short") << "short" << "cannot be played: the file ends after line 2";
-        QTest::newRow("folder") << "folder" << "cannot be opened: it is not an ordinary file";
-        QTest::newRow("pipe") << "pipe" << "cannot be opened: it is not an ordinary file";
+        QTest::newRow("missing") << "missing"
+                                 << "cannot be opened: No such file or directory";
+        QTest::newRow("short") << "short"
+                               << "cannot be played: the file ends after line 2";
+        QTest::newRow("folder") << "folder"
+                                << "cannot be opened: it is not an ordinary file";
+        QTest::newRow("pipe") << "pipe"
+                              << "cannot be opened: it is not an ordinary file";
     }
     void unplayableFileGivenChangesNothing()
     {
@@ -407,7 +412,8 @@ private slots:
         harness.answerer.queue(Answer::Ok);
         QVERIFY(!game.playLevelFile(given));
         const tk::MessageBoxRequest shown = harness.answerer.takeShown();
-        QVERIFY2(shown.text.startsWith(QStringLiteral("The level file \"gift.lev\" ") + reason), qPrintable(shown.text));
+        QVERIFY2(shown.text.startsWith(QStringLiteral("The level file \"gift.lev\" ") + reason),
+                 qPrintable(shown.text));
         QCOMPARE(shown.title, QStringLiteral("quenchwick"));
         QCOMPARE(Snapshot(game), before);
         QVERIFY(!game.a1.enabled());

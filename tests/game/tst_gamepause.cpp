@@ -31,7 +31,8 @@ const std::map<QString, std::function<void(game::frmquenchwick &)>> &steps()
 {
     static const std::map<QString, std::function<void(game::frmquenchwick &)>> table{
         {"pause", [](game::frmquenchwick &game) { chooseMenuEntry(game, "Pause"); }},
-        {"P", [](game::frmquenchwick &game) {
+        {"P",
+         [](game::frmquenchwick &game) {
              QVERIFY(activate(game));
              typeKey(game, Qt::Key_P);
          }},

@@ -139,15 +139,15 @@ private slots:
         QTest::addColumn<QStringList>("saved");
         QTest::addColumn<QStringList>("winning");
         QTest::addColumn<bool>("recorded");
-        QTest::newRow("level 1 on its way") << fixtures::oneFromDark
-                                            << QStringList{"OO...", "O.O..", ".OOO.", "..O..", "....."}
-                                            << QStringList{"a1", "c3"} << true;
+        QTest::newRow("level 1 on its way")
+            << fixtures::oneFromDark << QStringList{"OO...", "O.O..", ".OOO.", "..O..", "....."}
+            << QStringList{"a1", "c3"} << true;
         QTest::newRow("another board") << fixtures::loneCorner << oneMoveLevel << QStringList{"a1"} << false;
         // A board saved from a random board or another file, more presses from level 1 than
         // the game's moves.
-        QTest::newRow("another winnable board") << oneMoveLevel
-                                                << QStringList{".O.OO", "OO..O", "..OO.", "O.O.O", "OO.OO"}
-                                                << QStringList{"a5", "e1", "e5", "c3", "b2"} << false;
+        QTest::newRow("another winnable board")
+            << oneMoveLevel << QStringList{".O.OO", "OO..O", "..OO.", "O.O.O", "OO.OO"}
+            << QStringList{"a5", "e1", "e5", "c3", "b2"} << false;
         QTest::newRow("no level file") << QStringList() << oneMoveLevel << QStringList{"a1"} << false;
     }
     void savedGameRecordsNoPresses()
@@ -261,8 +261,10 @@ private slots:
         QStringList texts;
         for (const tk::MessageBoxRequest &shown : harness.answerer.shown())
             texts << shown.text;
-        const QString busy = QStringLiteral("The best results cannot be written now: another game in this folder is writing them.");
-        QStringList expectedTexts{"Play again?", busy + " The wins not written yet are kept and written at the next chance."};
+        const QString busy = QStringLiteral(
+            "The best results cannot be written now: another game in this folder is writing them.");
+        QStringList expectedTexts{"Play again?",
+                                  busy + " The wins not written yet are kept and written at the next chance."};
         if (stillHeld)
             expectedTexts << busy + " The wins not written yet are lost.";
         QCOMPARE(texts, expectedTexts);
@@ -309,8 +311,8 @@ private slots:
         QStringList header;
         for (int column = 0; column < table->columnCount(); ++column)
             header << table->horizontalHeaderItem(column)->text();
-        QCOMPARE(header, (QStringList{"Level", "Name", "Par", "Fewest presses", "Best score",
-                                      "Fastest time (seconds)", "At par"}));
+        QCOMPARE(header, (QStringList{"Level", "Name", "Par", "Fewest presses", "Best score", "Fastest time (seconds)",
+                                      "At par"}));
         QStringList rows;
         for (int row = 0; row < window->levels.rowCount(); ++row) {
             QStringList cells;
@@ -354,9 +356,12 @@ private slots:
         QTest::newRow("1 to 7 won") << QList<int>{1, 2, 3, 4, 5, 6, 7} << QString() << "level8.lev";
         QTest::newRow("a gap") << QList<int>{1, 2, 4} << QString() << "level3.lev";
         QTest::newRow("all won") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << QString() << "cross.lev";
-        QTest::newRow("playing level 2") << QList<int>{1, 2, 3} << "level2.lev" << "level2.lev";
-        QTest::newRow("playing another file") << QList<int>{1} << "cross.lev" << "cross.lev";
-        QTest::newRow("playing a random board") << QList<int>{1} << "random" << "level2.lev";
+        QTest::newRow("playing level 2") << QList<int>{1, 2, 3} << "level2.lev"
+                                         << "level2.lev";
+        QTest::newRow("playing another file") << QList<int>{1} << "cross.lev"
+                                              << "cross.lev";
+        QTest::newRow("playing a random board") << QList<int>{1} << "random"
+                                                << "level2.lev";
     }
     void opensWherePlayerLeftOff()
     {
@@ -370,7 +375,8 @@ private slots:
             auto captions = fixtures::captionsFromRows(fixtures::allDark);
             captions[std::size_t(number)] = board::lit;
             const QString file = QStringLiteral("level%1.lev").arg(number);
-            fixtures::writeLevel(file, {file, QStringLiteral("yl1"), QStringLiteral("bl4"), QStringLiteral("wl2"), captions});
+            fixtures::writeLevel(file,
+                                 {file, QStringLiteral("yl1"), QStringLiteral("bl4"), QStringLiteral("wl2"), captions});
             if (won.contains(number))
                 QVERIFY(results::ResultsStore().record(*results::boardKey(captions), {{}, 2400, 30}, reports));
         }
@@ -449,10 +455,14 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<qint16>("loads");
         QTest::addColumn<qint32>("seconds");
-        QTest::newRow("level 7 by Return") << "level7.lev" << "Return" << qint16(7) << 0;
-        QTest::newRow("level 7 by double-click") << "level7.lev" << "double-click" << qint16(7) << 0;
-        QTest::newRow("other file by Play") << "cross.lev" << "Play" << qint16(1) << 1;
-        QTest::newRow("leading zero is no number") << "level07.lev" << "Return" << qint16(1) << 1;
+        QTest::newRow("level 7 by Return") << "level7.lev"
+                                           << "Return" << qint16(7) << 0;
+        QTest::newRow("level 7 by double-click") << "level7.lev"
+                                                 << "double-click" << qint16(7) << 0;
+        QTest::newRow("other file by Play") << "cross.lev"
+                                            << "Play" << qint16(1) << 1;
+        QTest::newRow("leading zero is no number") << "level07.lev"
+                                                   << "Return" << qint16(1) << 1;
     }
     void playingContinuesWalk()
     {
@@ -522,9 +532,9 @@ private slots:
         for (int row = 0; row < window.levels.rowCount(); ++row)
             rows << window.levels.cell(row, 0) + u'|' + window.levels.cell(row, 1) + u'|' + window.levels.cell(row, 2);
         const QString elided = "begin" + QString(11, u'x') + u'…' + QString(12, u'x') + "end";
-        QCOMPARE(rows, (QStringList{"a\\b.lev|back\\slash|1", "big.lev||cannot be read", "caf\\xE9.lev|Café|1",
-                                    "evil.lev|evil\\u202Eabc|1", "long.lev|" + elided + "|1",
-                                    "zw.lev|a\\u200Bb\\u2060c|1"}));
+        QCOMPARE(rows,
+                 (QStringList{"a\\b.lev|back\\slash|1", "big.lev||cannot be read", "caf\\xE9.lev|Café|1",
+                              "evil.lev|evil\\u202Eabc|1", "long.lev|" + elided + "|1", "zw.lev|a\\u200Bb\\u2060c|1"}));
         QCOMPARE(harness.answerer.shown().size(), 0);
 
         window.levels.setCurrentRow(2);

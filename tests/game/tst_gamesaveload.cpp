@@ -99,8 +99,7 @@ private slots:
         pressGameButton(game);
         game.savename = QStringLiteral("odd");
         QVERIFY(game.savegame());
-        QCOMPARE(bytesOf("odd.sav").split('\n').mid(1, 3),
-                 (QByteArrayList{"yl2\r", "wl5\r", "wl1\r"}));
+        QCOMPARE(bytesOf("odd.sav").split('\n').mid(1, 3), (QByteArrayList{"yl2\r", "wl5\r", "wl1\r"}));
     }
 
     // A game saved after 32767 seconds loads again.

@@ -14,14 +14,14 @@
 #include <QTest>
 
 using about::frmabout;
-using game::frmbestresults;
 using fixtures::chooseMenuEntry;
+using fixtures::expectedCells;
 using fixtures::pressGameButton;
 using fixtures::sample;
+using fixtures::ScreenReaderLog;
 using fixtures::spoken;
 using fixtures::spokenCells;
-using fixtures::expectedCells;
-using fixtures::ScreenReaderLog;
+using game::frmbestresults;
 
 class tst_GameSpeech : public QObject {
     Q_OBJECT
@@ -29,10 +29,7 @@ class tst_GameSpeech : public QObject {
     fixtures::TestBench harness{QStringLiteral("quenchwick")};
 
 private slots:
-    void init()
-    {
-        fixtures::enterFolderWithFirstLevel(harness);
-    }
+    void init() { fixtures::enterFolderWithFirstLevel(harness); }
 
     void cleanup() { harness.checkLeftClean(); }
 
@@ -107,8 +104,7 @@ private slots:
         QStringList figures;
         for (int i = 0; i < bar->childCount(); ++i)
             figures << bar->child(i)->text(QAccessible::Name);
-        const QStringList expected{QStringLiteral("Score: ") + QString::number(game.score),
-                                   QStringLiteral("Time: 1")};
+        const QStringList expected{QStringLiteral("Score: ") + QString::number(game.score), QStringLiteral("Time: 1")};
         QCOMPARE(figures, expected);
     }
 
@@ -226,7 +222,7 @@ private slots:
         QVERIFY(fixtures::activate(results));
         QTRY_VERIFY(log.hasHeard(QAccessible::Focus, results.levels.widget()));
         QCOMPARE(log.said(QAccessible::Focus, results.levels.widget()),
-                     QStringList{QStringLiteral("Level level1.lev")});
+                 QStringList{QStringLiteral("Level level1.lev")});
         QAccessibleTableInterface *table =
             QAccessible::queryAccessibleInterface(results.levels.widget())->tableInterface();
         QVERIFY(table);
@@ -249,8 +245,10 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("name");
-        QTest::newRow("one") << "1" << "Random board, 1 press";
-        QTest::newRow("twelve") << "12" << "Random board, 12 presses";
+        QTest::newRow("one") << "1"
+                             << "Random board, 1 press";
+        QTest::newRow("twelve") << "12"
+                                << "Random board, 12 presses";
     }
     void randomBoardNamesTheBoard()
     {

@@ -71,7 +71,8 @@ private slots:
         QCOMPARE(texts.mid(3, 4), (QStringList{"Load Game", "Undo Press", "Redo Press", "Pause"}));
         QCOMPARE(entry(game, "Undo Press")->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
         QCOMPARE(entry(game, "Redo Press")->shortcuts(),
-                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                      QKeySequence(Qt::CTRL | Qt::Key_Y)}));
     }
 
     // Each undo and redo is a press of the cell, moves and all; the board it leaves is that
@@ -86,20 +87,19 @@ private slots:
         QTest::newRow("press") << QStringList{"c3"} << QStringList{"c3"} << 1 << true << false;
         QTest::newRow("undo") << QStringList{"c3", "undo"} << QStringList{} << 2 << false << true;
         QTest::newRow("redo") << QStringList{"c3", "undo", "redo"} << QStringList{"c3"} << 3 << true << false;
-        QTest::newRow("undo twice, last first") << QStringList{"c3", "a1", "undo"} << QStringList{"c3"} << 3 << true
-                                                << true;
-        QTest::newRow("undo all, redo one") << QStringList{"c3", "a1", "undo", "undo", "redo"} << QStringList{"c3"}
-                                            << 5 << true << true;
-        QTest::newRow("press after undo") << QStringList{"c3", "a1", "undo", "e5", "redo"}
-                                          << QStringList{"c3", "e5"} << 4 << true << false;
-        QTest::newRow("undo at start") << QStringList{"undo", "Undo Press", "Redo Press"} << QStringList{} << 0
-                                       << false << false;
-        QTest::newRow("undo while paused") << QStringList{"c3", "pause", "undo", "Undo Press"} << QStringList{"c3"}
-                                           << 1 << false << false;
-        QTest::newRow("undo after the pause") << QStringList{"c3", "pause", "pause", "undo"} << QStringList{} << 2
-                                              << false << true;
-        QTest::newRow("hint then undo") << QStringList{"b2", "hint", "undo"} << QStringList{"b2"} << 3 << true
-                                        << true;
+        QTest::newRow("undo twice, last first")
+            << QStringList{"c3", "a1", "undo"} << QStringList{"c3"} << 3 << true << true;
+        QTest::newRow("undo all, redo one")
+            << QStringList{"c3", "a1", "undo", "undo", "redo"} << QStringList{"c3"} << 5 << true << true;
+        QTest::newRow("press after undo")
+            << QStringList{"c3", "a1", "undo", "e5", "redo"} << QStringList{"c3", "e5"} << 4 << true << false;
+        QTest::newRow("undo at start") << QStringList{"undo", "Undo Press", "Redo Press"} << QStringList{} << 0 << false
+                                       << false;
+        QTest::newRow("undo while paused")
+            << QStringList{"c3", "pause", "undo", "Undo Press"} << QStringList{"c3"} << 1 << false << false;
+        QTest::newRow("undo after the pause")
+            << QStringList{"c3", "pause", "pause", "undo"} << QStringList{} << 2 << false << true;
+        QTest::newRow("hint then undo") << QStringList{"b2", "hint", "undo"} << QStringList{"b2"} << 3 << true << true;
     }
     void undoTable()
     {

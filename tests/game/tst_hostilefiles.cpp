@@ -47,7 +47,10 @@ QList<QByteArray> levelLines()
 // The sample level followed by 57 seconds, 3 moves, 9 dark cells and level 4.
 QList<QByteArray> savedGameLines()
 {
-    return levelLines() << "57" << "3" << "9" << "4";
+    return levelLines() << "57"
+                        << "3"
+                        << "9"
+                        << "4";
 }
 
 // The lines with line `number`, counted from 1, replaced by `text`.
@@ -144,47 +147,53 @@ private slots:
 
         QTest::newRow("29 lines without a final CR LF")
             << joined(lines, "\r\n", false) << sample << yl2 << bl4 << gl3 << -1 << QString();
-        QTest::newRow("a name of 60 KiB") << joined(withLine(lines, 1, longLine)) << sample << yl2 << bl4 << gl3
-                                          << -1 << QString();
-        QTest::newRow("a caption of 60 KiB") << joined(withLine(lines, 5, longLine)) << a1Neutral << yl2 << bl4
-                                             << gl3 << 0 << QString::fromLatin1(longLine);
+        QTest::newRow("a name of 60 KiB")
+            << joined(withLine(lines, 1, longLine)) << sample << yl2 << bl4 << gl3 << -1 << QString();
+        QTest::newRow("a caption of 60 KiB") << joined(withLine(lines, 5, longLine)) << a1Neutral << yl2 << bl4 << gl3
+                                             << 0 << QString::fromLatin1(longLine);
         QTest::newRow("a colour line of 60 KiB")
             << joined(withLine(lines, 2, "yl2" + longLine)) << sample << earlierLite << bl4 << gl3 << -1 << QString();
-        QTest::newRow("a NUL byte in the name") << joined(withLine(lines, 1, QByteArray("na\0me", 5))) << sample << yl2
-                                                << bl4 << gl3 << -1 << QString();
+        QTest::newRow("a NUL byte in the name")
+            << joined(withLine(lines, 1, QByteArray("na\0me", 5))) << sample << yl2 << bl4 << gl3 << -1 << QString();
         QTest::newRow("a NUL byte in a caption") << joined(withLine(lines, 6, offWithNul)) << a2Neutral << yl2 << bl4
                                                  << gl3 << 1 << QString::fromLatin1(offWithNul);
         QTest::newRow("a NUL byte in a colour line") << joined(withLine(lines, 3, QByteArray("bl4\0", 4))) << sample
                                                      << yl2 << earlierDark << gl3 << -1 << QString();
-        QTest::newRow("no UTF-8 in the name") << joined(withLine(lines, 1, "\xff\xfe")) << sample << yl2 << bl4 << gl3
-                                              << -1 << QString();
-        QTest::newRow("no UTF-8 in a caption") << joined(withLine(lines, 5, "O\xffN")) << a1Neutral << yl2 << bl4
-                                               << gl3 << -1 << QString();
+        QTest::newRow("no UTF-8 in the name")
+            << joined(withLine(lines, 1, "\xff\xfe")) << sample << yl2 << bl4 << gl3 << -1 << QString();
+        QTest::newRow("no UTF-8 in a caption")
+            << joined(withLine(lines, 5, "O\xffN")) << a1Neutral << yl2 << bl4 << gl3 << -1 << QString();
         // "O" and "N" each in two bytes, a form UTF-8 forbids.
-        QTest::newRow("ON in overlong UTF-8") << joined(withLine(lines, 5, "\xc1\x8f\xc1\x8e")) << a1Neutral << yl2
-                                              << bl4 << gl3 << -1 << QString();
-        QTest::newRow("no UTF-8 in a colour line") << joined(withLine(lines, 4, "gl\xff" "3")) << sample << yl2 << bl4
-                                                   << earlierBack << -1 << QString();
-        QTest::newRow("a CR without LF in a caption") << joined(withLine(lines, 7, "ON\r")) << a3Neutral << yl2 << bl4
-                                                      << gl3 << 2 << QStringLiteral("ON\r");
+        QTest::newRow("ON in overlong UTF-8")
+            << joined(withLine(lines, 5, "\xc1\x8f\xc1\x8e")) << a1Neutral << yl2 << bl4 << gl3 << -1 << QString();
+        QTest::newRow("no UTF-8 in a colour line") << joined(withLine(lines, 4,
+                                                                      "gl\xff"
+                                                                      "3"))
+                                                   << sample << yl2 << bl4 << earlierBack << -1 << QString();
+        QTest::newRow("a CR without LF in a caption")
+            << joined(withLine(lines, 7, "ON\r")) << a3Neutral << yl2 << bl4 << gl3 << 2 << QStringLiteral("ON\r");
         QTest::newRow("a CR without LF in a colour line")
             << joined(withLine(lines, 2, "yl\r2")) << sample << earlierLite << bl4 << gl3 << -1 << QString();
-        QTest::newRow("a leading blank in a caption") << joined(withLine(lines, 5, " ON")) << a1Neutral << yl2 << bl4
-                                                      << gl3 << 0 << QStringLiteral(" ON");
+        QTest::newRow("a leading blank in a caption")
+            << joined(withLine(lines, 5, " ON")) << a1Neutral << yl2 << bl4 << gl3 << 0 << QStringLiteral(" ON");
         QTest::newRow("a leading blank in a colour line")
             << joined(withLine(lines, 4, " gl3")) << sample << yl2 << bl4 << earlierBack << -1 << QString();
         // A byte-order mark is kept as a character, so what follows it is no exact value.
         QTest::newRow("a byte-order mark before a caption")
-            << joined(withLine(lines, 5, "\xEF\xBB\xBF" "ON")) << a1Neutral << yl2 << bl4 << gl3 << 0
-            << QStringLiteral("\uFEFFON");
+            << joined(withLine(lines, 5,
+                               "\xEF\xBB\xBF"
+                               "ON"))
+            << a1Neutral << yl2 << bl4 << gl3 << 0 << QStringLiteral("\uFEFFON");
         QTest::newRow("a byte-order mark beginning the file")
             << "\xEF\xBB\xBF" + joined(lines) << sample << yl2 << bl4 << gl3 << -1 << QString();
         QTest::newRow("a byte-order mark before a colour line")
-            << joined(withLine(lines, 2, "\xEF\xBB\xBF" "yl2")) << sample << earlierLite << bl4 << gl3 << -1
-            << QString();
+            << joined(withLine(lines, 2,
+                               "\xEF\xBB\xBF"
+                               "yl2"))
+            << sample << earlierLite << bl4 << gl3 << -1 << QString();
         QTest::newRow("60 KiB of stray bytes after line 29")
-            << joined(lines) + QByteArray(60 << 10, '\0') + "\xff\r\r\n" << sample << yl2 << bl4 << gl3 << -1
-            << QString();
+            << joined(lines) + QByteArray(60 << 10, '\0') + "\xff\r\r\n"
+            << sample << yl2 << bl4 << gl3 << -1 << QString();
     }
     void oddLevelPlays()
     {
@@ -225,10 +234,10 @@ private slots:
         const QList<QByteArray> lines = levelLines();
         QTest::newRow("CR without LF throughout") << joined(lines, "\r") << "ends after line 1,";
         QTest::newRow("NUL bytes and no line end") << QByteArray(1000, '\0') << "ends after line 1,";
-        QTest::newRow("28 lines without a final CR LF") << joined(lines.first(28), "\r\n", false)
-                                                        << "ends after line 28,";
-        QTest::newRow("a file over 64 KiB") << joined(withLine(lines, 5, QByteArray(64 << 10, 'O')))
-                                            << "it is larger than 64 KiB";
+        QTest::newRow("28 lines without a final CR LF")
+            << joined(lines.first(28), "\r\n", false) << "ends after line 28,";
+        QTest::newRow("a file over 64 KiB")
+            << joined(withLine(lines, 5, QByteArray(64 << 10, 'O'))) << "it is larger than 64 KiB";
     }
     void brokenLevelChangesNothing()
     {
@@ -260,8 +269,8 @@ private slots:
         QTest::newRow("60 KiB at the end of the file") << joined(withLast(longLine), "\r\n", false) << true;
         QTest::newRow("64 KiB, then LF") << joined(withLast(QByteArray(64 << 10, 'x')), "\n") << false;
         // Each byte that is no UTF-8 is written back as three.
-        QTest::newRow("no UTF-8, within the bound once written") << joined(withLast(QByteArray(20 << 10, '\xff')))
-                                                                 << true;
+        QTest::newRow("no UTF-8, within the bound once written")
+            << joined(withLast(QByteArray(20 << 10, '\xff'))) << true;
     }
     void playedLevelLoadsBackWhole()
     {
@@ -295,12 +304,12 @@ private slots:
         const QList<QByteArray> lines = savedGameLines();
         const QStringList a2Neutral{"O.O.O", "?O.O.", "OO..O", "O...O", "..OO."};
         QTest::newRow("33 lines without a final CR LF") << joined(lines, "\r\n", false) << sample << yl2;
-        QTest::newRow("a NUL byte in a caption") << joined(withLine(lines, 6, QByteArray("OFF\0", 4))) << a2Neutral
-                                                 << yl2;
+        QTest::newRow("a NUL byte in a caption")
+            << joined(withLine(lines, 6, QByteArray("OFF\0", 4))) << a2Neutral << yl2;
         QTest::newRow("no UTF-8 in the name") << joined(withLine(lines, 1, "\xc3\x28")) << sample << yl2;
         QTest::newRow("a CR without LF in a caption") << joined(withLine(lines, 6, "OFF\r")) << a2Neutral << yl2;
-        QTest::newRow("a colour line that is no code") << joined(withLine(lines, 2, "\xffyl2")) << sample
-                                                       << earlierLite;
+        QTest::newRow("a colour line that is no code")
+            << joined(withLine(lines, 2, "\xffyl2")) << sample << earlierLite;
         QTest::newRow("60 KiB of stray bytes after line 33")
             << joined(lines) + QByteArray(60 << 10, '\xff') << sample << yl2;
     }
@@ -331,15 +340,18 @@ private slots:
         QTest::addColumn<QString>("reason");
         const QList<QByteArray> lines = savedGameLines();
         QTest::newRow("28 lines") << joined(lines.first(28)) << "ends after line 28, and it should have 33";
-        QTest::newRow("29 lines without a final CR LF") << joined(lines.first(29), "\r\n", false)
-                                                        << "ends after line 29, and it should have 33";
+        QTest::newRow("29 lines without a final CR LF")
+            << joined(lines.first(29), "\r\n", false) << "ends after line 29, and it should have 33";
         QTest::newRow("CR without LF throughout") << joined(lines, "\r") << "ends after line 1,";
         QTest::newRow("a NUL byte in a number") << joined(withLine(lines, 30, QByteArray("5\0", 2))) << "line 30";
-        QTest::newRow("no UTF-8 in a number") << joined(withLine(lines, 31, "\xff" "3")) << "line 31";
+        QTest::newRow("no UTF-8 in a number") << joined(withLine(lines, 31,
+                                                                 "\xff"
+                                                                 "3"))
+                                              << "line 31";
         QTest::newRow("a CR without LF after a number") << joined(withLine(lines, 30, "57\r")) << "line 30";
         QTest::newRow("60 KiB of digits") << joined(withLine(lines, 30, QByteArray(60 << 10, '7'))) << "line 30";
-        QTest::newRow("a file over 64 KiB") << joined(withLine(lines, 5, QByteArray(5 << 20, 'O')))
-                                            << "it is larger than 64 KiB";
+        QTest::newRow("a file over 64 KiB")
+            << joined(withLine(lines, 5, QByteArray(5 << 20, 'O'))) << "it is larger than 64 KiB";
     }
     void brokenSavedGameChangesNothing()
     {

@@ -17,12 +17,12 @@
 #include <QTest>
 #include <QWindow>
 
-using fixtures::frmtilewright;
-using fixtures::chooseMenuEntry;
-using fixtures::pressGameButton;
-using fixtures::spoken;
 using fixtures::checked;
 using fixtures::checkedCells;
+using fixtures::chooseMenuEntry;
+using fixtures::frmtilewright;
+using fixtures::pressGameButton;
+using fixtures::spoken;
 
 namespace {
 
@@ -77,10 +77,7 @@ class tst_Accessibility : public QObject {
     fixtures::TestBench harness{QStringLiteral("quenchwick")};
 
 private slots:
-    void init()
-    {
-        fixtures::enterFolderWithFirstLevel(harness);
-    }
+    void init() { fixtures::enterFolderWithFirstLevel(harness); }
 
     void cleanup() { harness.checkLeftClean(); }
 

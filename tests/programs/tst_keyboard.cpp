@@ -14,9 +14,9 @@
 #include <QTest>
 
 using fixtures::activate;
-using fixtures::typeKey;
 using fixtures::Opened;
 using fixtures::Opening;
+using fixtures::typeKey;
 
 namespace {
 
@@ -95,9 +95,21 @@ private slots:
         const QStringList makePrompt{"text box", "OK", "Cancel"};
         QTest::newRow("Random Board prompt") << int(Opened::RandomBoardPrompt) << makePrompt;
         QTest::newRow("editor") << int(Opened::Editor)
-                                << QStringList{"board", "test", "test", "colour lite", "Reset Light", "colour Dark",
-                                               "Reset Dark", "Background Color", "Reset Back Ground", "Save",
-                                               "Exit", "Help", "About", "Open", "Make"};
+                                << QStringList{"board",
+                                               "test",
+                                               "test",
+                                               "colour lite",
+                                               "Reset Light",
+                                               "colour Dark",
+                                               "Reset Dark",
+                                               "Background Color",
+                                               "Reset Back Ground",
+                                               "Save",
+                                               "Exit",
+                                               "Help",
+                                               "About",
+                                               "Open",
+                                               "Make"};
         QTest::newRow("colour chooser") << int(Opened::Chooser) << QStringList{"board", "OK"};
         QTest::newRow("editor's level picker") << int(Opened::EditorLevelPicker) << picker;
         QTest::newRow("editor's name prompt") << int(Opened::EditorPrompt) << prompt;

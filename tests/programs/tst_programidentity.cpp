@@ -14,8 +14,8 @@
 #include <QLabel>
 #include <QTest>
 
-using fixtures::frmtilewright;
 using fixtures::chooseMenuEntry;
+using fixtures::frmtilewright;
 using fixtures::pressGameButton;
 
 namespace {
@@ -72,10 +72,7 @@ class tst_ProgramIdentity : public QObject {
     fixtures::TestBench harness{QStringLiteral("quenchwick")};
 
 private slots:
-    void init()
-    {
-        fixtures::enterFolderWithFirstLevel(harness);
-    }
+    void init() { fixtures::enterFolderWithFirstLevel(harness); }
 
     void cleanup() { harness.checkLeftClean(); }
 
@@ -113,8 +110,8 @@ private slots:
             QSKIP("no narrow sans installed; the system's font is kept");
         // The narrower face first, where both are installed.
         const QString narrowest = installed.contains(QStringLiteral("Liberation Sans Narrow"))
-            ? QStringLiteral("Liberation Sans Narrow")
-            : QStringLiteral("Liberation Sans");
+                                      ? QStringLiteral("Liberation Sans Narrow")
+                                      : QStringLiteral("Liberation Sans");
         QCOMPARE(QApplication::font().family(), narrowest);
     }
 
@@ -159,7 +156,8 @@ private slots:
         editor.show();
         QWidget *frame = editor.buttonprops.widget();
         const int borderTop = frame->fontMetrics().height() / 2;
-        for (const tk::CommandButton *inside : {&editor.colourlite, &editor.resetlite, &editor.colordark, &editor.resetdark}) {
+        for (const tk::CommandButton *inside :
+             {&editor.colourlite, &editor.resetlite, &editor.colordark, &editor.resetdark}) {
             const QRect inFrame(inside->widget()->mapTo(frame, QPoint(0, 0)), inside->widget()->size());
             QVERIFY(inFrame.top() > borderTop);
             QVERIFY(frame->rect().adjusted(1, 1, -1, -1).contains(inFrame));

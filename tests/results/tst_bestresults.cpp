@@ -64,7 +64,8 @@ const QString all0(board::cellCount, u'0');
 constexpr std::chrono::seconds hangLimit{30};
 
 const QString keptForLater = QStringLiteral(" The wins not written yet are kept and written at the next chance.");
-const QString busy = QStringLiteral("The best results cannot be written now: another game in this folder is writing them.");
+const QString busy = QStringLiteral(
+    "The best results cannot be written now: another game in this folder is writing them.");
 
 } // namespace
 
@@ -87,7 +88,8 @@ private slots:
         QTest::newRow("all worse") << BestRecord{7, 200, 30} << BestRecord{9, 100, 40} << BestRecord{7, 200, 30};
         QTest::newRow("each its own") << BestRecord{7, 100, 40} << BestRecord{9, 200, 30} << BestRecord{7, 200, 30};
         QTest::newRow("no presses won") << BestRecord{7, 100, 40} << BestRecord{{}, 50, 10} << BestRecord{7, 100, 10};
-        QTest::newRow("no presses kept") << BestRecord{{}, 100, 40} << BestRecord{12, 50, 50} << BestRecord{12, 100, 40};
+        QTest::newRow("no presses kept") << BestRecord{{}, 100, 40} << BestRecord{12, 50, 50}
+                                         << BestRecord{12, 100, 40};
         QTest::newRow("below zero") << BestRecord{3, -80, 90} << BestRecord{4, -20, 95} << BestRecord{3, -20, 90};
     }
     void improvesFieldByField()
@@ -133,22 +135,31 @@ private slots:
         const QByteArray header = "Quenchwick best results 1\r\n";
         const QByteArray key = all1.toLatin1();
         QTest::newRow("empty") << QByteArray() << "line 1 is not \"Quenchwick best results 1\"";
-        QTest::newRow("other header") << QByteArray("Quenchwick best results 2\r\n") << "line 1 is not \"Quenchwick best results 1\"";
-        QTest::newRow("short key") << header + key.left(24) + " 1 2 3\r\n" << "line 2 is no record of a board";
-        QTest::newRow("key of captions") << header + key.left(24) + "2 1 2 3\r\n" << "line 2 is no record of a board";
-        QTest::newRow("three fields") << header + key + " 1 2\r\n" << "line 2 is no record of a board";
-        QTest::newRow("two blanks") << header + key + " 1  2 3\r\n" << "line 2 is no record of a board";
-        QTest::newRow("leading zero") << header + key + " 01 2 3\r\n" << "line 2 is no record of a board";
-        QTest::newRow("presses below zero") << header + key + " -1 2 3\r\n" << "line 2 is no record of a board";
-        QTest::newRow("seconds past the limit") << header + key + " 1 2 1073741824\r\n" << "line 2 is no record of a board";
-        QTest::newRow("blank line") << header + key + " 1 2 3\r\n\r\n" + key + " 1 2 3\r\n" << "line 3 is no record of a board";
-        QTest::newRow("two empty lines at the end") << header + key + " 1 2 3\r\n\r\n\r\n" << "line 3 is no record of a board";
+        QTest::newRow("other header") << QByteArray("Quenchwick best results 2\r\n")
+                                      << "line 1 is not \"Quenchwick best results 1\"";
+        QTest::newRow("short key") << header + key.left(24) + " 1 2 3\r\n"
+                                   << "line 2 is no record of a board";
+        QTest::newRow("key of captions") << header + key.left(24) + "2 1 2 3\r\n"
+                                         << "line 2 is no record of a board";
+        QTest::newRow("three fields") << header + key + " 1 2\r\n"
+                                      << "line 2 is no record of a board";
+        QTest::newRow("two blanks") << header + key + " 1  2 3\r\n"
+                                    << "line 2 is no record of a board";
+        QTest::newRow("leading zero") << header + key + " 01 2 3\r\n"
+                                      << "line 2 is no record of a board";
+        QTest::newRow("presses below zero") << header + key + " -1 2 3\r\n"
+                                            << "line 2 is no record of a board";
+        QTest::newRow("seconds past the limit") << header + key + " 1 2 1073741824\r\n"
+                                                << "line 2 is no record of a board";
+        QTest::newRow("blank line") << header + key + " 1 2 3\r\n\r\n" + key + " 1 2 3\r\n"
+                                    << "line 3 is no record of a board";
+        QTest::newRow("two empty lines at the end") << header + key + " 1 2 3\r\n\r\n\r\n"
+                                                    << "line 3 is no record of a board";
         QTest::newRow("more records than any file holds")
             << header + manyRecords(results::mostResults + 1)
             << "the file holds more than 100000 records, more than any results file holds";
-        QTest::newRow("larger than any file")
-            << header + QByteArray(results::mostResultsBytes, ' ')
-            << "the file is larger than 8 MB, more than any results file holds";
+        QTest::newRow("larger than any file") << header + QByteArray(results::mostResultsBytes, ' ')
+                                              << "the file is larger than 8 MB, more than any results file holds";
     }
     void damageIsNamed()
     {
@@ -216,7 +227,8 @@ private slots:
         QTest::newRow("after a1 and e5") << afterA1E5 << 2 << true;
         QTest::newRow("a1 and e5 in one move") << afterA1E5 << 1 << false;
         QTest::newRow("another winnable board") << fixtures::allLit << 4 << false;
-        QTest::newRow("one cell off the way") << QStringList{"O....", "..O..", ".OOO.", "..O..", "....."} << 99 << false;
+        QTest::newRow("one cell off the way")
+            << QStringList{"O....", "..O..", ".OOO.", "..O..", "....."} << 99 << false;
         QTest::newRow("neutral cell") << QStringList{"x....", "..O..", ".OOO.", "..O..", "....."} << 99 << false;
     }
     void savedGameContinuesLevel()
@@ -237,7 +249,8 @@ private slots:
         renamed.name = QStringLiteral("Cross");
         fixtures::writeLevel(QStringLiteral("cross.lev"), renamed);
         fixtures::writeLevel(QStringLiteral("copy.lev"), fixtures::level(fixtures::oneFromDark));
-        fixtures::writeLevel(QStringLiteral("edited.lev"), fixtures::level({"OO...", "O.O..", ".OOO.", "..O..", "....."}));
+        fixtures::writeLevel(QStringLiteral("edited.lev"),
+                             fixtures::level({"OO...", "O.O..", ".OOO.", "..O..", "....."}));
         fixtures::writeLevel(QStringLiteral("corner.lev"), fixtures::level(fixtures::loneCorner));
         fixtures::writeBytes(QStringLiteral("short.lev"), "one line\r\n");
         const Records records{{keyOf(fixtures::oneFromDark), {1, 2398, 3}}, {keyOf(fixtures::allLit), {15, 2000, 9}}};
@@ -245,7 +258,12 @@ private slots:
         const QStringList files{"cross.lev", "copy.lev", "edited.lev", "corner.lev", "short.lev"};
         QStringList shown;
         for (const results::ResultsRow &row : results::resultsRows(files, records))
-            shown << QStringList{row.level, row.name, row.par, row.fewest, row.score, row.fastest,
+            shown << QStringList{row.level,
+                                 row.name,
+                                 row.par,
+                                 row.fewest,
+                                 row.score,
+                                 row.fastest,
                                  row.atPar ? "at par" : ""}
                          .join(u'|');
         QCOMPARE(shown, (QStringList{"cross.lev|Cross|1|1|2398|3|at par", "copy.lev|fixture|1|1|2398|3|at par",
@@ -259,11 +277,21 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("damaged") << "bytes" << "The best results file \"bestresults.txt\" is damaged: line 2 is no record of a board.";
-        QTest::newRow("link") << "link" << "The best results file \"bestresults.txt\" cannot be used: it is a link to another file.";
-        QTest::newRow("folder") << "folder" << "The best results file \"bestresults.txt\" cannot be opened: it is not an ordinary file.";
-        QTest::newRow("sparse and huge") << "huge" << "The best results file \"bestresults.txt\" is damaged: the file is larger than 8 MB, more than any results file holds.";
-        QTest::newRow("too many records") << "many" << "The best results file \"bestresults.txt\" is damaged: the file holds more than 100000 records, more than any results file holds.";
+        QTest::newRow("damaged")
+            << "bytes"
+            << "The best results file \"bestresults.txt\" is damaged: line 2 is no record of a board.";
+        QTest::newRow("link")
+            << "link"
+            << "The best results file \"bestresults.txt\" cannot be used: it is a link to another file.";
+        QTest::newRow("folder")
+            << "folder"
+            << "The best results file \"bestresults.txt\" cannot be opened: it is not an ordinary file.";
+        QTest::newRow("sparse and huge")
+            << "huge"
+            << "The best results file \"bestresults.txt\" is damaged: the file is larger than 8 MB, more than any results file holds.";
+        QTest::newRow("too many records")
+            << "many"
+            << "The best results file \"bestresults.txt\" is damaged: the file holds more than 100000 records, more than any results file holds.";
     }
     void damagedFileIsKept()
     {
@@ -294,7 +322,9 @@ private slots:
         results::ResultsStore store;
         QVERIFY(store.record(all1, {15, 2000, 40}, reports));
         QVERIFY(store.record(all1, {14, 1000, 50}, reports));
-        QCOMPARE(reports, QStringList{reason + " It is kept as it is; the best results are kept in \"bestresults-2.txt\" from now on."});
+        QCOMPARE(reports,
+                 QStringList{
+                     reason + " It is kept as it is; the best results are kept in \"bestresults-2.txt\" from now on."});
         QCOMPARE(store.read(reports), (Records{{all1, {14, 2000, 40}}}));
         QCOMPARE(reports.size(), 1);
 
@@ -353,7 +383,8 @@ private slots:
         fixtures::finishWithin(hangLimit, [&] { recorded = store.record(all1, {15, 2000, 40}, reports); });
         QVERIFY(!recorded);
         const QStringList told{"The best results cannot be written in this folder: \"bestresults.lock\" is not an "
-                               "ordinary file. Remove it so that wins can be written again." + keptForLater};
+                               "ordinary file. Remove it so that wins can be written again."
+                               + keptForLater};
         QCOMPARE(reports, told);
         // Best Results shows the win kept, and says once why it is not written.
         reports.clear();
@@ -478,7 +509,8 @@ private slots:
         QCOMPARE(reports, QStringList{"\"bestresults.txt\" could not be saved: " + qt_error_string(EFBIG)
                                       + ". Any earlier file of that name is unchanged." + keptForLater});
         QCOMPARE(fixtures::readBytes(results::resultsFileName), earlier);
-        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), (QStringList{results::resultsLockName, results::resultsFileName}));
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{results::resultsLockName, results::resultsFileName}));
         reports.clear();
         QCOMPARE(store.read(reports), (Records{{all0, {0, 3000, 1}}, {all1, {15, 2000, 40}}}));
         QCOMPARE(reports, QStringList());
@@ -491,7 +523,8 @@ private slots:
         QProcess first;
         QProcess second;
         first.start(QStringLiteral(QUENCHWICK_RESULTS_WRITER), {"0", QString::number(count), "9", "1500", "30"});
-        second.start(QStringLiteral(QUENCHWICK_RESULTS_WRITER), {QString::number(count), QString::number(count), "7", "1400", "40"});
+        second.start(QStringLiteral(QUENCHWICK_RESULTS_WRITER),
+                     {QString::number(count), QString::number(count), "7", "1400", "40"});
         QVERIFY(first.waitForFinished(60000) && second.waitForFinished(60000));
         QCOMPARE(first.exitCode(), 0);
         QCOMPARE(second.exitCode(), 0);

@@ -51,11 +51,10 @@ private slots:
             << solver::captionsWithLit(solver::flips(a1 | e5)) << "Can be won in 2 presses" << 2;
         QTest::newRow("all dark") << solver::captionsWithLit(0)
                                   << "Won as soon as it starts: every cell is already dark" << 0;
-        QTest::newRow("a lone lit corner") << solver::captionsWithLit(a1)
-                                           << "Cannot be won: no set of presses turns every cell dark" << -1;
-        QTest::newRow("a neutral cell")
-            << withCaption(allLit, 12, QStringLiteral("on"))
-            << "Cannot be won: cell c3 is neither ON nor OFF, so it never turns dark" << -1;
+        QTest::newRow("a lone lit corner")
+            << solver::captionsWithLit(a1) << "Cannot be won: no set of presses turns every cell dark" << -1;
+        QTest::newRow("a neutral cell") << withCaption(allLit, 12, QStringLiteral("on"))
+                                        << "Cannot be won: cell c3 is neither ON nor OFF, so it never turns dark" << -1;
         QTest::newRow("two neutral cells, one empty")
             << withCaption(withCaption(solver::captionsWithLit(0), 24, QString()), 1, QStringLiteral("ON "))
             << "Cannot be won: cells a2 e5 are neither ON nor OFF, so they never turn dark" << -1;

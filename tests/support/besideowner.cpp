@@ -34,8 +34,7 @@ void verifyBesideOwner(const tk::Window &window, const tk::Window &owner)
     const QRect frame = window.widget()->frameGeometry();
     const QRect ownerFrame = owner.widget()->frameGeometry();
     QVERIFY(window.widget()->isVisible());
-    QCOMPARE(frame.topLeft(),
-             tk::besideOwner(ownerFrame, frame.size(), owner.widget()->screen()->availableGeometry()));
+    QCOMPARE(frame.topLeft(), tk::besideOwner(ownerFrame, frame.size(), owner.widget()->screen()->availableGeometry()));
     QVERIFY(!frame.intersects(ownerFrame));
 }
 

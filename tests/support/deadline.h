@@ -23,8 +23,7 @@ public:
                   qFatal("%s did not end within %lld seconds: it hangs", m_test.constData(),
                          static_cast<long long>(limit.count()));
           })
-    {
-    }
+    {}
     ~Deadline()
     {
         {

@@ -40,12 +40,11 @@ struct Snapshot {
     QString scorePanel, timePanel;
 
     explicit Snapshot(const game::frmquenchwick &game)
-        : board(boardOf(game)), moves(game.moves), seconds(game.seconds), score(game.score),
-          darkcount(game.darkcount), loads(game.loads), lite(game.litecolor), dark(game.darkcolor),
-          back(game.backcolor), playing(game.a1.enabled()), clockEnabled(game.tmr.enabled()),
-          clockInterval(game.tmr.interval()), scorePanel(game.Sb.panelText(2)), timePanel(game.Sb.panelText(4))
-    {
-    }
+        : board(boardOf(game)), moves(game.moves), seconds(game.seconds), score(game.score), darkcount(game.darkcount),
+          loads(game.loads), lite(game.litecolor), dark(game.darkcolor), back(game.backcolor),
+          playing(game.a1.enabled()), clockEnabled(game.tmr.enabled()), clockInterval(game.tmr.interval()),
+          scorePanel(game.Sb.panelText(2)), timePanel(game.Sb.panelText(4))
+    {}
     friend bool operator==(const Snapshot &, const Snapshot &) = default;
 };
 
@@ -57,8 +56,7 @@ public:
               ticking << (game.tmr.enabled() && game.tmr.interval() > 0);
               return m_previous(request);
           }))
-    {
-    }
+    {}
     ~ClockWatch() { tk::testing::setMessageBoxAnswerer(m_previous); }
     ClockWatch(const ClockWatch &) = delete;
     ClockWatch &operator=(const ClockWatch &) = delete;

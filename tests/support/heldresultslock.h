@@ -18,7 +18,8 @@ namespace fixtures {
 class HeldResultsLock {
 public:
     HeldResultsLock()
-        : m_descriptor(::open(QFile::encodeName(results::resultsLockName).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+        : m_descriptor(
+            ::open(QFile::encodeName(results::resultsLockName).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
     {
         if (m_descriptor < 0 || ::flock(m_descriptor, LOCK_EX | LOCK_NB) != 0)
             QTest::qFail("The results lock cannot be held", __FILE__, __LINE__);

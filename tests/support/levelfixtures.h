@@ -16,7 +16,7 @@ std::array<QString, board::cellCount> captionsFromRows(const QStringList &rows);
 QStringList rowsFromCaptions(const std::array<QString, board::cellCount> &captions);
 
 // Boards the suites play and write as their levels, in the picture language above.
-extern const QStringList sample;       // lit and dark cells in every row
+extern const QStringList sample; // lit and dark cells in every row
 extern const QStringList allLit;
 extern const QStringList allDark;
 extern const QStringList oneFromDark;  // a press of c3 turns it dark

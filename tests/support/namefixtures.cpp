@@ -28,7 +28,8 @@ NativeFile::NativeFile(const QByteArray &native, const QByteArray &bytes)
     : m_path(QFile::encodeName(QDir::currentPath()) + '/' + native)
 {
     const int descriptor = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const bool written = descriptor >= 0 && ::write(descriptor, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    const bool written = descriptor >= 0
+                         && ::write(descriptor, bytes.constData(), size_t(bytes.size())) == bytes.size();
     if (descriptor >= 0)
         ::close(descriptor);
     if (!written)
@@ -42,8 +43,7 @@ NativeFile::~NativeFile()
 
 NativeLevelFile::NativeLevelFile(const QByteArray &native, const files::levelrecord &record)
     : NativeFile(native, bytesOf(record))
-{
-}
+{}
 
 void writeSparseNameLevel(const QString &fileName, const files::levelrecord &record, qint64 nameBytes)
 {

@@ -69,7 +69,7 @@ bool LinkOutside::outsideUnchanged() const
     if (!m_targetExists)
         return names.isEmpty();
     return names == QStringList{QStringLiteral("victim.txt")}
-        && readBytes(m_outside.filePath(QStringLiteral("victim.txt"))) == "the player's own file\n";
+           && readBytes(m_outside.filePath(QStringLiteral("victim.txt"))) == "the player's own file\n";
 }
 
 } // namespace fixtures

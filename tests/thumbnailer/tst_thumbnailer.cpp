@@ -102,8 +102,8 @@ private slots:
         QTest::addColumn<QColor>("lit");
         QTest::addColumn<QColor>("dark");
         QTest::addColumn<QColor>("back");
-        QTest::newRow("the level's colours") << "yl2" << QColor(0xFF, 0xFF, 0x00) << QColor(0x00, 0x00, 0x80)
-                                             << QColor(0x00, 0xC0, 0x00);
+        QTest::newRow("the level's colours")
+            << "yl2" << QColor(0xFF, 0xFF, 0x00) << QColor(0x00, 0x00, 0x80) << QColor(0x00, 0xC0, 0x00);
         // As the game starts: a code it cannot read leaves the colour it starts with, black.
         QTest::newRow("no colour code") << "yl9" << QColor(Qt::black) << QColor(0x00, 0x00, 0x80)
                                         << QColor(0x00, 0xC0, 0x00);
@@ -138,8 +138,8 @@ private slots:
     void badInput_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char *kind : {"text", "notes of 30 lines", "empty", "long line", "sparse gigabyte", "pipe", "folder", "link to a level",
-                                 "link to a device", "missing"})
+        for (const char *kind : {"text", "notes of 30 lines", "empty", "long line", "sparse gigabyte", "pipe", "folder",
+                                 "link to a level", "link to a device", "missing"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
     void badInput()

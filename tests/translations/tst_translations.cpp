@@ -56,9 +56,15 @@ struct Shown {
 };
 
 const std::map<QString, Shown> expected{
-    {QString(), {"Game", "Save", "Can be won in 15 presses", "You win!! Your score was 2318", "Play again?", "a3, lit", "&Yes", "Ctrl+N", "a1 lit; a2, b1 dark; 1 lit", "Game (Alt+G opens its menu)"}},
-    {"de", {"Spiel", "Speichern", "Lösbar mit 15 Klicks", "Gewonnen!! Ihre Punktzahl: 2.318", "Noch einmal spielen?", "a3, leuchtend", "&Ja", "Strg+N", "a1 leuchtend; a2, b1 dunkel; 1 leuchtet", "Spiel (Alt+G öffnet sein Menü)"}},
-    {"fr", {"Partie", "Enregistrer", "Gagnable en 15 clics", "Gagné\u00a0!! Votre score\u00a0: 2\u202f318", "Rejouer\u00a0?", "a3, allumée", "&Oui", "Ctrl+N", "a1 allumée; a2, b1 éteintes; 1 allumée", "Partie (Alt+G ouvre son menu)"}},
+    {QString(),
+     {"Game", "Save", "Can be won in 15 presses", "You win!! Your score was 2318", "Play again?", "a3, lit", "&Yes",
+      "Ctrl+N", "a1 lit; a2, b1 dark; 1 lit", "Game (Alt+G opens its menu)"}},
+    {"de",
+     {"Spiel", "Speichern", "Lösbar mit 15 Klicks", "Gewonnen!! Ihre Punktzahl: 2.318", "Noch einmal spielen?",
+      "a3, leuchtend", "&Ja", "Strg+N", "a1 leuchtend; a2, b1 dunkel; 1 leuchtet", "Spiel (Alt+G öffnet sein Menü)"}},
+    {"fr",
+     {"Partie", "Enregistrer", "Gagnable en 15 clics", "Gagné\u00a0!! Votre score\u00a0: 2\u202f318", "Rejouer\u00a0?",
+      "a3, allumée", "&Oui", "Ctrl+N", "a1 allumée; a2, b1 éteintes; 1 allumée", "Partie (Alt+G ouvre son menu)"}},
 };
 
 // The text a control shows, without the mark of its access key.
@@ -79,7 +85,8 @@ QStringList cutTexts(const QWidget *window)
     for (const QTableView *table : window->findChildren<QTableView *>()) {
         if (table->horizontalScrollBar()->maximum() > 0)
             cut << QStringLiteral("the columns of \"%1\" need %2 more pixels")
-                       .arg(table->accessibleName()).arg(table->horizontalScrollBar()->maximum());
+                       .arg(table->accessibleName())
+                       .arg(table->horizontalScrollBar()->maximum());
     }
     for (const QWidget *widget : window->findChildren<QWidget *>()) {
         const QString text = shownText(widget);
@@ -91,7 +98,11 @@ QStringList cutTexts(const QWidget *window)
         const QRect needed = widget->fontMetrics().boundingRect(room, flags | Qt::AlignLeft | Qt::AlignTop, text);
         if (needed.width() > room.width() || needed.height() > room.height())
             cut << QStringLiteral("\"%1\" needs %2 x %3 of %4 x %5")
-                       .arg(text).arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+                       .arg(text)
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(room.width())
+                       .arg(room.height());
     }
     return cut;
 }
@@ -137,10 +148,12 @@ private slots:
         captions[0] = board::lit;
         QCOMPARE(board::spokenPress(std::array{0, 1, 5}, captions), shown.press);
         QStringList asked;
-        engine::afterWin(1, [](const QString &) { return false; }, [&asked](const QString &question) {
-            asked << question;
-            return false;
-        });
+        engine::afterWin(
+            1, [](const QString &) { return false; },
+            [&asked](const QString &question) {
+                asked << question;
+                return false;
+            });
         QCOMPARE(asked, QStringList{shown.again});
         QMessageBox box(QMessageBox::NoIcon, QString(), shown.again, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(box.button(QMessageBox::Yes)->text(), shown.yes);
@@ -151,9 +164,11 @@ private slots:
     // it at the editor's part, under its heading in that language; English keeps help.hlp.
     void helpInTheLanguage()
     {
-        const QString file = m_language.isEmpty() ? QStringLiteral("help.hlp") : QStringLiteral("help_%1.hlp").arg(m_language);
+        const QString file = m_language.isEmpty() ? QStringLiteral("help.hlp")
+                                                  : QStringLiteral("help_%1.hlp").arg(m_language);
         // Another language's help beside it, which is never taken.
-        for (const QString &name : {QStringLiteral("help.hlp"), QStringLiteral("help_de.hlp"), QStringLiteral("help_fr.hlp"), file})
+        for (const QString &name :
+             {QStringLiteral("help.hlp"), QStringLiteral("help_de.hlp"), QStringLiteral("help_fr.hlp"), file})
             fixtures::writeBytes(name, "# Top\n\n" + name.toUtf8() + "\n");
         editor::frmtilewright editor;
         editor.show();
@@ -167,7 +182,8 @@ private slots:
     // heading the editor looks for.
     void shippedHelpHasTheEditorsPart()
     {
-        const QString file = m_language.isEmpty() ? QStringLiteral("help.hlp") : QStringLiteral("help_%1.hlp").arg(m_language);
+        const QString file = m_language.isEmpty() ? QStringLiteral("help.hlp")
+                                                  : QStringLiteral("help_%1.hlp").arg(m_language);
         QFile shipped(QStringLiteral(QUENCHWICK_DATA_DIR "/") + file);
         QVERIFY(shipped.open(QIODevice::ReadOnly));
         const QString heading = QStringLiteral("# ") + QCoreApplication::translate("help", "The level editor");
@@ -179,7 +195,8 @@ private slots:
     {
         fixtures::writeBytes(QStringLiteral("help.hlp"), "# Quenchwick\n");
         // Best Results lists the shipped levels, with their names.
-        for (const QFileInfo &level : QDir(QStringLiteral(QUENCHWICK_DATA_DIR)).entryInfoList({QStringLiteral("*.lev")}))
+        for (const QFileInfo &level :
+             QDir(QStringLiteral(QUENCHWICK_DATA_DIR)).entryInfoList({QStringLiteral("*.lev")}))
             QVERIFY(QFile::copy(level.filePath(), level.fileName()));
         game::frmquenchwick game;
         game.show();
@@ -197,7 +214,8 @@ private slots:
         for (tk::CommandButton *cell : cells)
             cell->setCaption(QStringLiteral("x"));
         QTest::mouseClick(cells[0]->widget(), Qt::LeftButton);
-        QVERIFY(editor.verdict.caption().contains(QStringLiteral("a1")) && editor.verdict.caption().contains(QStringLiteral("e5")));
+        QVERIFY(editor.verdict.caption().contains(QStringLiteral("a1"))
+                && editor.verdict.caption().contains(QStringLiteral("e5")));
         cut << cutTexts(editor.widget());
         // Each of the programs' other windows, opened over its owner and closed again.
         const auto check = [&cut](tk::Window &window) {

@@ -74,10 +74,10 @@ std::optional<std::vector<MadeLevel>> makeLevels(std::span<const LevelPlan> plan
         candidates.erase(candidates.begin() + std::ptrdiff_t(drawn));
 
         const auto number = qint16(levels.size() + 1);
-        levels.push_back({board::levelFileName(number),
-                          {level.name, level.colours.lit, level.colours.dark, level.colours.back,
-                           solver::captionsWithLit(board)},
-                          *solver::shortestSolution(board)});
+        levels.push_back(
+            {board::levelFileName(number),
+             {level.name, level.colours.lit, level.colours.dark, level.colours.back, solver::captionsWithLit(board)},
+             *solver::shortestSolution(board)});
     }
     return levels;
 }

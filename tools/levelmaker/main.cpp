@@ -37,12 +37,13 @@ int main(int argc, char *argv[])
             err << "levelmaker: " << error << '\n';
             return 1;
         }
-        out << level.fileName << ": " << level.record.name << ", " << std::popcount(level.solution)
-            << " presses (" << solver::cellNames(level.solution) << ")\n";
+        out << level.fileName << ": " << level.record.name << ", " << std::popcount(level.solution) << " presses ("
+            << solver::cellNames(level.solution) << ")\n";
     }
     const QByteArray solutions = levelmaking::solutionsText(*levels);
     if (!files::saveTextFile(
-            arguments[2], [&solutions](QIODevice &file) { return file.write(solutions) == solutions.size(); }, &error)) {
+            arguments[2], [&solutions](QIODevice &file) { return file.write(solutions) == solutions.size(); },
+            &error)) {
         err << "levelmaker: " << error << '\n';
         return 1;
     }

@@ -12,8 +12,7 @@ namespace tk::testing {
 
 ScriptedAnswerer::ScriptedAnswerer()
     : m_previous(setMessageBoxAnswerer([this](const MessageBoxRequest &request) { return answer(request); }))
-{
-}
+{}
 
 ScriptedAnswerer::~ScriptedAnswerer()
 {
@@ -47,10 +46,7 @@ Answer ScriptedAnswerer::answer(const MessageBoxRequest &request)
     return m_answers.takeFirst();
 }
 
-EndProgramObserver::EndProgramObserver()
-    : m_previous(setEndProgramHandler([this] { m_ended = true; }))
-{
-}
+EndProgramObserver::EndProgramObserver() : m_previous(setEndProgramHandler([this] { m_ended = true; })) {}
 
 EndProgramObserver::~EndProgramObserver()
 {

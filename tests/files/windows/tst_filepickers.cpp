@@ -440,30 +440,50 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << "" << "Please enter a name";
-        QTest::newRow("separator") << "../escape" << "/";
-        QTest::newRow("into a folder") << "sub/earlier" << "/";
-        QTest::newRow("dot") << "." << "\".\"";
-        QTest::newRow("dot dot") << ".." << "begin with \".\"";
+        QTest::newRow("empty") << ""
+                               << "Please enter a name";
+        QTest::newRow("separator") << "../escape"
+                                   << "/";
+        QTest::newRow("into a folder") << "sub/earlier"
+                                       << "/";
+        QTest::newRow("dot") << "."
+                             << "\".\"";
+        QTest::newRow("dot dot") << ".."
+                                 << "begin with \".\"";
         // The picker would never list a hidden file.
-        QTest::newRow("leading dot") << ".hidden" << "begin with \".\"";
+        QTest::newRow("leading dot") << ".hidden"
+                                     << "begin with \".\"";
         // A name pasted with its line break would split the file's name line.
-        QTest::newRow("line break") << "nl\nname" << "line break";
-        QTest::newRow("CR at the end") << "name\r" << "control character";
+        QTest::newRow("line break") << "nl\nname"
+                                    << "line break";
+        QTest::newRow("CR at the end") << "name\r"
+                                       << "control character";
         // Each would split a list's line, or make the name show as another.
-        QTest::newRow("line separator") << "a\u2028b" << "separator";
-        QTest::newRow("paragraph separator") << "a\u2029b" << "separator";
-        QTest::newRow("right-to-left override") << "evil\u202Eabc" << "direction";
-        QTest::newRow("left-to-right embedding") << "a\u202Ab" << "direction";
-        QTest::newRow("first strong isolate") << "a\u2068b" << "direction";
-        QTest::newRow("pop directional isolate") << "a\u2069b" << "direction";
-        QTest::newRow("right-to-left mark") << "a\u200Fb" << "direction";
+        QTest::newRow("line separator") << "a\u2028b"
+                                        << "separator";
+        QTest::newRow("paragraph separator") << "a\u2029b"
+                                             << "separator";
+        QTest::newRow("right-to-left override") << "evil\u202Eabc"
+                                                << "direction";
+        QTest::newRow("left-to-right embedding") << "a\u202Ab"
+                                                 << "direction";
+        QTest::newRow("first strong isolate") << "a\u2068b"
+                                              << "direction";
+        QTest::newRow("pop directional isolate") << "a\u2069b"
+                                                 << "direction";
+        QTest::newRow("right-to-left mark") << "a\u200Fb"
+                                            << "direction";
         // Each takes no room, so the name would show as another: the same refusal.
-        QTest::newRow("zero-width space") << "a\u200Bb" << "direction";
-        QTest::newRow("zero-width non-joiner") << "a\u200Cb" << "direction";
-        QTest::newRow("zero-width joiner") << "a\u200Db" << "direction";
-        QTest::newRow("word joiner") << "a\u2060b" << "direction";
-        QTest::newRow("zero-width no-break space") << "a\uFEFFb" << "direction";
+        QTest::newRow("zero-width space") << "a\u200Bb"
+                                          << "direction";
+        QTest::newRow("zero-width non-joiner") << "a\u200Cb"
+                                               << "direction";
+        QTest::newRow("zero-width joiner") << "a\u200Db"
+                                           << "direction";
+        QTest::newRow("word joiner") << "a\u2060b"
+                                     << "direction";
+        QTest::newRow("zero-width no-break space") << "a\uFEFFb"
+                                                   << "direction";
     }
     void namePromptRefusals()
     {

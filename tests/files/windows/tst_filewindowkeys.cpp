@@ -12,16 +12,16 @@
 #include <QListWidget>
 #include <QTest>
 
-using fixtures::boardOf;
 using fixtures::activate;
+using fixtures::boardOf;
 using fixtures::chooseMenuEntry;
 using fixtures::leave;
+using fixtures::Opened;
+using fixtures::Opening;
 using fixtures::pressGameButton;
 using fixtures::sample;
 using fixtures::typeKey;
 using fixtures::Way;
-using fixtures::Opened;
-using fixtures::Opening;
 
 class tst_FileWindowKeys : public QObject {
     Q_OBJECT
@@ -131,9 +131,12 @@ private slots:
         QTest::addColumn<int>("opened");
         QTest::addColumn<QString>("listed");
         QTest::addColumn<QString>("first");
-        QTest::newRow("level picker") << int(Opened::LevelPicker) << "Load Level" << "level1.lev";
-        QTest::newRow("saved-game picker") << int(Opened::SavedGamePicker) << "Load Saved Game" << "kept.sav";
-        QTest::newRow("editor's level picker") << int(Opened::EditorLevelPicker) << "Open Level" << "level1.lev";
+        QTest::newRow("level picker") << int(Opened::LevelPicker) << "Load Level"
+                                      << "level1.lev";
+        QTest::newRow("saved-game picker") << int(Opened::SavedGamePicker) << "Load Saved Game"
+                                           << "kept.sav";
+        QTest::newRow("editor's level picker") << int(Opened::EditorLevelPicker) << "Open Level"
+                                               << "level1.lev";
     }
     void pickerReturnOnOpen()
     {

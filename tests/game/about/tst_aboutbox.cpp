@@ -104,11 +104,11 @@ private slots:
             const tk::Control *control;
             tk::Rect twips;
         } design[] = {
-            {&box.label1, {120, 120, 5775, 255}},   {&box.List1, {120, 360, 7695, 2205}},
-            {&box.Label2, {240, 2760, 975, 255}},   {&box.bbb, {1080, 2640, 495, 375}},
-            {&box.bb, {1680, 2640, 495, 375}},      {&box.b, {2280, 2640, 495, 375}},
+            {&box.label1, {120, 120, 5775, 255}},    {&box.List1, {120, 360, 7695, 2205}},
+            {&box.Label2, {240, 2760, 975, 255}},    {&box.bbb, {1080, 2640, 495, 375}},
+            {&box.bb, {1680, 2640, 495, 375}},       {&box.b, {2280, 2640, 495, 375}},
             {&box.command1, {2880, 2640, 495, 375}}, {&box.f, {3480, 2640, 495, 375}},
-            {&box.ff, {4080, 2640, 495, 375}},      {&box.fff, {4680, 2640, 495, 375}},
+            {&box.ff, {4080, 2640, 495, 375}},       {&box.fff, {4680, 2640, 495, 375}},
             {&box.Ok, {6360, 2640, 1575, 375}},
         };
         for (const auto &row : design) {
@@ -246,13 +246,20 @@ private slots:
         QTest::addColumn<int>("forwardInterval");
         QTest::addColumn<bool>("backwardOn");
         QTest::addColumn<int>("backwardInterval");
-        QTest::newRow("<<<") << "bbb" << "<<<" << false << 1000 << true << 500;
-        QTest::newRow("<<") << "bb" << "<<" << false << 1000 << true << 1000;
-        QTest::newRow("<") << "b" << "<" << false << 1000 << true << 2000;
-        QTest::newRow("[]") << "command1" << "[]" << false << 1000 << false << 0;
-        QTest::newRow(">") << "f" << ">" << true << 2000 << false << 0;
-        QTest::newRow(">>") << "ff" << ">>" << true << 1000 << false << 0;
-        QTest::newRow(">>>") << "fff" << ">>>" << true << 500 << false << 0;
+        QTest::newRow("<<<") << "bbb"
+                             << "<<<" << false << 1000 << true << 500;
+        QTest::newRow("<<") << "bb"
+                            << "<<" << false << 1000 << true << 1000;
+        QTest::newRow("<") << "b"
+                           << "<" << false << 1000 << true << 2000;
+        QTest::newRow("[]") << "command1"
+                            << "[]" << false << 1000 << false << 0;
+        QTest::newRow(">") << "f"
+                           << ">" << true << 2000 << false << 0;
+        QTest::newRow(">>") << "ff"
+                            << ">>" << true << 1000 << false << 0;
+        QTest::newRow(">>>") << "fff"
+                             << ">>>" << true << 500 << false << 0;
     }
     void speedButtons()
     {
@@ -453,7 +460,8 @@ private slots:
         QTest::newRow("one line more") << QByteArray("licence line\r\n") << most + 1 << most << true;
         QTest::newRow("a million lines") << QByteArray("x\r\n") << 1000000 << most << true;
         const QByteArray longLine = QByteArray(998, 'x') + "\r\n";
-        QTest::newRow("past the byte limit") << longLine << 600 << int(about::maxLicenceBytes / longLine.size()) << true;
+        QTest::newRow("past the byte limit")
+            << longLine << 600 << int(about::maxLicenceBytes / longLine.size()) << true;
     }
     void longLicenceIsCut()
     {

@@ -88,8 +88,7 @@ public:
                   std::this_thread::sleep_for(std::chrono::milliseconds(50));
               }
           })
-    {
-    }
+    {}
     ~PipeWatch()
     {
         m_done = true;
@@ -179,8 +178,7 @@ private slots:
 
         harness.answerer.queue(tk::Answer::Ok);
         help::openContents(owner, helpFile);
-        QCOMPARE(harness.answerer.takeShown(),
-                 (MessageBoxRequest{description, programTitle, Buttons::Ok, Icon::None}));
+        QCOMPARE(harness.answerer.takeShown(), (MessageBoxRequest{description, programTitle, Buttons::Ok, Icon::None}));
         QVERIFY(!help::helpWindow());
     }
 
@@ -272,8 +270,7 @@ private slots:
         tk::Window owner = makeOwner(QStringLiteral("Quenchwick"));
         harness.answerer.queue(tk::Answer::Ok);
         help::openContents(owner, QStringLiteral("HELP.HLP"));
-        QCOMPARE(harness.answerer.takeShown().text,
-                 QStringLiteral("The help file \"HELP.HLP\" could not be found."));
+        QCOMPARE(harness.answerer.takeShown().text, QStringLiteral("The help file \"HELP.HLP\" could not be found."));
         QVERIFY(!helpWindowShown());
     }
 
@@ -374,22 +371,53 @@ private slots:
         QTest::addColumn<QString>("file"); // where the test puts what it makes
         QTest::addColumn<QString>("made");
         QTest::addColumn<QString>("why"); // empty when the picture is shown
-        QTest::newRow("picture") << "pic.png" << "pic.png" << "picture" << "";
-        QTest::newRow("name with an escape") << "my%20pic.png" << "my pic.png" << "picture" << "";
+        QTest::newRow("picture") << "pic.png"
+                                 << "pic.png"
+                                 << "picture"
+                                 << "";
+        QTest::newRow("name with an escape") << "my%20pic.png"
+                                             << "my pic.png"
+                                             << "picture"
+                                             << "";
         for (const QString &kind : fixtures::noFileKinds())
-            QTest::newRow(qPrintable(kind)) << "pic.png" << "pic.png" << kind << "it is not an ordinary file";
-        QTest::newRow("link to a picture") << "pic.png" << "pic.png" << "link" << "it is a link to another file";
-        QTest::newRow("missing") << "pic.png" << "other.png" << "picture" << "No such file or directory";
-        QTest::newRow("in a folder below") << "sub/pic.png" << "sub/pic.png" << "picture"
+            QTest::newRow(qPrintable(kind)) << "pic.png"
+                                            << "pic.png" << kind << "it is not an ordinary file";
+        QTest::newRow("link to a picture") << "pic.png"
+                                           << "pic.png"
+                                           << "link"
+                                           << "it is a link to another file";
+        QTest::newRow("missing") << "pic.png"
+                                 << "other.png"
+                                 << "picture"
+                                 << "No such file or directory";
+        QTest::newRow("in a folder below") << "sub/pic.png"
+                                           << "sub/pic.png"
+                                           << "picture"
                                            << "it is not a file of the help file's folder";
-        QTest::newRow("in the folder above") << "../pic.png" << "pic.png" << "picture"
+        QTest::newRow("in the folder above") << "../pic.png"
+                                             << "pic.png"
+                                             << "picture"
                                              << "it is not a file of the help file's folder";
-        QTest::newRow("absolute") << "/dev/zero" << "pic.png" << "picture" << "it is not a file of the help file's folder";
-        QTest::newRow("file address") << "file:pic.png" << "pic.png" << "picture"
+        QTest::newRow("absolute") << "/dev/zero"
+                                  << "pic.png"
+                                  << "picture"
+                                  << "it is not a file of the help file's folder";
+        QTest::newRow("file address") << "file:pic.png"
+                                      << "pic.png"
+                                      << "picture"
                                       << "it is not a file of the help file's folder";
-        QTest::newRow("larger than the limit") << "pic.png" << "pic.png" << "large" << "it is larger than 2 MB";
-        QTest::newRow("more pixels than the limit") << "pic.png" << "pic.png" << "huge" << "pixels";
-        QTest::newRow("no picture") << "pic.png" << "pic.png" << "text" << "it is no picture that can be shown";
+        QTest::newRow("larger than the limit") << "pic.png"
+                                               << "pic.png"
+                                               << "large"
+                                               << "it is larger than 2 MB";
+        QTest::newRow("more pixels than the limit") << "pic.png"
+                                                    << "pic.png"
+                                                    << "huge"
+                                                    << "pixels";
+        QTest::newRow("no picture") << "pic.png"
+                                    << "pic.png"
+                                    << "text"
+                                    << "it is no picture that can be shown";
     }
     void picturesAreGuarded()
     {
@@ -411,7 +439,8 @@ private slots:
             QVERIFY(QFile::link(QStringLiteral("sub/target.png"), file));
         } else
             fixtures::makeNoFile(file, made);
-        fixtures::writeBytes(QStringLiteral("help.hlp"), "# Help\n\nBefore ![a picture](" + name.toUtf8() + ") after.\n");
+        fixtures::writeBytes(QStringLiteral("help.hlp"),
+                             "# Help\n\nBefore ![a picture](" + name.toUtf8() + ") after.\n");
 
         const PipeWatch watch(made.contains("pipe") ? file + (made == "pipe" ? "" : ".pipe") : QString());
         tk::Window owner = makeOwner(QStringLiteral("Quenchwick"));

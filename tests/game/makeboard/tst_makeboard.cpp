@@ -180,8 +180,8 @@ private slots:
 
         const auto captions = captionsOf(editor);
         QCOMPARE(fewestPresses(captions), presses);
-        QCOMPARE(editor.verdict.caption(),
-                 presses == 1 ? QStringLiteral("Can be won in 1 press") : QStringLiteral("Can be won in %1 presses").arg(presses));
+        QCOMPARE(editor.verdict.caption(), presses == 1 ? QStringLiteral("Can be won in 1 press")
+                                                        : QStringLiteral("Can be won in %1 presses").arg(presses));
         const auto cells = cellsOf(editor);
         for (std::size_t i = 0; i < cells.size(); ++i)
             QCOMPARE(cells[i]->backColor(), *colours::valueOfCode(captions[i] == board::lit ? u"rl2" : u"bl4"));
@@ -341,9 +341,10 @@ private slots:
             pressGameButton(game);
         chooseMenuEntry(game, QStringLiteral("Random Board"));
         game.boardorder.prompt()->OK_Click();
-        const std::array<tk::ColorValue, 3> expected = levelPlayed
-            ? std::array{*colours::valueOfCode(u"rl2"), *colours::valueOfCode(u"gl4"), *colours::valueOfCode(u"vl1")}
-            : firstShippedColours();
+        const std::array<tk::ColorValue, 3> expected = levelPlayed ? std::array{*colours::valueOfCode(u"rl2"),
+                                                                                *colours::valueOfCode(u"gl4"),
+                                                                                *colours::valueOfCode(u"vl1")}
+                                                                   : firstShippedColours();
         QCOMPARE(game.litecolor, expected[0]);
         QCOMPARE(game.darkcolor, expected[1]);
         QCOMPARE(game.backcolor, expected[2]);
@@ -359,7 +360,8 @@ private slots:
         QTest::addColumn<tk::ColorValue>("dark");
         QTest::newRow("Game, no level file") << "Game" << QString() << tk::ColorValue(0);
         QTest::newRow("New, no level file") << "New" << QString() << tk::ColorValue(0);
-        QTest::newRow("Game, lit code no colour") << "Game" << "xx" << *colours::valueOfCode(u"gl4");
+        QTest::newRow("Game, lit code no colour") << "Game"
+                                                  << "xx" << *colours::valueOfCode(u"gl4");
     }
     void randomBoardLeavesTheKeptColours()
     {
@@ -428,7 +430,8 @@ private slots:
         for (int press = 0; press < 6; ++press) {
             QVERIFY(game.a1.enabled());
             chooseMenuEntry(game, QStringLiteral("Hint"));
-            const auto marked = std::ranges::find_if(cells, [](const tk::CommandButton *cell) { return cell->marked(); });
+            const auto marked = std::ranges::find_if(cells,
+                                                     [](const tk::CommandButton *cell) { return cell->marked(); });
             QVERIFY(marked != cells.end());
             (*marked)->press();
         }

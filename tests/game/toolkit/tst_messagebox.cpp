@@ -32,9 +32,8 @@ private slots:
         QCOMPARE(tk::MsgBox(QStringLiteral("Play again?"), Buttons::YesNo), Answer::Yes);
         QCOMPARE(answerer.pending(), 0);
         QCOMPARE(answerer.shown().size(), 3);
-        QCOMPARE(answerer.shown().at(1),
-                 (MessageBoxRequest{QStringLiteral("load level2.lev?"), QStringLiteral("quenchwick"),
-                                    Buttons::YesNo, Icon::None}));
+        QCOMPARE(answerer.shown().at(1), (MessageBoxRequest{QStringLiteral("load level2.lev?"),
+                                                            QStringLiteral("quenchwick"), Buttons::YesNo, Icon::None}));
     }
 
     // A box that names no title carries the program's title; a given title and icon are kept.

@@ -59,7 +59,8 @@ private slots:
     void screenReaderHearsNoTableMarks()
     {
         ProbeWindow window;
-        window.page.setMarkdown(QStringLiteral("Before.\n\n| Button | Scrolls |\n|---|---|\n| <<< | back |\n\nAfter.\n"));
+        window.page.setMarkdown(
+            QStringLiteral("Before.\n\n| Button | Scrolls |\n|---|---|\n| <<< | back |\n\nAfter.\n"));
         QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(window.page.widget())->textInterface();
         QVERIFY(text);
         const QString spoken = text->text(0, text->characterCount());
@@ -142,7 +143,8 @@ private slots:
         asked.sort();
         QCOMPARE(asked, QStringList({"a.png", "b.png"}));
         const QString text = window.page.text();
-        QVERIFY2(text.startsWith(QStringLiteral("A ")) && text.endsWith(QStringLiteral(" and [no b] end.")), qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("A ")) && text.endsWith(QStringLiteral(" and [no b] end.")),
+                 qPrintable(text));
         const QTextDocument *document = browserOf(window.page)->document();
         QCOMPARE(document->resource(QTextDocument::ImageResource, QUrl("a.png")).value<QImage>(), picture);
     }

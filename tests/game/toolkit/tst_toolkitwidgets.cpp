@@ -63,7 +63,8 @@ private slots:
         }
         window.show();
         const QStringList captions{QStringLiteral("Can be won in 15 presses"),
-                                   QStringLiteral("Cannot be won: cells a1 a2 b3 are neither ON nor OFF, so they never turn dark"),
+                                   QStringLiteral(
+                                       "Cannot be won: cells a1 a2 b3 are neither ON nor OFF, so they never turn dark"),
                                    QStringLiteral("Can be won in 15 presses")};
         for (const QString &caption : captions) {
             label.setCaption(caption);
@@ -125,8 +126,7 @@ private slots:
     void statusBarPanels()
     {
         ProbeWindow window;
-        tk::StatusBar bar(window, 255,
-                          {{"Score:", 555}, {"score", 1440}, {"Time:", 480}, {"Time", 1440}});
+        tk::StatusBar bar(window, 255, {{"Score:", 555}, {"score", 1440}, {"Time:", 480}, {"Time", 1440}});
         QCOMPARE(bar.panelCount(), 4);
         QCOMPARE(bar.panelText(1), QStringLiteral("Score:"));
         QCOMPARE(bar.panelText(4), QStringLiteral("Time"));

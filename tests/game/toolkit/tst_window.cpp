@@ -183,7 +183,8 @@ private slots:
         QTest::newRow("right") << QRect(100, 100, 300, 200) << QSize(200, 150) << work << QPoint(400, 100);
         QTest::newRow("right, to the last pixel") << QRect(0, 0, 500, 200) << QSize(500, 100) << work << QPoint(500, 0);
         QTest::newRow("left") << QRect(600, 100, 300, 200) << QSize(200, 150) << work << QPoint(400, 100);
-        QTest::newRow("left, to the first pixel") << QRect(200, 50, 700, 200) << QSize(200, 150) << work << QPoint(0, 50);
+        QTest::newRow("left, to the first pixel")
+            << QRect(200, 50, 700, 200) << QSize(200, 150) << work << QPoint(0, 50);
         QTest::newRow("below") << QRect(100, 100, 800, 200) << QSize(300, 150) << work << QPoint(100, 300);
         QTest::newRow("right, moved up into the work area")
             << QRect(100, 700, 300, 90) << QSize(200, 150) << work << QPoint(400, 650);
@@ -193,7 +194,8 @@ private slots:
             << QRect(800, 100, 150, 200) << QSize(900, 150) << work << QPoint(100, 300);
         QTest::newRow("owner above the work area's top")
             << QRect(100, -50, 300, 200) << QSize(200, 150) << work << QPoint(400, 0);
-        QTest::newRow("larger than the work area") << QRect(100, 100, 300, 200) << QSize(1200, 900) << work << QPoint(0, 0);
+        QTest::newRow("larger than the work area")
+            << QRect(100, 100, 300, 200) << QSize(1200, 900) << work << QPoint(0, 0);
         QTest::newRow("a work area off the origin, right")
             << QRect(1100, 50, 300, 200) << QSize(200, 150) << QRect(1000, 30, 1280, 770) << QPoint(1400, 50);
         QTest::newRow("a work area off the origin, left")
