@@ -19,6 +19,8 @@ package_packages=(dpkg-dev file)
 check_packages=("${bench_packages[@]}" "${package_packages[@]}")
 check_packages+=(lintian appstream desktop-file-utils shared-mime-info libglib2.0-bin)
 check_packages+=(clang-14 libclang-rt-14-dev llvm-14)
+# The formatter that judges the C++ files' layout (scripts/check-format).
+check_packages+=(clang-format-14)
 # The developer options of the top CMakeLists.txt that ./run-tests turns on in build/.
 developer_options=(-DQUENCHWICK_BENCHMARKS=ON -DQUENCHWICK_PACKAGE_CHECKS=ON)
 
