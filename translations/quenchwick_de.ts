@@ -133,6 +133,10 @@
         <source>Ctrl</source>
         <translation>Strg</translation>
     </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
 </context>
 <context>
     <name>ResultsLock</name>

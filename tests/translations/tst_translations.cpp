@@ -49,7 +49,7 @@ namespace {
 
 // What a run in each language shows: the game's first toolbar button, the editor's Save,
 // the start board's verdict, a win's box, the question after it and a cell as read aloud;
-// a message box's Yes, and a menu entry's key, which Qt words; what a press in a corner
+// a message box's Yes, and a menu entry's keys, which Qt words; what a press in a corner
 // says, a cell alone and two together taking their forms, and the first button's tip.
 struct Shown {
     QString game, save, verdict, win, again, cell, yes, key, press, tip;
@@ -58,13 +58,14 @@ struct Shown {
 const std::map<QString, Shown> expected{
     {QString(),
      {"Game", "Save", "Can be won in 15 presses", "You win!! Your score was 2318", "Play again?", "a3, lit", "&Yes",
-      "Ctrl+N", "a1 lit; a2, b1 dark; 1 lit", "Game (Alt+G opens its menu)"}},
+      "Ctrl+Shift+Z", "a1 lit; a2, b1 dark; 1 lit", "Game (Alt+G opens its menu)"}},
     {"de",
      {"Spiel", "Speichern", "Lösbar mit 15 Klicks", "Gewonnen!! Ihre Punktzahl: 2.318", "Noch einmal spielen?",
-      "a3, leuchtend", "&Ja", "Strg+N", "a1 leuchtend; a2, b1 dunkel; 1 leuchtet", "Spiel (Alt+G öffnet sein Menü)"}},
+      "a3, leuchtend", "&Ja", "Strg+Umschalt+Z", "a1 leuchtend; a2, b1 dunkel; 1 leuchtet",
+      "Spiel (Alt+G öffnet sein Menü)"}},
     {"fr",
      {"Partie", "Enregistrer", "Gagnable en 15 clics", "Gagné\u00a0!! Votre score\u00a0: 2\u202f318", "Rejouer\u00a0?",
-      "a3, allumée", "&Oui", "Ctrl+N", "a1 allumée; a2, b1 éteintes; 1 allumée", "Partie (Alt+G ouvre son menu)"}},
+      "a3, allumée", "&Oui", "Ctrl+Maj+Z", "a1 allumée; a2, b1 éteintes; 1 allumée", "Partie (Alt+G ouvre son menu)"}},
 };
 
 // The text a control shows, without the mark of its access key.
@@ -157,7 +158,7 @@ private slots:
         QCOMPARE(asked, QStringList{shown.again});
         QMessageBox box(QMessageBox::NoIcon, QString(), shown.again, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(box.button(QMessageBox::Yes)->text(), shown.yes);
-        QCOMPARE(QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText), shown.key);
+        QCOMPARE(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toString(QKeySequence::NativeText), shown.key);
     }
 
     // The help in the player's language stands beside help.hlp, and the editor's Help opens
