@@ -56,13 +56,14 @@ const QString &bigFolder()
     return path;
 }
 
-// A results file of as many records as any may hold, boards numbered from 0.
+// A results file of as many records as any still takes wins in, one short of the most any
+// may hold, boards numbered from 0.
 const QString &fullResultsFolder()
 {
     static const QTemporaryDir folder;
     static const QString path = [] {
         results::Records records;
-        for (int board = 0; board < results::mostResults; ++board)
+        for (int board = 0; board < results::mostResults - 1; ++board)
             records[QString::number(board, 2).rightJustified(board::cellCount, u'0')] = {9, 1000, 60};
         QFile file(folder.filePath(results::resultsFileName));
         if (!file.open(QIODevice::WriteOnly) || !results::writeResults(file, records))

@@ -112,24 +112,27 @@ bool ResultsStore::writeUnwritten(ResultsLock::Outcome locked, const QString &wh
 
 bool ResultsStore::writeLocked(QStringList &reports)
 {
-    auto found = current(reports, true);
-    if (!found)
-        return false;
-    for (const auto &[board, won] : m_unwritten)
-        addWin(found->records, board, won);
-    if (found->records.size() > std::size_t(mostResults)) {
-        reports << QCoreApplication::translate("ResultsStore", "The best results file \"%1\" holds as many records "
-                                                               "as it can, %2, and takes no new board.")
-                       .arg(QFileInfo(found->path).fileName())
-                       .arg(mostResults);
-        return false;
+    // A file that fills up with some of the wins leaves the others for the next one; current()
+    // never gives a full file, so each round writes at least one.
+    while (!m_unwritten.empty()) {
+        auto found = current(reports, true);
+        if (!found)
+            return false;
+        QStringList taken;
+        for (const auto &[board, won] : m_unwritten) {
+            if (found->records.size() < std::size_t(mostResults) || found->records.contains(board)) {
+                addWin(found->records, board, won);
+                taken << board;
+            }
+        }
+        QString error;
+        if (!writeFile(found->path, found->records, &error)) {
+            reports << error;
+            return false;
+        }
+        for (const QString &board : taken)
+            m_unwritten.erase(board);
     }
-    QString error;
-    if (!writeFile(found->path, found->records, &error)) {
-        reports << error;
-        return false;
-    }
-    m_unwritten.clear();
     return true;
 }
 
@@ -140,8 +143,15 @@ std::optional<ResultsStore::Current> ResultsStore::current(QStringList &reports,
         if (isMissing(path))
             return Current{path, {}};
         QString error;
-        if (auto records = readFile(path, &error))
-            return Current{path, std::move(*records)};
+        if (auto records = readFile(path, &error)) {
+            if (records->size() < std::size_t(mostResults))
+                return Current{path, std::move(*records)};
+            // Full, so it goes the way of a damaged file: kept, told once, followed by the next.
+            error = QCoreApplication::translate("results", "The best results file \"%1\" holds as many records as "
+                                                           "it can, %2.")
+                        .arg(QFileInfo(path).fileName())
+                        .arg(mostResults);
+        }
 
         const QString next = files::inWorkingFolder(fileName(number + 1));
         if (!isMissing(next) || m_reported.contains(path))

@@ -171,10 +171,6 @@
         <source>No file in this folder can take the best results.</source>
         <translation>Keine Datei in diesem Ordner kann die Bestleistungen aufnehmen.</translation>
     </message>
-    <message>
-        <source>The best results file &quot;%1&quot; holds as many records as it can, %2, and takes no new board.</source>
-        <translation>Die Datei der Bestleistungen „%1“ ist mit %2 Einträgen voll und nimmt kein neues Brett auf.</translation>
-    </message>
 </context>
 <context>
     <name>Table</name>
@@ -946,6 +942,10 @@
     <message>
         <source>%1 &quot;%2&quot; cannot be used: it is a link to another file.</source>
         <translation>%1 „%2“ kann nicht benutzt werden: sie ist ein Verweis auf eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>The best results file &quot;%1&quot; holds as many records as it can, %2.</source>
+        <translation>Die Datei der Bestleistungen „%1“ ist mit %2 Einträgen voll.</translation>
     </message>
 </context>
 <context>

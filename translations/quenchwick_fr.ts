@@ -171,10 +171,6 @@
         <source>No file in this folder can take the best results.</source>
         <translation>Aucun fichier de ce dossier ne peut recevoir les meilleurs résultats.</translation>
     </message>
-    <message>
-        <source>The best results file &quot;%1&quot; holds as many records as it can, %2, and takes no new board.</source>
-        <translation>Le fichier des meilleurs résultats «&#xa0;%1&#xa0;» est plein, avec %2 résultats, et ne reçoit plus de nouveau plateau.</translation>
-    </message>
 </context>
 <context>
     <name>Table</name>
@@ -946,6 +942,10 @@
     <message>
         <source>%1 &quot;%2&quot; cannot be used: it is a link to another file.</source>
         <translation>%1 «&#xa0;%2&#xa0;» ne peut pas être utilisé&#xa0;: c&apos;est un lien vers un autre fichier.</translation>
+    </message>
+    <message>
+        <source>The best results file &quot;%1&quot; holds as many records as it can, %2.</source>
+        <translation>Le fichier des meilleurs résultats «&#xa0;%1&#xa0;» est plein, avec %2 résultats.</translation>
     </message>
 </context>
 <context>

@@ -271,8 +271,9 @@ private slots:
                                      "short.lev||cannot be read||||"}));
     }
 
-    // A results file that cannot be read is reported once, by name and reason, and kept byte
-    // for byte; the records go on in a fresh file, and a later game says nothing more of it.
+    // A results file that cannot be read, or holds as many records as any may, is reported
+    // once, by name and reason, and kept byte for byte; the records go on in a fresh file, and
+    // a later game says nothing more of it.
     void damagedFileIsKept_data()
     {
         QTest::addColumn<QString>("kind");
@@ -292,9 +293,12 @@ private slots:
         QTest::newRow("too many records")
             << "many"
             << "The best results file \"bestresults.txt\" is damaged: the file holds more than 100000 records, more than any results file holds.";
+        QTest::newRow("full") << "full"
+                              << "The best results file \"bestresults.txt\" holds as many records as it can, 100000.";
     }
     void damagedFileIsKept()
     {
+        const fixtures::Deadline deadline(hangLimit);
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         const QByteArray damaged = "Quenchwick best results 1\r\nnot a record\r\n";
@@ -312,7 +316,9 @@ private slots:
         QByteArray over = "Quenchwick best results 1\r\n";
         if (kind == u"many")
             over += manyRecords(results::mostResults + 1);
-        if (kind == u"huge" || kind == u"many")
+        if (kind == u"full")
+            over += manyRecords(results::mostResults);
+        if (kind == u"huge" || kind == u"many" || kind == u"full")
             fixtures::writeBytes(name, over);
         // A gigabyte that takes no room on the disk.
         if (kind == u"huge")
@@ -341,8 +347,46 @@ private slots:
             QVERIFY(QFileInfo(name).isDir());
         if (kind == u"huge")
             QCOMPARE(QFileInfo(name).size(), qint64(1) << 30);
-        if (kind == u"many")
+        if (kind == u"many" || kind == u"full")
             QCOMPARE(fixtures::readBytes(name), over);
+    }
+
+    // Wins kept for later that a file one short of full cannot all take fill it, and the
+    // rest go on in the next file; a full file takes no more wins, not even for its boards.
+    void fillingFileLeavesTheRestForTheNext()
+    {
+        const fixtures::Deadline deadline(hangLimit);
+        fixtures::writeBytes(results::resultsFileName,
+                             "Quenchwick best results 1\r\n" + manyRecords(results::mostResults - 1));
+        const QString held = boardNumbered(0);
+        const QString last = boardNumbered(results::mostResults);
+        results::ResultsStore store;
+        QStringList reports;
+        // A lock that cannot be taken keeps both wins for later.
+        QVERIFY(QDir().mkdir(results::resultsLockName));
+        QVERIFY(!store.record(all1, {15, 2000, 40}, reports));
+        QVERIFY(!store.record(last, {4, 500, 7}, reports));
+        QVERIFY(QDir().rmdir(results::resultsLockName));
+        reports.clear();
+
+        QVERIFY(store.record(held, {0, 5, 1}, reports));
+        QCOMPARE(reports, QStringList{"The best results file \"bestresults.txt\" holds as many records as it can, "
+                                      "100000. It is kept as it is; the best results are kept in "
+                                      "\"bestresults-2.txt\" from now on."});
+        const QByteArray full = fixtures::readBytes(results::resultsFileName);
+        QString reason;
+        const Records first = readBack(full, &reason);
+        QCOMPARE(first.size(), std::size_t(results::mostResults));
+        QCOMPARE(first.at(held), (BestRecord{0, 5, 1}));
+        QCOMPARE(first.at(last), (BestRecord{4, 500, 7}));
+        QCOMPARE(store.read(reports), (Records{{all1, {15, 2000, 40}}}));
+
+        QVERIFY(store.record(boardNumbered(1), {0, 9, 1}, reports));
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(fixtures::readBytes(results::resultsFileName), full);
+        QCOMPARE(results::ResultsStore().read(reports),
+                 (Records{{all1, {15, 2000, 40}}, {boardNumbered(1), {0, 9, 1}}}));
+        QCOMPARE(reports.size(), 1);
     }
 
     // A lock name that holds no ordinary file is told at once, naming the file to remove,
