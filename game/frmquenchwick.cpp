@@ -6,7 +6,6 @@
 
 #include "board/cellspeech.h"
 #include "board/words.h"
-#include "engine/counters.h"
 #include "game/boardlayout/boardcells.h"
 #include "game/help/helpcontents.h"
 #include "game/toolkit/focusgrid.h"
