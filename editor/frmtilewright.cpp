@@ -4,7 +4,6 @@
 
 #include "board/words.h"
 #include "colours/colourcodes.h"
-#include "board/cellspeech.h"
 #include "colours/colournames.h"
 #include "editor/frmopenlevel.h"
 #include "editor/levelname.h"
@@ -83,11 +82,7 @@ frmtilewright::frmtilewright()
     tk::arrangeFocusGrid(m_cells, board::rows);
     setAccessibleGroup(m_cells, board::rows);
     setAccessibleGroupName(tr("Board"));
-    for (int cell = 0; cell < board::cellCount; ++cell) {
-        m_cells[std::size_t(cell)]->setSpokenName(
-            [cell](const QString &caption) { return board::spokenCell(cell, caption); });
-        m_cells[std::size_t(cell)]->setSpokenState(board::spokenChecked);
-    }
+    boardlayout::nameCellsForScreenReader(m_cells);
     resetlite.onClick = [this] { resetlite_Click(); };
     resetdark.onClick = [this] { resetdark_Click(); };
     rbg.onClick = [this] { rbg_Click(); };

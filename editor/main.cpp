@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "editor/frmtilewright.h"
 #include "editor/starteditor.h"
+#include "files/nativename.h"
 #include "files/ordinaryfile.h"
 
 #include <QApplication>
@@ -13,8 +14,9 @@ int main(int argc, char *argv[])
     editor::startEditor();
     editor::frmtilewright window;
     window.show();
-    // A level file the player opened from the desktop, opened where it lies.
+    // A level file the player opened from the desktop, opened where it lies, and named as
+    // the windows name a file of the folder, not as the checker's report does.
     if (argc > 1)
-        window.openLevelFile(files::FilePath::fromNative(argv[1]));
+        window.openLevelFile(files::decodedName(argv[1]));
     return QApplication::exec();
 }

@@ -4,9 +4,7 @@
 // file of its flow.
 #include "game/frmquenchwick.h"
 
-#include "board/cellspeech.h"
 #include "board/words.h"
-#include "engine/counters.h"
 #include "game/boardlayout/boardcells.h"
 #include "game/help/helpcontents.h"
 #include "game/toolkit/focusgrid.h"
@@ -61,7 +59,7 @@ frmquenchwick::frmquenchwick()
     pausecover.setVisible(false);
     onMinimisedChange = [this](bool minimised) { Form_WindowStateChange(minimised); };
     bindKeys();
-    nameCells();
+    boardlayout::nameCellsForScreenReader(m_cells);
 
     // The close box ends the game, and every window it opened goes with it.
     onClosed = [this] { endGame(); };
@@ -79,16 +77,6 @@ tk::CommandButton frmquenchwick::makeCell(int cell)
     const int row = cell % board::rows;
     return tk::CommandButton(*this, boardlayout::cellRect(boardLeft, boardTop, column, row), QStringLiteral(" "),
                              tk::ButtonStyle::Graphical);
-}
-
-// A screen reader reads each cell by its position and its state, and again when it changes.
-void frmquenchwick::nameCells()
-{
-    for (int cell = 0; cell < board::cellCount; ++cell) {
-        m_cells[std::size_t(cell)]->setSpokenName(
-            [cell](const QString &caption) { return board::spokenCell(cell, caption); });
-        m_cells[std::size_t(cell)]->setSpokenState(board::spokenChecked);
-    }
 }
 
 void frmquenchwick::Form_Load()

@@ -133,7 +133,6 @@ private:
     tk::Window &mainWindow() override { return *this; }
     void setSavename(const QString &name) override { savename = name; }
     tk::CommandButton makeCell(int cell);
-    void nameCells();
 
     // frmquenchwick_levels.cpp: a level's life, its start, its load from a file and its win.
 public:

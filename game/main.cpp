@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
+#include "files/nativename.h"
 #include "files/ordinaryfile.h"
 #include "files/replacementfile.h"
 #include "game/frmquenchwick.h"
@@ -17,8 +18,9 @@ int main(int argc, char *argv[])
 
     game::frmquenchwick window;
     window.show();
-    // A level file the player opened from the desktop, played where it lies.
+    // A level file the player opened from the desktop, played where it lies, and named as
+    // the windows name a file of the folder, not as the checker's report does.
     if (argc > 1)
-        window.playLevelFile(files::FilePath::fromNative(argv[1]));
+        window.playLevelFile(files::decodedName(argv[1]));
     return QApplication::exec();
 }

@@ -78,8 +78,9 @@ ResultsLock::Outcome ResultsLock::take(const QString &name, std::chrono::millise
         QThread::msleep(retryMs);
     }
     // What an older game left in the file means nothing now, and a huge one gives its room back.
-    if (status.st_size > 0)
-        ::ftruncate(m_descriptor, 0);
+    if (status.st_size > 0 && ::ftruncate(m_descriptor, 0) != 0) {
+        // A file that keeps it still locks, as nothing reads it: no failure to tell.
+    }
     return Outcome::Taken;
 }
 

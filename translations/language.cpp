@@ -39,8 +39,9 @@ QString &chosenCode()
 void installEnglish()
 {
     QTranslator &translator = englishCatalogue();
+    // Built into every program; a count would read as the sources write it without it.
     if (translator.isEmpty())
-        translator.load(catalogueName + QLatin1Char('_') + english, catalogueFolder);
+        (void)translator.load(catalogueName + QLatin1Char('_') + english, catalogueFolder);
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::installTranslator(&translator);
 }

@@ -2,10 +2,14 @@
 // Copyright (C) 2026 The Quenchwick developers
 #pragma once
 
+#include "board/cellspeech.h"
+#include "board/words.h"
 #include "game/toolkit/buttontable.h"
+#include "game/toolkit/commandbutton.h"
 #include "game/toolkit/twips.h"
 
 #include <array>
+#include <span>
 
 namespace boardlayout {
 
@@ -38,6 +42,17 @@ inline constexpr tk::Size cellPitch{840, 720};
 constexpr tk::Rect cellRect(int left, int top, int column, int row)
 {
     return {left + cellPitch.width * column, top + cellPitch.height * row, cellSize.width, cellSize.height};
+}
+
+// A screen reader reads each cell, given in cell order, by its place and its state, and
+// again when it changes.
+inline void nameCellsForScreenReader(std::span<tk::CommandButton *const, board::cellCount> cells)
+{
+    for (int cell = 0; cell < board::cellCount; ++cell) {
+        cells[std::size_t(cell)]->setSpokenName(
+            [cell](const QString &caption) { return board::spokenCell(cell, caption); });
+        cells[std::size_t(cell)]->setSpokenState(board::spokenChecked);
+    }
 }
 
 } // namespace boardlayout

@@ -14,7 +14,7 @@ class HelpWindow;
 
 inline constexpr int HELP_CONTENTS = 3;
 
-// Our stand-in for the platform's help engine. HELP_CONTENTS opens the contents of
+// Our own help engine, in the platform's place. HELP_CONTENTS opens the contents of
 // the help file, looked up in the working directory without regard to case, in the
 // program's one help window, or brings that window to the front when it shows the
 // file already; other commands are not served. A help file that cannot be found or

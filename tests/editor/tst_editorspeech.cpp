@@ -8,7 +8,6 @@
 #include "tests/support/testbench.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QSet>
 #include <QTest>
 

@@ -28,10 +28,7 @@ namespace {
 
 QByteArray levelBody()
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    files::writelevellines(buffer, fixtures::level({"O.O.O"}));
-    return buffer.data();
+    return fixtures::levelBytes(fixtures::level({"O.O.O"}));
 }
 
 std::optional<files::SavedGame> readBytes(const QByteArray &bytes, QString *error = nullptr)

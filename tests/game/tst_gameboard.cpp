@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QApplication>
-#include <QDir>
 #include <QTest>
 #include <QToolButton>
 

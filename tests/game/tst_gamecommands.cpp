@@ -5,7 +5,6 @@
 #include "tests/support/gamewindow.h"
 #include "tests/support/testbench.h"
 
-#include <QDir>
 #include <QTest>
 
 using fixtures::chooseMenuEntry;

@@ -8,7 +8,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QTest>
 #include <QToolButton>
 

@@ -8,7 +8,6 @@
 #include "tests/support/nofiles.h"
 #include "tests/support/testbench.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTest>
 

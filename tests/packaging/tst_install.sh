@@ -8,9 +8,7 @@ cmake=$1 build=$2 source=$3 version=$4
 . "$(dirname "$0")/../support/shellsuite.sh"
 . "$(dirname "$0")/../support/installedtree.sh"
 
-root="$scratch/root"
-DESTDIR="$root" "$cmake" --install "$build" >"$scratch/install.log" 2>&1 || { cat "$scratch/install.log" >&2; exit 1; }
-prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+install_into_scratch "$cmake" "$build"
 check_installed_tree "$root" "$prefix" bin libexec/quenchwick share/quenchwick "$source" "$version"
 for debian in games lib/games share/games share/lintian; do
     [ ! -e "$root$prefix/$debian" ] || fail "the hand-made install has the package's $debian"

@@ -8,10 +8,9 @@
 set -eu
 cmake=$1 build=$2 source=$3
 . "$(dirname "$0")/../support/shellsuite.sh"
+. "$(dirname "$0")/../support/installedtree.sh"
 
-root="$scratch/root"
-DESTDIR="$root" "$cmake" --install "$build" >"$scratch/install.log" 2>&1 || { cat "$scratch/install.log" >&2; exit 1; }
-prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+install_into_scratch "$cmake" "$build"
 tree="$root$prefix"
 
 # The installed type and entries alone, beside the system's own types, which give text/plain,

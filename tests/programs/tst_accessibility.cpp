@@ -12,7 +12,6 @@
 #include "tests/support/testbench.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QSet>
 #include <QTest>
 #include <QWindow>

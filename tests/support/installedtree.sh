@@ -4,6 +4,15 @@
 # The programs' AppStream components, which name their desktop entries, icons and metainfo.
 component_ids="org.quenchwick.quenchwick org.quenchwick.quenchwick_editor"
 
+# install_into_scratch <cmake> <build folder>
+# `cmake --install` of the build, with its own prefix, under $scratch/root, which it sets as
+# `root` and the prefix as `prefix`; a failed install shows its log and ends the suite.
+install_into_scratch() {
+    root="$scratch/root"
+    DESTDIR="$root" "$1" --install "$2" >"$scratch/install.log" 2>&1 || { cat "$scratch/install.log" >&2; exit 1; }
+    prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$2/CMakeCache.txt")
+}
+
 # check_installed_tree <root> <prefix> <launcher dir> <programs dir> <shipped dir> <source> <version>
 # The tree under <root>, installed for <prefix>, holds the launcher, both programs, the level
 # checker and the seeding in the layout given (folders relative to the prefix), the shipped files, the

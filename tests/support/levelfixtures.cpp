@@ -4,6 +4,7 @@
 
 #include "files/levelfile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTest>
 
@@ -61,6 +62,15 @@ void writeLevel(const QString &fileName, const files::levelrecord &record)
     QString error;
     if (!files::writeLevelFile(fileName, record, &error))
         QTest::qFail(qPrintable(error), __FILE__, __LINE__);
+}
+
+QByteArray levelBytes(const files::levelrecord &record)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!files::writelevellines(buffer, record))
+        QTest::qFail("The level's lines cannot be written", __FILE__, __LINE__);
+    return buffer.data();
 }
 
 void writeBytes(const QString &fileName, const QByteArray &bytes)

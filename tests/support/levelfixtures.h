@@ -32,6 +32,8 @@ void addEveryCell();
 
 // Writes the level into the working directory; fails the test when it cannot.
 void writeLevel(const QString &fileName, const files::levelrecord &record);
+// The level's file as writeLevel writes it, for a test that builds or writes the file itself.
+QByteArray levelBytes(const files::levelrecord &record);
 void writeBytes(const QString &fileName, const QByteArray &bytes);
 // The whole file; fails the test, and gives nothing, when it cannot be read.
 QByteArray readBytes(const QString &fileName);

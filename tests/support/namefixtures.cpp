@@ -2,7 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "tests/support/namefixtures.h"
 
-#include <QBuffer>
+#include "tests/support/levelfixtures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -11,18 +12,6 @@
 #include <unistd.h>
 
 namespace fixtures {
-
-namespace {
-
-QByteArray bytesOf(const files::levelrecord &record)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    files::writelevellines(buffer, record);
-    return buffer.data();
-}
-
-} // namespace
 
 NativeFile::NativeFile(const QByteArray &native, const QByteArray &bytes)
     : m_path(QFile::encodeName(QDir::currentPath()) + '/' + native)
@@ -42,7 +31,7 @@ NativeFile::~NativeFile()
 }
 
 NativeLevelFile::NativeLevelFile(const QByteArray &native, const files::levelrecord &record)
-    : NativeFile(native, bytesOf(record))
+    : NativeFile(native, levelBytes(record))
 {}
 
 void writeSparseNameLevel(const QString &fileName, const files::levelrecord &record, qint64 nameBytes)
@@ -51,7 +40,7 @@ void writeSparseNameLevel(const QString &fileName, const files::levelrecord &rec
     nameless.name.clear();
     QFile file(fileName);
     // The file grows over the hole when the rest of it is written past it.
-    if (!file.open(QIODevice::WriteOnly) || !file.seek(nameBytes) || file.write(bytesOf(nameless)) <= 0)
+    if (!file.open(QIODevice::WriteOnly) || !file.seek(nameBytes) || file.write(levelBytes(nameless)) <= 0)
         QTest::qFail(qPrintable(fileName + QStringLiteral(": ") + file.errorString()), __FILE__, __LINE__);
 }
 

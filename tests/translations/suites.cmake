@@ -2,7 +2,7 @@
 # The windows in each language a catalogue is built in for, and in English, as a player's
 # desktop chooses it; the catalogues themselves hold every text of the sources, finished.
 quenchwick_add_test(tst_Translations SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_translations.cpp
-    LIBRARIES game_fixtures editor_fixtures engine solver game_help translations toolkit_testing test_fixtures)
+    LIBRARIES game_fixtures editor_fixtures engine game_help translations toolkit_testing test_fixtures)
 target_compile_definitions(tst_Translations PRIVATE QUENCHWICK_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
 set_tests_properties(tst_Translations PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANGUAGE=;LC_ALL=C.UTF-8;QUENCHWICK_EXPECTED_LANGUAGE=")
 set(languages ${QUENCHWICK_CATALOGUES})

@@ -18,7 +18,6 @@
 #include "board/pressspeech.h"
 #include "board/words.h"
 #include "game/toolkit/program.h"
-#include "solver/verdict.h"
 #include "tests/support/editorwindow.h"
 #include "tests/support/gamewindow.h"
 #include "tests/support/levelfixtures.h"
@@ -26,7 +25,7 @@
 #include "translations/language.h"
 
 #include <QAbstractButton>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

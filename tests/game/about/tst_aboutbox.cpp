@@ -11,7 +11,6 @@
 #include "tests/support/testbench.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QTest>
