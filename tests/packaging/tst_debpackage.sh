@@ -10,6 +10,7 @@
 set -eu
 cpack=$1 build=$2 source=$3 version=$4
 . "$(dirname "$0")/../support/shellsuite.sh"
+. "$(dirname "$0")/../support/searchpaths.sh"
 . "$(dirname "$0")/../support/installedtree.sh"
 
 if ! "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/package" >"$scratch/cpack.log" 2>&1; then

@@ -6,6 +6,7 @@
 set -eu
 cmake=$1 build=$2 source=$3 version=$4
 . "$(dirname "$0")/../support/shellsuite.sh"
+. "$(dirname "$0")/../support/searchpaths.sh"
 . "$(dirname "$0")/../support/installedtree.sh"
 
 install_into_scratch "$cmake" "$build"

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the install and package tests after shellsuite.sh, whose fail() and $scratch it uses.
+# Sourced by the install and package tests after shellsuite.sh, whose fail() and $scratch it
+# uses, and searchpaths.sh.
 
 # The programs' AppStream components, which name their desktop entries, icons and metainfo.
 component_ids="org.quenchwick.quenchwick org.quenchwick.quenchwick_editor"
@@ -26,6 +27,9 @@ check_installed_tree() {
         "$programs_dir/QuenchwickCheck" "$programs_dir/QuenchwickThumbnailer" "$programs_dir/seed-data-folder"; do
         [ -f "$tree/$file" ] && [ -x "$tree/$file" ] || fail "$file is missing or cannot be run"
     done
+    # Every library they link is the system's: no search path of their own, so none relative.
+    check_no_search_path "$tree/$programs_dir/Quenchwick" "$tree/$programs_dir/QuenchwickEditor" \
+        "$tree/$programs_dir/QuenchwickCheck" "$tree/$programs_dir/QuenchwickThumbnailer"
     cmp -s "$source/scripts/shipped-checksums" "$tree/$programs_dir/shipped-checksums" ||
         fail "the shipped versions' checksums are not beside seed-data-folder"
     for shipped in "$source"/data/*; do
