@@ -230,7 +230,7 @@ public:
 private:
     // Keeps the win of the board in play among the player's best results.
     void recordWin();
-    // Ends the program, once the wins the results file could not take yet had a last try.
+    // Ends the program at once, after one try without a wait at the wins not written yet.
     void endGame();
     void showReports(const QStringList &reports);
 

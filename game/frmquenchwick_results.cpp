@@ -42,9 +42,7 @@ void frmquenchwick::recordWin()
 
 void frmquenchwick::endGame()
 {
-    QStringList reports;
-    m_results.finish(reports);
-    showReports(reports);
+    m_results.finish();
     tk::endProgram();
 }
 

@@ -46,7 +46,7 @@ std::optional<Records> readFile(const QString &path, QString *error)
 QString keptForLater()
 {
     return QCoreApplication::translate("ResultsStore", "The wins not written yet are kept and written at the next "
-                                                       "chance.");
+                                                       "chance; those not written before the game ends are lost.");
 }
 
 bool writeFile(const QString &path, const Records &records, QString *error)
@@ -84,15 +84,16 @@ bool ResultsStore::record(const QString &board, const BestRecord &won, QStringLi
     return writeUnwritten(locked, why, reports, keptForLater());
 }
 
-void ResultsStore::finish(QStringList &reports)
+void ResultsStore::finish()
 {
     if (m_unwritten.empty())
         return;
+    // The game ends at once: no wait for another game, and nothing more to tell.
     ResultsLock lock;
-    QString why;
-    const ResultsLock::Outcome locked = lock.take(resultsLockName, lockWait, &why);
-    writeUnwritten(locked, why, reports,
-                   QCoreApplication::translate("ResultsStore", "The wins not written yet are lost."));
+    if (lock.take(resultsLockName, std::chrono::milliseconds{0}, nullptr) == ResultsLock::Outcome::Taken) {
+        QStringList unsaid;
+        writeLocked(unsaid);
+    }
     m_unwritten.clear();
 }
 

@@ -33,9 +33,9 @@ public:
     // file is replaced whole or not at all; a win that cannot be written now is kept, to
     // be written at the next chance, and the failure is added to `reports`.
     bool record(const QString &board, const BestRecord &won, QStringList &reports);
-    // At the end of the game, the last chance for the wins not written yet; those it
-    // cannot write are lost, and `reports` says so.
-    void finish(QStringList &reports);
+    // At the end of the game, one try at once for the wins not written yet; those it cannot
+    // write are lost, as the report of their failure said when it happened.
+    void finish();
 
 private:
     struct Current {

@@ -160,12 +160,8 @@
 <context>
     <name>ResultsStore</name>
     <message>
-        <source>The wins not written yet are kept and written at the next chance.</source>
-        <translation>Die noch nicht geschriebenen Siege bleiben erhalten und werden bei nächster Gelegenheit geschrieben.</translation>
-    </message>
-    <message>
-        <source>The wins not written yet are lost.</source>
-        <translation>Die noch nicht geschriebenen Siege gehen verloren.</translation>
+        <source>The wins not written yet are kept and written at the next chance; those not written before the game ends are lost.</source>
+        <translation>Die noch nicht geschriebenen Siege bleiben erhalten und werden bei nächster Gelegenheit geschrieben; was bis zum Ende des Spiels nicht geschrieben ist, geht verloren.</translation>
     </message>
     <message>
         <source>No file in this folder can take the best results.</source>

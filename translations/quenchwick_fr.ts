@@ -160,12 +160,8 @@
 <context>
     <name>ResultsStore</name>
     <message>
-        <source>The wins not written yet are kept and written at the next chance.</source>
-        <translation>Les victoires pas encore enregistrées sont conservées et le seront à la prochaine occasion.</translation>
-    </message>
-    <message>
-        <source>The wins not written yet are lost.</source>
-        <translation>Les victoires pas encore enregistrées sont perdues.</translation>
+        <source>The wins not written yet are kept and written at the next chance; those not written before the game ends are lost.</source>
+        <translation>Les victoires pas encore enregistrées sont conservées et le seront à la prochaine occasion&#xa0;; celles qui ne le sont pas avant la fin de la partie sont perdues.</translation>
     </message>
     <message>
         <source>No file in this folder can take the best results.</source>

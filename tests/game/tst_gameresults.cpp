@@ -215,7 +215,8 @@ private slots:
         QCOMPARE(harness.answerer.takeShown().text, QStringLiteral("Play again?"));
         QCOMPARE(harness.answerer.takeShown().text,
                  QStringLiteral("The best results cannot be written now: another game in this folder is writing them. "
-                                "The wins not written yet are kept and written at the next chance."));
+                                "The wins not written yet are kept and written at the next chance; those not written "
+                                "before the game ends are lost."));
         QVERIFY(kept().empty());
 
         game.Toolbar1.button(0).menuEntry(QStringLiteral("Best Results"))->trigger();
@@ -227,7 +228,7 @@ private slots:
     }
 
     // A close asked for while a win is recorded closes the game once the win is done; the end
-    // is the last chance for a win not written yet, and its loss is told.
+    // is one more try for a win not written yet, whose loss the failure's report already told.
     void closeDuringWinEndsAfterIt_data()
     {
         QTest::addColumn<bool>("stillHeld");
@@ -244,8 +245,6 @@ private slots:
         harness.answerer.queue(Answer::Ok);
         harness.answerer.queue(Answer::No); // "Play again?"
         harness.answerer.queue(Answer::Ok);
-        if (stillHeld)
-            harness.answerer.queue(Answer::Ok);
         auto otherGame = std::make_unique<fixtures::HeldResultsLock>();
         QCoreApplication::postEvent(game.widget(), new QCloseEvent);
         press(game, QStringLiteral("a1"));
@@ -263,11 +262,8 @@ private slots:
             texts << shown.text;
         const QString busy = QStringLiteral(
             "The best results cannot be written now: another game in this folder is writing them.");
-        QStringList expectedTexts{"Play again?",
-                                  busy + " The wins not written yet are kept and written at the next chance."};
-        if (stillHeld)
-            expectedTexts << busy + " The wins not written yet are lost.";
-        QCOMPARE(texts, expectedTexts);
+        QCOMPARE(texts, (QStringList{"Play again?", busy + " The wins not written yet are kept and written at the next "
+                                                           "chance; those not written before the game ends are lost."}));
         const Records expected = stillHeld ? Records{} : Records{{keyOf(oneMoveLevel), {1, score, 0}}};
         QCOMPARE(kept(), expected);
     }

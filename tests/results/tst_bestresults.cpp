@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -63,7 +64,9 @@ const QString all0(board::cellCount, u'0');
 // Far more than a write of the results takes, and than the wait for another game's.
 constexpr std::chrono::seconds hangLimit{30};
 
-const QString keptForLater = QStringLiteral(" The wins not written yet are kept and written at the next chance.");
+const QString keptForLater = QStringLiteral(
+    " The wins not written yet are kept and written at the next chance; those not written before the game ends "
+    "are lost.");
 const QString busy = QStringLiteral(
     "The best results cannot be written now: another game in this folder is writing them.");
 
@@ -508,15 +511,16 @@ private slots:
         QCOMPARE(results::ResultsStore().read(reports), expected);
     }
 
-    // The end of the game is the last chance: the wins kept are written then, or, when the
-    // lock is still held, the player is told that they are lost.
-    void endOfGameWritesOrTellsLoss_data()
+    // The end of the game is one last try, made at once: the wins kept are written then, or,
+    // when another game holds the lock, lost without a wait and without a word, as the
+    // failure's report said.
+    void endOfGameTriesOnceAtOnce_data()
     {
         QTest::addColumn<bool>("stillHeld");
         QTest::newRow("written") << false;
         QTest::newRow("lost") << true;
     }
-    void endOfGameWritesOrTellsLoss()
+    void endOfGameTriesOnceAtOnce()
     {
         QFETCH(bool, stillHeld);
         results::ResultsStore store;
@@ -525,17 +529,19 @@ private slots:
         bool recorded = true;
         fixtures::finishWithin(hangLimit, [&] { recorded = store.record(all1, {15, 2000, 40}, reports); });
         QVERIFY(!recorded);
+        QCOMPARE(reports, QStringList{busy + keptForLater});
         if (!stillHeld)
             other.reset();
-        reports.clear();
-        fixtures::finishWithin(hangLimit, [&] { store.finish(reports); });
+        QElapsedTimer ending;
+        ending.start();
+        store.finish();
+        // Well short of the wait a win's record makes for the lock.
+        QVERIFY2(ending.elapsed() < 1000, qPrintable(QString::number(ending.elapsed())));
         other.reset();
-        if (stillHeld)
-            QCOMPARE(reports, QStringList{busy + " The wins not written yet are lost."});
-        else
-            QCOMPARE(reports, QStringList());
         const Records expected = stillHeld ? Records{} : Records{{all1, {15, 2000, 40}}};
+        reports.clear();
         QCOMPARE(results::ResultsStore().read(reports), expected);
+        QCOMPARE(reports, QStringList());
     }
 
     // A full device is told in the system's words, however short a write it cut; the file
