@@ -54,6 +54,25 @@ void leaveChosen()
     QLocale::setDefault(QLocale::c());
 }
 
+// gettext's rule, which Qt does not follow: the messages' locale is the first of these that
+// is set, and where it is C or POSIX, in any character set, or none is set, LANGUAGE counts
+// for nothing and the texts stay as written.
+bool messagesInPlainLocale()
+{
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray locale = qgetenv(variable);
+        if (locale.isEmpty())
+            continue;
+        QByteArray language = locale;
+        for (const char mark : {'.', '@'}) {
+            if (const qsizetype at = language.indexOf(mark); at >= 0)
+                language.truncate(at);
+        }
+        return language == "C" || language == "POSIX";
+    }
+    return true;
+}
+
 } // namespace
 
 void useEnglish()
@@ -65,6 +84,8 @@ void useEnglish()
 void useSystemLanguage()
 {
     useEnglish();
+    if (messagesInPlainLocale())
+        return;
     QTranslator &translator = chosenCatalogue();
     if (!translator.load(QLocale::system(), catalogueName, QStringLiteral("_"), catalogueFolder))
         return;

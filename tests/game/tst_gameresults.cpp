@@ -262,8 +262,9 @@ private slots:
             texts << shown.text;
         const QString busy = QStringLiteral(
             "The best results cannot be written now: another game in this folder is writing them.");
-        QCOMPARE(texts, (QStringList{"Play again?", busy + " The wins not written yet are kept and written at the next "
-                                                           "chance; those not written before the game ends are lost."}));
+        QCOMPARE(texts, (QStringList{"Play again?", busy
+                                                        + " The wins not written yet are kept and written at the next "
+                                                          "chance; those not written before the game ends are lost."}));
         const Records expected = stillHeld ? Records{} : Records{{keyOf(oneMoveLevel), {1, score, 0}}};
         QCOMPARE(kept(), expected);
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
-// Run once for each language, with LANGUAGE set as a player's desktop sets it: the windows
+// Run once for each language, with the locale set as a player's desktop sets it: the windows
 // take their texts from the system's language, the English run keeps every text as written,
 // and each text fits where its English one stands.
 #include "editor/frmcolor.h"
