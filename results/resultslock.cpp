@@ -32,6 +32,14 @@ QString notOrdinary(const QString &name)
         .arg(name);
 }
 
+QString linkedElsewhere(const QString &name)
+{
+    return QCoreApplication::translate("ResultsLock", "The best results cannot be written in this folder: \"%1\" is "
+                                                      "also another file's name. Remove it so that wins can be "
+                                                      "written again.")
+        .arg(name);
+}
+
 } // namespace
 
 ResultsLock::~ResultsLock()
@@ -64,6 +72,9 @@ ResultsLock::Outcome ResultsLock::take(const QString &name, std::chrono::millise
     struct stat status {};
     if (::fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode))
         return fail(Outcome::Unusable, notOrdinary(name));
+    // A hard link: the lock would stand for a file of some other use.
+    if (status.st_nlink > 1)
+        return fail(Outcome::Unusable, linkedElsewhere(name));
     const QDeadlineTimer deadline(wait);
     while (::flock(m_descriptor, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
@@ -77,10 +88,7 @@ ResultsLock::Outcome ResultsLock::take(const QString &name, std::chrono::millise
                                                                                   "is writing them."));
         QThread::msleep(retryMs);
     }
-    // What an older game left in the file means nothing now, and a huge one gives its room back.
-    if (status.st_size > 0 && ::ftruncate(m_descriptor, 0) != 0) {
-        // A file that keeps it still locks, as nothing reads it: no failure to tell.
-    }
+    // Whatever the file holds is left as it is: nothing reads it, so nothing writes it.
     return Outcome::Taken;
 }
 

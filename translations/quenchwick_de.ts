@@ -141,6 +141,10 @@
 <context>
     <name>ResultsLock</name>
     <message>
+        <source>The best results cannot be written in this folder: &quot;%1&quot; is also another file&apos;s name. Remove it so that wins can be written again.</source>
+        <translation>Die Bestleistungen können in diesem Ordner nicht geschrieben werden: „%1“ ist zugleich der Name einer anderen Datei. Entfernen Sie ihn, damit Siege wieder geschrieben werden können.</translation>
+    </message>
+    <message>
         <source>The best results cannot be written in this folder: &quot;%1&quot; is not an ordinary file. Remove it so that wins can be written again.</source>
         <translation>Die Bestleistungen können in diesem Ordner nicht geschrieben werden: „%1“ ist keine gewöhnliche Datei. Entfernen Sie sie, damit Siege wieder geschrieben werden können.</translation>
     </message>

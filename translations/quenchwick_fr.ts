@@ -141,6 +141,10 @@
 <context>
     <name>ResultsLock</name>
     <message>
+        <source>The best results cannot be written in this folder: &quot;%1&quot; is also another file&apos;s name. Remove it so that wins can be written again.</source>
+        <translation>Les meilleurs résultats ne peuvent pas être enregistrés dans ce dossier&#xa0;: «&#xa0;%1&#xa0;» est aussi le nom d&apos;un autre fichier. Supprimez-le pour que les victoires puissent de nouveau être enregistrées.</translation>
+    </message>
+    <message>
         <source>The best results cannot be written in this folder: &quot;%1&quot; is not an ordinary file. Remove it so that wins can be written again.</source>
         <translation>Les meilleurs résultats ne peuvent pas être enregistrés dans ce dossier&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un fichier ordinaire. Supprimez-le pour que les victoires puissent de nouveau être enregistrées.</translation>
     </message>

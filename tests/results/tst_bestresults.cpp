@@ -392,21 +392,26 @@ private slots:
         QCOMPARE(reports.size(), 1);
     }
 
-    // A lock name that holds no ordinary file is told at once, naming the file to remove,
-    // and is never opened through, waited on or read; the win is kept, and written once the
-    // name is removed, when Best Results opens.
+    // A lock name that holds no ordinary file of its own is told at once, naming the file to
+    // remove, and is never opened through, waited on, read or written; the win is kept, and
+    // written once the name is removed, when Best Results opens.
     void lockThatIsNoFile_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("pipe") << "pipe";
-        QTest::newRow("link to a device") << "device";
-        QTest::newRow("folder") << "folder";
-        QTest::newRow("link to nothing") << "dangling";
-        QTest::newRow("link to a lock elsewhere") << "link";
+        QTest::addColumn<QString>("why");
+        const QString notOrdinary = QStringLiteral("is not an ordinary file.");
+        QTest::newRow("pipe") << "pipe" << notOrdinary;
+        QTest::newRow("link to a device") << "device" << notOrdinary;
+        QTest::newRow("folder") << "folder" << notOrdinary;
+        QTest::newRow("link to nothing") << "dangling" << notOrdinary;
+        QTest::newRow("link to a lock elsewhere") << "link" << notOrdinary;
+        QTest::newRow("hard link to a file of the folder") << "hard link"
+                                                           << "is also another file's name.";
     }
     void lockThatIsNoFile()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, why);
         const QByteArray lock = QFile::encodeName(results::resultsLockName);
         QTemporaryDir elsewhere;
         if (kind == u"pipe")
@@ -421,6 +426,10 @@ private slots:
             fixtures::writeBytes(elsewhere.filePath("their.lock"), "theirs");
             QVERIFY(QFile::link(elsewhere.filePath("their.lock"), results::resultsLockName));
         }
+        if (kind == u"hard link") {
+            fixtures::writeBytes(QStringLiteral("notes.txt"), "sixteen bytes...");
+            QCOMPARE(::link("notes.txt", lock.constData()), 0);
+        }
         struct stat before {};
         QCOMPARE(::lstat(lock.constData(), &before), 0);
 
@@ -429,9 +438,8 @@ private slots:
         bool recorded = true;
         fixtures::finishWithin(hangLimit, [&] { recorded = store.record(all1, {15, 2000, 40}, reports); });
         QVERIFY(!recorded);
-        const QStringList told{"The best results cannot be written in this folder: \"bestresults.lock\" is not an "
-                               "ordinary file. Remove it so that wins can be written again."
-                               + keptForLater};
+        const QStringList told{"The best results cannot be written in this folder: \"bestresults.lock\" " + why
+                               + " Remove it so that wins can be written again." + keptForLater};
         QCOMPARE(reports, told);
         // Best Results shows the win kept, and says once why it is not written.
         reports.clear();
@@ -446,6 +454,8 @@ private slots:
         QCOMPARE(after.st_ino, before.st_ino);
         if (kind == u"link")
             QCOMPARE(fixtures::readBytes(elsewhere.filePath("their.lock")), QByteArray("theirs"));
+        if (kind == u"hard link")
+            QCOMPARE(fixtures::readBytes(QStringLiteral("notes.txt")), QByteArray("sixteen bytes..."));
 
         QVERIFY(kind == u"folder" ? QDir().rmdir(results::resultsLockName) : QFile::remove(results::resultsLockName));
         reports.clear();
@@ -454,15 +464,15 @@ private slots:
         QCOMPARE(results::ResultsStore().read(reports), (Records{{all1, {15, 2000, 40}}}));
     }
 
-    // A lock file that no game holds is taken, whatever an older game left in it: a huge
-    // one costs no time or memory, and is emptied.
-    void staleLockIsCleared_data()
+    // A lock file that no game holds is taken, whatever an older game left in it, which is
+    // left as it is: a huge one costs no time or memory.
+    void staleLockIsTakenAsItIs_data()
     {
         QTest::addColumn<qint64>("size");
         QTest::newRow("a few bytes") << qint64(20);
         QTest::newRow("a sparse gigabyte") << (qint64(1) << 30);
     }
-    void staleLockIsCleared()
+    void staleLockIsTakenAsItIs()
     {
         QFETCH(qint64, size);
         fixtures::writeBytes(results::resultsLockName, "12345\nquenchwick\nhost\n");
@@ -472,7 +482,10 @@ private slots:
         bool recorded = false;
         fixtures::finishWithin(hangLimit, [&] { recorded = store.record(all1, {15, 2000, 40}, reports); });
         QVERIFY2(recorded, qPrintable(reports.join(u' ')));
-        QCOMPARE(QFileInfo(results::resultsLockName).size(), qint64(0));
+        QCOMPARE(QFileInfo(results::resultsLockName).size(), size);
+        QFile lock(results::resultsLockName);
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        QCOMPARE(lock.read(5), QByteArray("12345"));
         QCOMPARE(results::ResultsStore().read(reports), (Records{{all1, {15, 2000, 40}}}));
         QCOMPARE(reports, QStringList());
     }
