@@ -21,7 +21,7 @@ std::optional<levelrecord> readLevelFile(const FilePath &path, QString *error, L
 
 bool writeLevelFile(const QString &path, const levelrecord &record, QString *error)
 {
-    return saveTextFile(
+    return saveFile(
         path, [&record](QIODevice &out) { return writelevellines(out, record); }, error);
 }
 

@@ -79,7 +79,7 @@ public:
 
     // Writes the lines, makes them durable and renames the file over `target`. A rename
     // replaces whatever has the name, a link too, and never writes through it.
-    bool replace(const QByteArray &target, const std::function<bool(QIODevice &)> &writeLines,
+    bool replace(const QByteArray &target, const std::function<bool(QIODevice &)> &writeContent,
                  std::optional<mode_t> keep)
     {
         if (m_descriptor < 0)
@@ -91,7 +91,7 @@ public:
         // system's own and a full device is named in its words, however short a write it cut.
         QBuffer lines;
         lines.open(QIODevice::WriteOnly);
-        if (!writeLines(lines))
+        if (!writeContent(lines))
             return failed(lines.errorString());
         if (!writeAll(lines.data()))
             return failed(qt_error_string(errno));
@@ -140,7 +140,7 @@ private:
 
 } // namespace
 
-bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &writeLines, QString *error)
+bool saveFile(const QString &path, const std::function<bool(QIODevice &)> &writeContent, QString *error)
 {
     const QString name = QFileInfo(path).fileName();
     const auto fail = [&](const QString &reason) {
@@ -165,7 +165,7 @@ bool saveTextFile(const QString &path, const std::function<bool(QIODevice &)> &w
     if (folderRemoved(QFileInfo(path).path()))
         return fail(QCoreApplication::translate("files", "the folder it belongs in has been removed"));
     ReplacementFile replacement(target, replacing ? 0600 : 0666);
-    if (!replacement.replace(target, writeLines,
+    if (!replacement.replace(target, writeContent,
                              replacing ? std::optional<mode_t>(earlier.st_mode & 0777) : std::nullopt))
         return fail(replacement.reason());
     return true;

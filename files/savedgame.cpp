@@ -100,7 +100,7 @@ bool writeSavedGame(QIODevice &out, const SavedGame &game)
 
 bool writeSavedGameFile(const QString &path, const SavedGame &game, QString *error)
 {
-    return saveTextFile(
+    return saveFile(
         path, [&game](QIODevice &out) { return writeSavedGame(out, game); }, error);
 }
 

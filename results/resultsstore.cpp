@@ -51,7 +51,7 @@ QString keptForLater()
 
 bool writeFile(const QString &path, const Records &records, QString *error)
 {
-    return files::saveTextFile(
+    return files::saveFile(
         path, [&records](QIODevice &out) { return writeResults(out, records); }, error);
 }
 

@@ -5,10 +5,12 @@
 // Exit status 1, and no picture, when INPUT is no level file; 2 when the command is wrong.
 #include "files/decimaltext.h"
 #include "files/levelfile.h"
+#include "files/replacementfile.h"
 #include "thumbnailer/boardpicture.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QImageWriter>
 
 #include <cstdio>
@@ -41,12 +43,18 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", said.toUtf8().constData());
         return 1;
     }
-    const QString output = QFile::decodeName(argv[2]);
-    QImageWriter writer(output, "png");
-    if (!writer.write(thumbnailer::boardPicture(*level, *size))) {
-        std::fprintf(stderr, "%s\n", writer.errorString().toUtf8().constData());
-        // A picture cut short is no picture.
-        QFile::remove(output);
+    const QImage picture = thumbnailer::boardPicture(*level, *size);
+    // As the programs save: beside the output, renamed into place, never through a link, so
+    // a failed write leaves no picture cut short and an earlier one as it was.
+    const bool saved = files::saveFile(
+        QFile::decodeName(argv[2]),
+        [&picture](QIODevice &out) {
+            QImageWriter writer(&out, "png");
+            return writer.write(picture);
+        },
+        &error);
+    if (!saved) {
+        std::fprintf(stderr, "%s\n", error.toUtf8().constData());
         return 1;
     }
     return 0;

@@ -166,7 +166,7 @@ void tst_LevelFile::failedWriteKeepsTheEarlierFile()
     QString error;
     QVERIFY2(files::writeLevelFile(path, crossRecord(), &error), qPrintable(error));
 
-    const bool saved = files::saveTextFile(
+    const bool saved = files::saveFile(
         path,
         [](QIODevice &out) {
             out.write("half a level\r\n");

@@ -7,12 +7,16 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,10 +34,20 @@ struct Run {
     QByteArray errors;
 };
 
-// Runs the thumbnailer as a file manager does, in a session with no display to reach.
-Run thumbnail(const QStringList &arguments)
+enum class Device { Roomy, Full };
+
+// Runs the thumbnailer as a file manager does, in a session with no display to reach; on a
+// full device, each write past a few bytes is refused as a full disk refuses it.
+Run thumbnail(const QStringList &arguments, Device device = Device::Roomy)
 {
     QProcess program;
+    if (device == Device::Full) {
+        program.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit full{16, 16};
+            ::setrlimit(RLIMIT_FSIZE, &full);
+        });
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(display));
@@ -175,14 +189,55 @@ private slots:
         QVERIFY(!QFile::exists(path("bad.png")));
     }
 
-    // A picture that cannot be written is no picture, and a failure.
+    // A picture that cannot be written is no picture and a failure in the system's words,
+    // and leaves what stood at the name as it was: an earlier picture whole, a link and the
+    // file it leads to untouched.
+    void unwritablePicture_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("earlier");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("no such folder") << "gone/gift.png" << QString() << false
+                                        << QByteArray("No such file or directory");
+        QTest::newRow("full device") << "gift.png" << QString() << true << QByteArray("File too large");
+        QTest::newRow("full device, earlier picture") << "gift.png"
+                                                      << "picture" << true << QByteArray("File too large");
+        QTest::newRow("link to another file") << "gift.png"
+                                              << "link" << false << QByteArray("link to another file");
+    }
     void unwritablePicture()
     {
+        QFETCH(QString, output);
+        QFETCH(QString, earlier);
+        QFETCH(bool, full);
+        QFETCH(QByteArray, said);
         fixtures::writeLevel(path("gift.lev"), fixtures::level(oneMoveLevel));
-        const Run run = thumbnail({path("gift.lev"), path("gone/gift.png"), QStringLiteral("128")});
+        QByteArray before;
+        if (earlier == u"picture") {
+            QCOMPARE(thumbnail({path("gift.lev"), path(output), QStringLiteral("1024")}).status, 0);
+            before = fixtures::readBytes(path(output));
+            QVERIFY(before.size() > 16);
+        }
+        if (earlier == u"link") {
+            fixtures::writeBytes(path("notes.txt"), "the player's notes");
+            QVERIFY(QFile::link(path("notes.txt"), path(output)));
+        }
+        const Run run = thumbnail({path("gift.lev"), path(output), QStringLiteral("128")},
+                                  full ? Device::Full : Device::Roomy);
         QVERIFY(run.ended);
         QCOMPARE(run.status, 1);
-        QVERIFY(!QFile::exists(path("gone/gift.png")));
+        QVERIFY2(run.errors.contains(said), run.errors.constData());
+        if (earlier == u"picture")
+            QCOMPARE(fixtures::readBytes(path(output)), before);
+        else if (earlier == u"link")
+            QCOMPARE(fixtures::readBytes(path("notes.txt")), QByteArray("the player's notes"));
+        else
+            QVERIFY(!QFileInfo::exists(path(output)));
+        QCOMPARE(QFileInfo(path(output)).isSymLink(), earlier == u"link");
+        // Nothing of the failed write left beside it.
+        QCOMPARE(QDir(m_folder->path()).entryList({QStringLiteral(".quenchwick-*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
     }
 
     // A command line other than a level file, a picture and a size of at least one pixel

@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
             << solver::cellNames(level.solution) << ")\n";
     }
     const QByteArray solutions = levelmaking::solutionsText(*levels);
-    if (!files::saveTextFile(
+    if (!files::saveFile(
             arguments[2], [&solutions](QIODevice &file) { return file.write(solutions) == solutions.size(); },
             &error)) {
         err << "levelmaker: " << error << '\n';
