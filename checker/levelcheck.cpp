@@ -21,7 +21,14 @@ Finding checkLevelFile(const QByteArray &path)
     if (!files::isLevel(*level))
         return {named + files::notLevelMessage(file.name), false};
     const solver::Verdict verdict = solver::judge(level->captions);
-    return {named + solver::describe(verdict), verdict.presses.has_value()};
+    QString line = named + solver::describe(verdict);
+    // The game plays such a level in a colour its designer never chose, and says nothing.
+    const auto noColour = files::linesWithNoColour(*level);
+    for (const files::NoColourLine &colourLine : noColour)
+        line += QStringLiteral("; line %1, \"%2\", is no colour code")
+                    .arg(colourLine.line)
+                    .arg(files::visibleText(colourLine.text));
+    return {line, verdict.presses.has_value() && noColour.empty()};
 }
 
 QString shownPath(const QByteArray &path)

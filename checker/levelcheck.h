@@ -9,9 +9,10 @@ namespace checker {
 
 struct Finding {
     // One line for the pack author: the file's path, then its fewest presses, or why the
-    // game cannot win it, or why it cannot read it in the game's own words.
+    // game cannot win it, or why it cannot read it in the game's own words; after the
+    // presses, each colour line that holds no colour code, with its text.
     QString line;
-    // Whether the game can read the file and win the level.
+    // Whether the game can read the file and win the level, in the colours it names.
     bool good = false;
 };
 

@@ -26,8 +26,9 @@ constexpr char usage[] =
     "So that each line stays one line, a path shows a backslash as \\\\, a control character, line\n"
     "or paragraph separator, direction control or zero-width character (such as U+200B)\n"
     "as \\u and its four hex digits, and a byte that is no UTF-8 as \\x and its two hex digits.\n"
-    "Exit status: 0 when every file can be read and won, 1 when one cannot, 2 when the command\n"
-    "line is wrong or the report cannot be written.\n"
+    "After the presses, each of lines 2 to 4 that holds no colour code is named, with its text.\n"
+    "Exit status: 0 when every file can be read and won in the colours it names, 1 when one\n"
+    "cannot, 2 when the command line is wrong or the report cannot be written.\n"
     "  --help     show this and end\n"
     "  --version  show the version and end\n";
 

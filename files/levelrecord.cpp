@@ -64,6 +64,17 @@ bool isLevel(const levelrecord &level)
     return anyCode || allCells;
 }
 
+std::vector<NoColourLine> linesWithNoColour(const levelrecord &level)
+{
+    std::vector<NoColourLine> found;
+    const QString *codes[] = {&level.litestr, &level.darkstr, &level.backstr};
+    for (int slot = 0; slot < 3; ++slot) {
+        if (!colours::valueOfCode(*codes[slot]))
+            found.push_back({slot + 2, *codes[slot]});
+    }
+    return found;
+}
+
 QString notLevelMessage(const QString &name)
 {
     return QStringLiteral("The file \"%1\" is not a level file: none of lines 2 to 4 is a colour code, and not every "

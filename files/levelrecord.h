@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QIODevice;
 
@@ -42,6 +43,16 @@ bool writelevellines(QIODevice &out, const levelrecord &record);
 // The game plays any 29 lines, but a file whose colour lines hold no colour code and whose
 // cells are not all ON or OFF was never a level: a help file, a licence, a note.
 bool isLevel(const levelrecord &level);
+// A colour line (2 to 4: the lit cells', the dark cells', the background's) whose text is
+// no colour code, so that the game leaves that slot's colour as it was.
+struct NoColourLine {
+    int line = 0;
+    QString text;
+
+    friend bool operator==(const NoColourLine &, const NoColourLine &) = default;
+};
+std::vector<NoColourLine> linesWithNoColour(const levelrecord &level);
+
 // Why the file `name` that is no level is none, as a sentence.
 QString notLevelMessage(const QString &name);
 

@@ -91,6 +91,9 @@ private slots:
             notes += "- level " + QByteArray::number(line) + "\n";
         fixtures::writeBytes(QStringLiteral("notes.txt"), notes);
         fixtures::writeLevel(QStringLiteral("uncoloured.lev"), fixtures::level(oneFromDark, "YL2", "", "bl 4"));
+        fixtures::writeLevel(QStringLiteral("nearly.lev"),
+                             fixtures::level(oneFromDark, "zz", "bl4", "yl99999999999999999999"));
+        fixtures::writeLevel(QStringLiteral("shade.lev"), fixtures::level(loneCorner, "yl2", "rl9", "gl3"));
         fixtures::writeSparseNameLevel(QStringLiteral("big.lev"), fixtures::level(oneFromDark), 4 << 20);
         QVERIFY(QFile::link(QStringLiteral("loop"), QStringLiteral("loop")));
         QVERIFY(QDir().mkdir(QStringLiteral("locked")));
@@ -144,9 +147,25 @@ private slots:
             << QStringList{"notes.txt: The file \"notes.txt\" is not a level file: none of lines 2 to 4 is a colour "
                            "code, and not every cell is ON or OFF."}
             << 1;
-        // Colours the game does not know leave its colours as they were; the board is still a board.
+        // Colours the game does not know leave its colours as they were, which the pack's author
+        // never chose: each such line is named with its text, and fails the pack.
         QTest::newRow("no colour codes, a board")
-            << QStringList{"uncoloured.lev"} << QStringList{"uncoloured.lev: Can be won in 1 press"} << 0;
+            << QStringList{"uncoloured.lev"}
+            << QStringList{"uncoloured.lev: Can be won in 1 press; line 2, \"YL2\", is no colour code; line 3, \"\", is "
+                           "no colour code; line 4, \"bl 4\", is no colour code"}
+            << 1;
+        QTest::newRow("near colour codes among good levels")
+            << QStringList{"one.lev", "nearly.lev", "dark.lev"}
+            << QStringList{"one.lev: Can be won in 1 press",
+                           "nearly.lev: Can be won in 1 press; line 2, \"zz\", is no colour code; line 4, "
+                           "\"yl99999999999999999999\", is no colour code",
+                           "dark.lev: Won as soon as it starts: every cell is already dark"}
+            << 1;
+        QTest::newRow("shade past the darkest")
+            << QStringList{"shade.lev"}
+            << QStringList{"shade.lev: Cannot be won: no set of presses turns every cell dark; line 3, \"rl9\", is no "
+                           "colour code"}
+            << 1;
         // A folder on the way that cannot be entered says why.
         QTest::newRow("folder that cannot be entered")
             << QStringList{"loop/one.lev"}
