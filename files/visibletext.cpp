@@ -4,8 +4,6 @@
 
 #include "files/nativename.h"
 
-#include <QStringList>
-
 namespace files {
 
 bool misleadsDisplay(QChar c)
@@ -27,64 +25,46 @@ QString escaped(const char *prefix, uint value, int digits)
     return QLatin1StringView(prefix) + QString::number(value, 16).rightJustified(digits, u'0').toUpper();
 }
 
-// The text as pieces that show one character each, a surrogate pair whole, so that a cut
-// between pieces never splits one.
-QStringList shownPieces(QStringView text, Backslash backslash)
+// The text on one line and read as it is, each character that would hide, spoof or split
+// it escaped.
+QString readable(QStringView text, Backslash backslash)
 {
-    QStringList pieces;
+    QString shown;
+    shown.reserve(text.size());
     for (qsizetype at = 0; at < text.size(); ++at) {
         const QChar c = text[at];
         if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
-            pieces << text.sliced(at, 2).toString();
+            shown += text.sliced(at, 2);
             ++at;
         } else if (standsForByte(c)) {
-            pieces << escaped("\\x", c.unicode() & 0xFF, 2);
+            shown += escaped("\\x", c.unicode() & 0xFF, 2);
         } else if (c == u'\\' && backslash == Backslash::Doubled) {
-            pieces << QStringLiteral("\\\\");
+            shown += QStringLiteral("\\\\");
         } else if (c.category() == QChar::Other_Control || misleadsDisplay(c) || c.isSurrogate()) {
-            pieces << escaped("\\u", c.unicode(), 4);
+            shown += escaped("\\u", c.unicode(), 4);
         } else {
-            pieces << QString(c);
+            shown += c;
         }
     }
-    return pieces;
-}
-
-QString elided(const QStringList &pieces)
-{
-    qsizetype total = 0;
-    for (const QString &piece : pieces)
-        total += piece.size();
-    if (total <= longestShownName)
-        return pieces.join(QString());
-    const QString gap = QStringLiteral("…");
-    const qsizetype room = longestShownName - gap.size();
-    QString front;
-    qsizetype first = 0;
-    while (front.size() + pieces[first].size() <= (room + 1) / 2)
-        front += pieces[first++];
-    QString back;
-    qsizetype last = pieces.size();
-    while (last > first && front.size() + back.size() + pieces[last - 1].size() <= room)
-        back.prepend(pieces[--last]);
-    return front + gap + back;
+    return shown;
 }
 
 } // namespace
 
 QString shownName(QStringView name)
 {
-    // Each character shows as one at least, so the ends that can show are in the first and
-    // last characters this many; a name of megabytes is never gone through whole.
-    if (name.size() > 2 * longestShownName)
-        return elided(shownPieces(name.first(longestShownName), Backslash::AsIs)
-                      + shownPieces(name.last(longestShownName), Backslash::AsIs));
-    return elided(shownPieces(name, Backslash::AsIs));
+    if (name.size() <= 2 * shownNameEnds)
+        return readable(name, Backslash::AsIs);
+    // A surrogate pair stays whole on either side of the cut.
+    const qsizetype front = name[shownNameEnds - 1].isHighSurrogate() ? shownNameEnds - 1 : shownNameEnds;
+    const qsizetype back = name[name.size() - shownNameEnds].isLowSurrogate() ? shownNameEnds - 1 : shownNameEnds;
+    return readable(name.first(front), Backslash::AsIs) + QStringLiteral("…")
+           + readable(name.last(back), Backslash::AsIs);
 }
 
 QString visibleText(QStringView text)
 {
-    return shownPieces(text, Backslash::Doubled).join(QString());
+    return readable(text, Backslash::Doubled);
 }
 
 QString visibleBytes(QByteArrayView bytes)

@@ -18,13 +18,14 @@ bool misleadsDisplay(QChar c);
 // A name as the windows show it: as it is, but on one line and read as it is, each control
 // character, line or paragraph separator, direction control and character that takes no
 // room as \u and its four hex digits, and each byte of a file name that is no UTF-8 (see
-// decodedName) as \x and its two hex digits. A name longer than a window shows keeps its
-// beginning and its end around "…", so that no window lays out more of it than it shows.
+// decodedName) as \x and its two hex digits. A name longer than any window has room for
+// keeps that many characters at each end around "…", so that no window lays out megabytes;
+// each window cuts what does not fit its own width.
 QString shownName(QStringView name);
 
-// The most characters shownName gives: what a list of names, or a column of Best Results
-// beside six others, shows.
-inline constexpr qsizetype longestShownName = 32;
+// The characters shownName keeps at each end of a longer name: more than a file name can
+// have, and more than a screen's width shows.
+inline constexpr qsizetype shownNameEnds = 256;
 
 // The same for the checker's report, whole and read back without doubt: a backslash as \\,
 // so that an escape and a name that spells one stay apart.

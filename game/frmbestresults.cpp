@@ -38,6 +38,8 @@ frmbestresults::frmbestresults(ResultsHost &game)
       m_game(game), m_clockHold(game.clockHold())
 {
     levels.setAccessibleName(tr("Best results of the level files"));
+    // The file's and the level's names give way to the figures.
+    levels.setYieldingColumns({0, 1});
     levels.onDblClick = [this] { Play_Click(); };
     setDefaultButton(Play);
     setCancelButton(Close);
@@ -63,7 +65,7 @@ void frmbestresults::Form_Load()
     const results::Records records = m_game.bestRecords();
     const std::vector<results::ResultsRow> rows = results::resultsRows(m_files, records);
     // A file's name and a level's, made elsewhere, may hold characters that would hide or
-    // spoof them, or be longer than a column shows: both are shown as the pickers show names.
+    // spoof them, or be wider than their column: both are shown as the pickers show names.
     for (const results::ResultsRow &row : rows)
         levels.addRow({files::shownName(row.level), files::shownName(row.name), row.par, row.fewest, row.score,
                        row.fastest, row.atPar ? tr("Yes") : QString()});

@@ -20,6 +20,7 @@ ListPicker::ListPicker(const Texts &texts)
     levels.onClick = [this] { levels_Click(); };
     levels.onDblClick = [this] { levels_DblClick(); };
     levels.setAccessibleName(texts.spoken);
+    levels.setLongLinesCut();
     setDefaultButton(OK);
     setCancelButton(cancel);
     OK.onClick = [this] { Ok_Click(); };
@@ -34,8 +35,8 @@ void ListPicker::Form_Load()
     if (const auto names = listWorkingFolder(m_texts.pattern)) {
         m_names = *names;
         // A name made elsewhere may hold characters that would split its line or show it as
-        // another name, or be longer than the list shows; the list shows it visibly, and OK
-        // still hands over the name itself.
+        // another name, or be wider than the list; the list shows it visibly, and OK still
+        // hands over the name itself.
         for (const QString &name : m_names)
             levels.addItem(shownName(name));
     } else {

@@ -9,7 +9,9 @@
 #include <QListWidget>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <utility>
 
 namespace tk {
@@ -95,6 +97,23 @@ private:
     }
 };
 
+// A line no wider than the list, so that Qt cuts a longer text in the middle, by its width
+// in the list's font, where it paints it; the text itself stays whole for a screen reader.
+class FittedLines : public QStyledItemDelegate {
+public:
+    explicit FittedLines(QListWidget *list) : QStyledItemDelegate(list), m_list(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(std::min(size.width(), m_list->viewport()->width()));
+        return size;
+    }
+
+private:
+    QListWidget *m_list;
+};
+
 } // namespace
 
 ListBox::ListBox(Container &parent, const Rect &twips) : Control(new ListWidget(parent.widget()), twips)
@@ -177,6 +196,16 @@ QString ListBox::text() const
 {
     const QList<QListWidgetItem *> chosen = listWidget()->selectedItems();
     return chosen.isEmpty() ? QString() : chosen.first()->text();
+}
+
+void ListBox::setLongLinesCut()
+{
+    QListWidget *list = listWidget();
+    list->setItemDelegate(new FittedLines(list));
+    list->setTextElideMode(Qt::ElideMiddle);
+    // The lines are laid out again for the new width whenever the list is resized.
+    list->setResizeMode(QListView::Adjust);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void ListBox::setSelectionUnheard()

@@ -31,6 +31,10 @@ public:
     // The selected entry's text; empty when none is selected.
     QString text() const;
 
+    // A line wider than the list shows its beginning and its end around "…", cut by its
+    // width in the list's font; the list has no horizontal scroll bar.
+    void setLongLinesCut();
+
     // A screen reader hears the lines the player moves to, and nothing of the selections
     // the program makes: a list that moves by itself would talk without end.
     void setSelectionUnheard();

@@ -10,6 +10,11 @@
 #include <QMetaObject>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
 namespace tk {
 
 namespace {
@@ -21,7 +26,20 @@ class RowTable : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
 
+    QList<int> yielding;
+
 protected:
+    // Qt calls this whenever the rows or the room change.
+    void updateGeometries() override
+    {
+        if (!yielding.isEmpty() && !m_fitting) {
+            m_fitting = true;
+            shareRoomAmongYielding();
+            m_fitting = false;
+        }
+        QTableWidget::updateGeometries();
+    }
+
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override
     {
         if (cursorAction == MoveHome || cursorAction == MoveEnd)
@@ -35,6 +53,43 @@ protected:
         QMetaObject::invokeMethod(
             this, [this] { tellCurrent(); }, Qt::QueuedConnection);
     }
+
+private:
+    // The width the column's widest text and its header take.
+    int widthWanted(int column) const
+    {
+        return std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
+    }
+
+    // What the other columns want leaves room that goes first to the yielding column that
+    // needs least, each taking no more than its widest text or an equal share of what is
+    // left; what none needs widens the last of them, so that the columns fill the table.
+    void shareRoomAmongYielding()
+    {
+        int room = viewport()->width();
+        for (int column = 0; column < columnCount(); ++column) {
+            if (!yielding.contains(column))
+                room -= widthWanted(column);
+        }
+        std::vector<std::pair<int, int>> wanted;
+        for (const int column : yielding)
+            wanted.emplace_back(widthWanted(column), column);
+        std::sort(wanted.begin(), wanted.end());
+        std::map<int, int> widths;
+        auto left = int(wanted.size());
+        for (const auto &[want, column] : wanted) {
+            widths[column] = std::max(std::min(want, room / left), horizontalHeader()->minimumSectionSize());
+            room -= widths[column];
+            --left;
+        }
+        widths[yielding.last()] += std::max(room, 0);
+        for (const auto &[column, width] : widths) {
+            if (horizontalHeader()->sectionSize(column) != width)
+                horizontalHeader()->resizeSection(column, width);
+        }
+    }
+
+    bool m_fitting = false;
 
     void tellCurrent()
     {
@@ -94,6 +149,17 @@ void Table::addRow(const QStringList &cells)
         item->setData(Qt::AccessibleTextRole, table->horizontalHeaderItem(column)->text() + u' ' + shown);
         table->setItem(row, column, item);
     }
+}
+
+void Table::setYieldingColumns(const QList<int> &columns)
+{
+    auto *table = static_cast<RowTable *>(tableWidget());
+    table->yielding = columns;
+    for (const int column : columns)
+        table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
+    // They take up the slack in place of the last column.
+    table->horizontalHeader()->setStretchLastSection(false);
+    table->setTextElideMode(Qt::ElideMiddle);
 }
 
 int Table::rowCount() const

@@ -5,6 +5,7 @@
 #include "game/toolkit/control.h"
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -21,6 +22,11 @@ public:
 
     void clear();
     void addRow(const QStringList &cells);
+    // Columns that give way when the table is too narrow for every column whole: they share
+    // what the others leave, and a text too long for its column shows its beginning and its
+    // end around "…". The last of them takes what no column needs.
+    void setYieldingColumns(const QList<int> &columns);
+
     int rowCount() const;
     QString cell(int row, int column) const;
 

@@ -242,26 +242,28 @@ private slots:
         QCOMPARE(files::visibleBytes(files::encodedName(name)), reported);
     }
 
-    // A name longer than a window shows keeps its beginning and its end around "…", escapes
-    // and surrogate pairs whole.
+    // A name longer than any window has room for keeps as many characters at each end around
+    // "…", at once however long it is; escapes and surrogate pairs stay whole.
     void longNameElided_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("begins");
         QTest::addColumn<QString>("ends");
-        const QString zeroWidths(200, u'\u200B');
-        const QString longest = QString(files::longestShownName - 4, u'x') + ".lev";
+        constexpr qsizetype ends = files::shownNameEnds;
+        const QString longest = "begin" + QString(2 * ends - 9, u'x') + ".lev";
         QTest::newRow("longest, whole") << longest << longest << "";
-        QTest::newRow("one more") << "begin" + QString(files::longestShownName - 8, u'x') + ".lev"
-                                  << "begin"
-                                  << "xx.lev";
+        QTest::newRow("a file name's most, whole") << QString(251, u'x') + ".lev" << QString(251, u'x') + ".lev"
+                                                   << "";
+        QTest::newRow("one more") << "begin" + QString(2 * ends - 8, u'x') + ".lev"
+                                  << "begin" + QString(ends - 5, u'x') + u'…'
+                                  << u'…' + QString(ends - 4, u'x') + ".lev";
         QTest::newRow("4 MB") << "begin" + QString(4 << 20, u'x') + ".lev"
-                              << "begin"
-                              << "xx.lev";
-        QTest::newRow("zero-width spaces") << zeroWidths << "\\u200B"
+                              << "begin" + QString(ends - 5, u'x') + u'…' << u'…' + QString(ends - 4, u'x') + ".lev";
+        QTest::newRow("zero-width spaces") << QString(3 * ends, u'\u200B') << "\\u200B"
                                            << "\\u200B";
-        QTest::newRow("surrogate pairs") << QString(100, u'x') + QString(100, u'x').replace(u'x', "\U0001F600") << "xxx"
-                                         << "\U0001F600";
+        QTest::newRow("surrogate pairs") << u'x' + QString(2 * ends, u'x').replace(u'x', "\U0001F600") + u'x'
+                                         << "x\U0001F600"
+                                         << "\U0001F600x";
     }
     void longNameElided()
     {
@@ -270,8 +272,7 @@ private slots:
         QFETCH(QString, begins);
         QFETCH(QString, ends);
         const QString shown = files::shownName(name);
-        QVERIFY2(shown.size() <= files::longestShownName, qPrintable(QString::number(shown.size())));
-        QVERIFY2(shown.startsWith(begins) && shown.endsWith(ends), qPrintable(shown));
+        QVERIFY2(shown.startsWith(begins) && shown.endsWith(ends), qPrintable(shown.left(80)));
         if (ends.isEmpty()) {
             QCOMPARE(shown, name);
             return;
@@ -279,9 +280,12 @@ private slots:
         // The gap stands between whole characters and whole escapes.
         const QStringList around = shown.split(u'…');
         QCOMPARE(around.size(), 2);
+        QVERIFY(!shown.contains(QStringLiteral("\\uD8")));
         QVERIFY(!around[0].back().isHighSurrogate() && !around[1].front().isLowSurrogate());
-        if (name.startsWith(u'\u200B'))
-            QCOMPARE(QString(around[0] + around[1]).remove(QStringLiteral("\\u200B")), QString());
+        if (name.startsWith(u'\u200B')) {
+            QCOMPARE(around[0], QStringLiteral("\\u200B").repeated(files::shownNameEnds));
+            QCOMPARE(around[1], QStringLiteral("\\u200B").repeated(files::shownNameEnds));
+        }
     }
 
     // A file name that is no UTF-8 comes from the listing as a text that names its file

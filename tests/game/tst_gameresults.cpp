@@ -4,6 +4,7 @@
 // them and plays a level from the list.
 #include "board/levelfilename.h"
 #include "files/savedgame.h"
+#include "files/visibletext.h"
 #include "game/frmquenchwick.h"
 #include "results/resultsrows.h"
 #include "results/resultsstore.h"
@@ -505,8 +506,10 @@ private slots:
 
     // The window shows file names and level names as the pickers show names: as they are, what
     // would hide or spoof them made visible, a byte that is no UTF-8 as \x and its two hex
-    // digits, and a name longer than its column with its ends around "…". A level file far
-    // larger than any is no level it reads; one whose name is no UTF-8 plays.
+    // digits, and a name of megabytes with its ends around "…". A level file far larger than
+    // any is no level it reads; one whose name is no UTF-8 plays. The names give way to the
+    // figures: however long a name, the table needs no sideways scroll, and a name that fits
+    // its column shows whole.
     void namesShownAsTheyAre()
     {
         const fixtures::Deadline deadline;
@@ -528,11 +531,18 @@ private slots:
         QStringList rows;
         for (int row = 0; row < window.levels.rowCount(); ++row)
             rows << window.levels.cell(row, 0) + u'|' + window.levels.cell(row, 1) + u'|' + window.levels.cell(row, 2);
-        const QString elided = "begin" + QString(11, u'x') + u'…' + QString(12, u'x') + "end";
+        const QString elided = "begin" + QString(files::shownNameEnds - 5, u'x') + u'…'
+                               + QString(files::shownNameEnds - 3, u'x') + "end";
         QCOMPARE(rows,
                  (QStringList{"a\\b.lev|back\\slash|1", "big.lev||cannot be read", "caf\\xE9.lev|Café|1",
                               "evil.lev|evil\\u202Eabc|1", "long.lev|" + elided + "|1", "zw.lev|a\\u200Bb\\u2060c|1"}));
         QCOMPARE(harness.answerer.shown().size(), 0);
+        auto *table = qobject_cast<QTableView *>(window.levels.widget());
+        QVERIFY(QTest::qWaitForWindowExposed(window.widget()));
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(table->columnWidth(0) > table->fontMetrics().horizontalAdvance(QStringLiteral("caf\\xE9.lev")));
+        QVERIFY(table->columnWidth(1) < table->fontMetrics().horizontalAdvance(elided));
+        QCOMPARE(table->textElideMode(), Qt::ElideMiddle);
 
         window.levels.setCurrentRow(2);
         QTest::mouseClick(window.Play.widget(), Qt::LeftButton);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 #include <ctime>
@@ -158,8 +159,8 @@ private slots:
     // A name made elsewhere is listed as it is, a backslash too, but a line separator, a
     // direction control, a control character or a character that takes no room is shown as \u
     // and its hex digits, not obeyed, and a byte that is no UTF-8 as \x and its two; a name
-    // longer than the list keeps its ends around "…". The caption shows each so too, and OK
-    // plays the file of that very name.
+    // as long as a file name can be is whole. The caption shows each so too, and OK plays the
+    // file of that very name.
     void namesShownAsTheyAre_data()
     {
         QTest::addColumn<QByteArray>("native");
@@ -172,7 +173,7 @@ private slots:
         QTest::newRow("word joiner") << QByteArray("a\u2060b.lev") << "a\\u2060b.lev";
         QTest::newRow("no UTF-8") << fixtures::latinName << "caf\\xE9.lev";
         QTest::newRow("250 bytes") << "begin" + QByteArray(241, 'x') + ".lev"
-                                   << "begin" + QString(11, u'x') + u'…' + QString(11, u'x') + ".lev";
+                                   << "begin" + QString(241, u'x') + ".lev";
     }
     void namesShownAsTheyAre()
     {
@@ -192,6 +193,37 @@ private slots:
         QCOMPARE(harness.answerer.shown().size(), 0);
         QVERIFY(!game.frmLoadLevel.get());
         QCOMPARE(boardOf(game), oneMoveLevel);
+    }
+
+    // A name is cut only where it is wider than the list, by its width in the list's font,
+    // with its ends around "…" where it is painted: one that fits shows whole, one wider than
+    // the list never makes the list scroll sideways, and a screen reader has it whole.
+    void namesCutOnlyWhereTheyDoNotFit()
+    {
+        const QString fits = QStringLiteral("a-level-with-a-rather-long-name-x.lev");
+        const QString wide = "begin" + QString(241, u'x') + ".lev";
+        for (const QString &name : {fits, wide})
+            fixtures::writeLevel(name, fixtures::level(oneMoveLevel));
+        game::frmquenchwick game;
+        game.show();
+        chooseMenuEntry(game, "Load Level");
+        files::frmLoadLevel *picker = game.frmLoadLevel.get();
+        auto *list = qobject_cast<QListWidget *>(picker->levels.widget());
+        QVERIFY(QTest::qWaitForWindowExposed(picker->widget()));
+        QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+        const int room = list->viewport()->width();
+        const QListWidgetItem *whole = list->item(indexOf(picker->levels, fits));
+        QVERIFY(list->fontMetrics().horizontalAdvance(fits) < room);
+        QVERIFY2(list->visualItemRect(whole).width() > list->fontMetrics().horizontalAdvance(fits),
+                 qPrintable(QString::number(list->visualItemRect(whole).width())));
+        const QListWidgetItem *cut = list->item(indexOf(picker->levels, wide));
+        QVERIFY(list->visualItemRect(cut).width() <= room);
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(cut->data(Qt::DisplayRole).toString(), wide);
+        picker->levels.setSelected(indexOf(picker->levels, wide), true);
+        QCOMPARE(picker->caption(), "Level: " + wide);
+        picker->levels.setSelected(indexOf(picker->levels, fits), true);
+        QCOMPARE(picker->caption(), "Level: " + fits);
     }
 
     // A saved game whose name is no UTF-8 is listed with its bytes shown and loads.
