@@ -24,10 +24,6 @@ namespace editor {
 
 namespace {
 
-// What a slot holds until a colour is chosen for it: the code a level carries, and
-// the platform's button face for the preview.
-const QString resetcode = QStringLiteral("wl1");
-
 void resetSlot(tk::ColorValue &color, QString &code)
 {
     color = tk::buttonFace;
@@ -142,7 +138,6 @@ void frmtilewright::Form_Load()
     resetlite_Click();
     rbg_Click();
     refreshstuff();
-    showVerdict();
     // The board the editor starts with is no change to take back.
     m_changes.clear();
     m_kept = design();
@@ -255,7 +250,6 @@ void frmtilewright::toggle(tk::CommandButton &pressed)
     pressed.setCaption(board::flipped(pressed.caption()));
     refreshstuff();
     refresh();
-    showVerdict();
 }
 
 void frmtilewright::refreshstuff()
@@ -279,8 +273,10 @@ void frmtilewright::refreshstuff()
     testdark.setAccessibleName(spokenSlot(tr("dark cells"), darkstr, darkcolor));
     Picture1.setAccessibleName(spokenSlot(tr("background"), backstr, backcolor));
     refresh();
-    // Every change of the cells or a slot ends in this repaint, where it becomes a step.
+    // Every change of the cells or a slot ends in this repaint, where it becomes a step and
+    // is judged.
     keepChange();
+    showVerdict();
 }
 
 void frmtilewright::resetlite_Click()
@@ -393,7 +389,6 @@ void frmtilewright::putBoard(solver::Cells lit)
         m_cells[i]->setCaption(captions[i]);
     refreshstuff();
     refresh();
-    showVerdict();
 }
 
 bool frmtilewright::loadlevel(const QString &file)
@@ -416,13 +411,22 @@ bool frmtilewright::openLevelFile(const files::FilePath &path)
     pickInto(darkcolor, darkstr, level->darkstr);
     pickInto(backcolor, backstr, level->backstr);
     refreshstuff();
-    showVerdict();
     return true;
 }
 
 void frmtilewright::showVerdict()
 {
-    const QString said = solver::describe(solver::judge(tk::captionsOf(m_cells)));
+    QString said = solver::describe(solver::judge(tk::captionsOf(m_cells)));
+    // Only a level opened can bring such a code, which the game would not paint: the slot
+    // keeps it, and the designer is told until it changes.
+    QStringList uncoloured;
+    for (const auto &[slot, code] : {std::pair{tr("lit cells"), &litestr}, std::pair{tr("dark cells"), &darkstr},
+                                     std::pair{tr("background"), &backstr}}) {
+        if (!colours::valueOfCode(*code))
+            uncoloured << slot;
+    }
+    if (!uncoloured.isEmpty())
+        said += u'\n' + tr("No colour code: %1").arg(uncoloured.join(QStringLiteral(", ")));
     if (said == verdict.caption())
         return;
     verdict.setCaption(said);

@@ -26,6 +26,10 @@ class frmabout;
 
 namespace editor {
 
+// What a slot holds until a colour is chosen for it: the code a level carries, with the
+// platform's button face for the preview.
+inline const QString resetcode = QStringLiteral("wl1");
+
 class frmopenlevel;
 class levelname;
 
@@ -176,9 +180,9 @@ private:
     tk::ColorValue litecolor = 0;
     tk::ColorValue darkcolor = 0;
     tk::ColorValue backcolor = 0;
-    QString litestr;
-    QString darkstr;
-    QString backstr;
+    QString litestr = resetcode;
+    QString darkstr = resetcode;
+    QString backstr = resetcode;
 
     std::array<tk::CommandButton *, board::cellCount> m_cells;
     tk::UndoHistory<Change> m_changes;

@@ -23,7 +23,6 @@ void frmtilewright::putDesign(const Design &design)
     darkstr = design.codes[1];
     backstr = design.codes[2];
     refreshstuff();
-    showVerdict();
 }
 
 void frmtilewright::keepChange()

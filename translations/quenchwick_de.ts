@@ -748,6 +748,10 @@
         <translation>Schaltflächenfarbe</translation>
     </message>
     <message>
+        <source>No colour code: %1</source>
+        <translation>Kein Farbcode: %1</translation>
+    </message>
+    <message>
         <source>no colour code</source>
         <translation>kein Farbcode</translation>
     </message>

@@ -748,6 +748,10 @@
         <translation>couleur des boutons</translation>
     </message>
     <message>
+        <source>No colour code: %1</source>
+        <translation>Aucun code de couleur&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>no colour code</source>
         <translation>aucun code de couleur</translation>
     </message>

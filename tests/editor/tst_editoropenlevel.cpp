@@ -198,19 +198,23 @@ private slots:
 
     // Opening a level puts its captions on the board and its codes into the slots as
     // the chooser's OK would: each code's colour is shown; a code outside the table is
-    // kept, and its slot's colour stays.
+    // kept, and its slot's colour stays, and the verdict line says which slot has no colour.
     void openPutsLevelOnBoard_data()
     {
         QTest::addColumn<QString>("darkCode");
         QTest::addColumn<tk::ColorValue>("dark");
-        QTest::newRow("a code of the table") << QStringLiteral("gl3") << tk::ColorValue(0x00C000);
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("a code of the table")
+            << QStringLiteral("gl3") << tk::ColorValue(0x00C000) << "Can be won in 1 press";
         QTest::newRow("a code outside the table")
-            << QStringLiteral("zz9") << tk::ColorValue(0x0000FF); // still rl2's red
+            << QStringLiteral("zz9") << tk::ColorValue(0x0000FF) // still rl2's red
+            << "Can be won in 1 press\nNo colour code: dark cells";
     }
     void openPutsLevelOnBoard()
     {
         QFETCH(QString, darkCode);
         QFETCH(tk::ColorValue, dark);
+        QFETCH(QString, verdict);
         fixtures::writeLevel(QStringLiteral("moon.lev"), fixtures::level(oneFromDark, "yl2", darkCode, "bl4"));
         frmtilewright editor;
         editor.show();
@@ -225,7 +229,7 @@ private slots:
         QCOMPARE(editor.Picture1.backColor(), tk::ColorValue(0x800000));
         QCOMPARE(editor.a1.backColor(), dark);
         QCOMPARE(editor.c3.backColor(), tk::ColorValue(0x00FFFF));
-        QCOMPARE(editor.verdict.caption(), QStringLiteral("Can be won in 1 press"));
+        QCOMPARE(editor.verdict.caption(), verdict);
         const auto saved = saveAndRead(editor, QStringLiteral("copy"));
         QVERIFY(saved);
         QCOMPARE(saved->litestr, QStringLiteral("yl2"));
@@ -249,6 +253,24 @@ private slots:
         editor.a1_Click();
         QCOMPARE(editor.verdict.caption(),
                  QStringLiteral("Cannot be won: cell e5 is neither ON nor OFF, so it never turns dark"));
+    }
+
+    // The verdict line names every slot whose code is no colour for as long as it holds
+    // that code: a colour chosen or a reset takes its slot off.
+    void slotsWithNoColourNamedUntilChanged()
+    {
+        fixtures::writeLevel(QStringLiteral("near.lev"),
+                             fixtures::level(oneFromDark, "zz", "bl4", "yl99999999999999999999"));
+        frmtilewright editor;
+        editor.show();
+        openLevel(editor, QStringLiteral("near.lev"));
+        QCOMPARE(editor.verdict.caption(), "Can be won in 1 press\nNo colour code: lit cells, background");
+        editor.rbg_Click();
+        QCOMPARE(editor.verdict.caption(), "Can be won in 1 press\nNo colour code: lit cells");
+        choose(editor, &frmtilewright::colourlite_Click, u"rl2");
+        QCOMPARE(editor.verdict.caption(), "Can be won in 1 press");
+        editor.undoChange();
+        QCOMPARE(editor.verdict.caption(), "Can be won in 1 press\nNo colour code: lit cells");
     }
 
     // Opening a level and saving it under its own name gives the same bytes, and the
