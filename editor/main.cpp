@@ -17,6 +17,6 @@ int main(int argc, char *argv[])
     // A level file the player opened from the desktop, opened where it lies, and named as
     // the windows name a file of the folder, not as the checker's report does.
     if (argc > 1)
-        window.openLevelFile(files::decodedName(argv[1]));
+        window.openLevelFile(files::decodedText(argv[1]));
     return QApplication::exec();
 }

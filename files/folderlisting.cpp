@@ -87,7 +87,7 @@ std::optional<QStringList> listWorkingFolder(const QString &pattern)
         // Links to pipes and devices are no files; a link to a file is.
         struct stat status {};
         if (::stat(entry->d_name, &status) == 0 && S_ISREG(status.st_mode))
-            names << decodedName(native);
+            names << decodedText(native);
     }
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
         const int order = naturalCompare(a, b);

@@ -13,7 +13,7 @@ namespace files {
 // "*.lev", matched without regard to case), and links to such files: no folders, no
 // hidden files, no pipes or devices, no links to anything else. Sorted by name ignoring
 // case, with numbers in their natural order, so that level2 comes before level10. A name
-// that is no UTF-8 is listed as decodedName gives it. No list at all when the folder cannot
+// that is no UTF-8 is listed as decodedText gives it. No list at all when the folder cannot
 // be read.
 std::optional<QStringList> listWorkingFolder(const QString &pattern);
 

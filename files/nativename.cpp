@@ -23,31 +23,44 @@ int sequenceLength(char lead)
 
 } // namespace
 
-QString decodedName(QByteArrayView native)
+QString decodedText(QByteArrayView native)
 {
-    QString name;
-    name.reserve(native.size());
+    QStringDecoder whole(QStringConverter::Utf8,
+                         QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = whole.decode(native);
+    if (!whole.hasError())
+        return text;
+    text.clear();
+    text.reserve(native.size());
     qsizetype at = 0;
     while (at < native.size()) {
         const int length = sequenceLength(native[at]);
-        const QByteArrayView sequence = native.sliced(at, std::min<qsizetype>(length, native.size() - at));
+        if (length == 1) {
+            text += QLatin1Char(native[at++]);
+            continue;
+        }
         // Decoding and encoding again gives the same bytes only for a whole, shortest,
         // valid sequence; anything else comes back as a replacement character. A byte-order
-        // mark is a character of the name, as any other.
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-        const QString character = decoder.decode(sequence);
+        // mark is a character of the text, as any other.
+        const QByteArrayView sequence = native.sliced(at, std::min<qsizetype>(length, native.size() - at));
+        QString character;
+        if (length > 0) {
+            QStringDecoder decoder(QStringConverter::Utf8,
+                                   QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+            character = decoder.decode(sequence);
+        }
         if (length > 0 && character.toUtf8() == sequence) {
-            name += character;
+            text += character;
             at += length;
         } else {
-            name += QChar(char16_t(0xDC00 + static_cast<unsigned char>(native[at])));
+            text += QChar(char16_t(0xDC00 + static_cast<unsigned char>(native[at])));
             ++at;
         }
     }
-    return name;
+    return text;
 }
 
-QByteArray encodedName(QStringView name)
+QByteArray encodedText(QStringView name)
 {
     QByteArray native;
     native.reserve(name.size());

@@ -34,17 +34,22 @@ bool folderRemoved(const QString &folder)
 }
 
 // Shown visibly, so that a name made elsewhere with a direction control shows as what it is.
-FilePath::FilePath(const QString &path) : native(encodedName(path)), name(shownName(QFileInfo(path).fileName())) {}
+FilePath::FilePath(const QString &path) : native(encodedText(path)), name(shownName(QFileInfo(path).fileName())) {}
 
 FilePath FilePath::fromNative(const QByteArray &native)
 {
     return {native, visibleBytes(QByteArrayView(native).sliced(native.lastIndexOf('/') + 1))};
 }
 
+QString FilePath::fileName() const
+{
+    return decodedText(QByteArrayView(native).sliced(native.lastIndexOf('/') + 1));
+}
+
 Found lookUp(const QString &path)
 {
     struct stat status {};
-    if (::stat(encodedName(path).constData(), &status) != 0)
+    if (::stat(encodedText(path).constData(), &status) != 0)
         return errno == ENOENT || errno == ENOTDIR ? Found::Nothing : Found::Other;
     return S_ISREG(status.st_mode) ? Found::OrdinaryFile : Found::Other;
 }

@@ -34,12 +34,15 @@ enum class Links { Follow, Refuse };
 
 // A file's path as the system takes it, and the file's name as messages give it.
 struct FilePath {
-    // The path's own file name, as the windows show it; a path decoded as decodedName does
+    // The path's own file name, as the windows show it; a path decoded as decodedText does
     // names the file of the bytes it was decoded from.
     FilePath(const QString &path);
     // For a path given as bytes, which need not be UTF-8, as the checker takes it: the name
     // as its report shows paths, whole and with a backslash doubled.
     static FilePath fromNative(const QByteArray &native);
+
+    // The path's own file name as decodedText gives it, which names that file again.
+    QString fileName() const;
 
     QByteArray native;
     QString name;

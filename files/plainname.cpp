@@ -20,6 +20,9 @@ QString plainNameProblem(const QString &name)
     // A line break would split the name line of the file in two.
     if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
         return QCoreApplication::translate("files", "A name cannot contain a line break or another control character.");
+    if (std::any_of(name.cbegin(), name.cend(), takesNoRoom))
+        return QCoreApplication::translate("files", "A name cannot contain a character that takes no room, such as a "
+                                                    "zero-width space: it would show as another name.");
     if (std::any_of(name.cbegin(), name.cend(), misleadsDisplay))
         return QCoreApplication::translate(
             "files", "A name cannot contain a line or paragraph separator or a character that changes the "

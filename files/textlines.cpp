@@ -2,10 +2,11 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/textlines.h"
 
+#include "files/nativename.h"
+
 #include <QCoreApplication>
 #include <QByteArray>
 #include <QIODevice>
-#include <QStringDecoder>
 
 namespace files {
 
@@ -27,15 +28,6 @@ bool endsLine(const char *bytes, qint64 size)
     return size > 0 && bytes[size - 1] == '\n';
 }
 
-// Every byte is part of the value: QString::fromUtf8 would drop a byte-order mark that
-// begins a line, and "ON" after one would read as "ON".
-QString decoded(const char *bytes, qsizetype size)
-{
-    QStringDecoder decoder(QStringConverter::Utf8,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(QByteArrayView(bytes, size));
-}
-
 } // namespace
 
 LineRead readTextLine(QIODevice &in, QString &line)
@@ -49,7 +41,7 @@ LineRead readTextLine(QIODevice &in, QString &line)
     if (got < 0)
         return LineRead::Failed;
     if (endsLine(chunk, got) || in.atEnd()) {
-        line = decoded(chunk, valueSize(chunk, got));
+        line = decodedText(QByteArrayView(chunk, valueSize(chunk, got)));
         return LineRead::Ok;
     }
 
@@ -63,22 +55,17 @@ LineRead readTextLine(QIODevice &in, QString &line)
             return LineRead::Failed;
         longLine.append(chunk, got);
     }
-    // The limit is on the value, however the line ends, and on the value as it is written
-    // back, where each byte that was no UTF-8 becomes a replacement character of three:
-    // every line read can then be written with CR LF and read again.
+    // The limit is on the value, however the line ends; it is written back byte for byte.
     const qsizetype size = valueSize(longLine.constData(), longLine.size());
     if (size > maxLineBytes)
         return LineRead::TooLong;
-    QString value = decoded(longLine.constData(), size);
-    if (value.toUtf8().size() > maxLineBytes)
-        return LineRead::TooLong;
-    line = std::move(value);
+    line = decodedText(QByteArrayView(longLine.constData(), size));
     return LineRead::Ok;
 }
 
 bool writeTextLine(QIODevice &out, QStringView line)
 {
-    QByteArray bytes = line.toUtf8();
+    QByteArray bytes = encodedText(line);
     bytes.append("\r\n", 2);
     return out.write(bytes) == bytes.size();
 }

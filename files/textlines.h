@@ -15,11 +15,14 @@ enum class LineRead { Ok, End, TooLong, Failed };
 // rather than held in memory whole.
 inline constexpr qsizetype maxLineBytes = 4 * 1024 * 1024;
 
-// Reads one line as UTF-8, keeping every character, a byte-order mark too. CR LF ends a line; a lone LF does too, so files edited
-// elsewhere still read; the end of the input ends the last line.
+// Reads one line as UTF-8, keeping every character, a byte-order mark too (QString::fromUtf8
+// would drop one, and "ON" after it would read as "ON"), and each byte that is no UTF-8 as
+// decodedText keeps it. CR LF ends a line; a lone LF does too, so files edited elsewhere
+// still read; the end of the input ends the last line.
 LineRead readTextLine(QIODevice &in, QString &line);
 
-// Writes the text as UTF-8, exactly as given, followed by CR LF.
+// Writes the text as UTF-8, exactly as given, a byte kept by readTextLine as that byte,
+// followed by CR LF.
 bool writeTextLine(QIODevice &out, QStringView line);
 
 // Reads the lines of a file that should hold `expectedLines` of them, counting as it

@@ -6,14 +6,18 @@
 
 namespace files {
 
+bool takesNoRoom(QChar c)
+{
+    const char16_t code = c.unicode();
+    return (code >= 0x200B && code <= 0x200D) || code == 0x2060 || code == 0xFEFF;
+}
+
 bool misleadsDisplay(QChar c)
 {
     const char16_t code = c.unicode();
-    // Unicode's Bidi_Control characters, the two separators, and the zero-width space, joiners
-    // and word joiner, with the byte-order mark, which is a zero-width no-break space too.
+    // Unicode's Bidi_Control characters and the two separators.
     return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E)
-           || (code >= 0x2066 && code <= 0x2069) || code == 0x2028 || code == 0x2029
-           || (code >= 0x200B && code <= 0x200D) || code == 0x2060 || code == 0xFEFF;
+           || (code >= 0x2066 && code <= 0x2069) || code == 0x2028 || code == 0x2029 || takesNoRoom(c);
 }
 
 namespace {
@@ -69,7 +73,7 @@ QString visibleText(QStringView text)
 
 QString visibleBytes(QByteArrayView bytes)
 {
-    return visibleText(decodedName(bytes));
+    return visibleText(decodedText(bytes));
 }
 
 } // namespace files

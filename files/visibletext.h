@@ -14,11 +14,14 @@ namespace files {
 // the name show as another ("evil" U+202E "abc.lev" shows as "evilvel.cba", "a" U+200B
 // "b.sav" as "ab.sav").
 bool misleadsDisplay(QChar c);
+// Of those, the characters that take no room: the zero-width space and joiners, the word
+// joiner and the byte-order mark, a zero-width no-break space.
+bool takesNoRoom(QChar c);
 
 // A name as the windows show it: as it is, but on one line and read as it is, each control
 // character, line or paragraph separator, direction control and character that takes no
 // room as \u and its four hex digits, and each byte of a file name that is no UTF-8 (see
-// decodedName) as \x and its two hex digits. A name longer than any window has room for
+// decodedText) as \x and its two hex digits. A name longer than any window has room for
 // keeps that many characters at each end around "…", so that no window lays out megabytes;
 // each window cuts what does not fit its own width.
 QString shownName(QStringView name);

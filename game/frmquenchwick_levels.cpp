@@ -10,6 +10,7 @@
 #include "engine/win.h"
 #include "files/levelfile.h"
 #include "files/ordinaryfile.h"
+#include "files/visibletext.h"
 #include "game/toolkit/messagebox.h"
 
 #include <algorithm>
@@ -81,7 +82,7 @@ bool frmquenchwick::playLevelFile(const files::FilePath &path)
         tk::MsgBox(error);
         return false;
     }
-    playChosen(&*record, path.name);
+    playChosen(&*record, path.fileName());
     return true;
 }
 
@@ -191,7 +192,7 @@ void frmquenchwick::resetCounters(engine::Start start)
 
 void frmquenchwick::showBoard(const QString &name)
 {
-    showBoardAs(tr("Board, %1").arg(name));
+    showBoardAs(tr("Board, %1").arg(files::shownName(name)));
 }
 
 void frmquenchwick::showBoardAs(const QString &spokenName)

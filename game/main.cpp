@@ -21,6 +21,6 @@ int main(int argc, char *argv[])
     // A level file the player opened from the desktop, played where it lies, and named as
     // the windows name a file of the folder, not as the checker's report does.
     if (argc > 1)
-        window.playLevelFile(files::decodedName(argv[1]));
+        window.playLevelFile(files::decodedText(argv[1]));
     return QApplication::exec();
 }

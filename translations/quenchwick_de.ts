@@ -401,6 +401,10 @@
         <translation>Ein Name darf keinen Zeilenumbruch und kein anderes Steuerzeichen enthalten.</translation>
     </message>
     <message>
+        <source>A name cannot contain a character that takes no room, such as a zero-width space: it would show as another name.</source>
+        <translation>Ein Name darf kein Zeichen enthalten, das keinen Platz einnimmt, etwa ein Leerzeichen ohne Breite: Er würde als anderer Name erscheinen.</translation>
+    </message>
+    <message>
         <source>A name cannot contain a line or paragraph separator or a character that changes the direction of text: it would show as another name.</source>
         <translation>Ein Name darf keinen Zeilen- oder Absatztrenner und kein Zeichen enthalten, das die Schreibrichtung ändert: Er würde als anderer Name erscheinen.</translation>
     </message>

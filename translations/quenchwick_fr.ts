@@ -401,6 +401,10 @@
         <translation>Un nom ne peut contenir ni saut de ligne ni autre caractère de contrôle.</translation>
     </message>
     <message>
+        <source>A name cannot contain a character that takes no room, such as a zero-width space: it would show as another name.</source>
+        <translation>Un nom ne peut contenir aucun caractère qui n&apos;occupe pas de place, comme une espace sans chasse&#xa0;: il s&apos;afficherait comme un autre nom.</translation>
+    </message>
+    <message>
         <source>A name cannot contain a line or paragraph separator or a character that changes the direction of text: it would show as another name.</source>
         <translation>Un nom ne peut contenir ni séparateur de ligne ou de paragraphe ni caractère qui change le sens du texte&#xa0;: il s&apos;afficherait comme un autre nom.</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "files/windows/nameprompt.h"
 
 #include "files/plainname.h"
+#include "files/visibletext.h"
 #include "game/toolkit/messagebox.h"
 
 namespace files {
@@ -30,7 +31,8 @@ void NamePrompt::Form_Load()
 
 void NamePrompt::Text1_Change()
 {
-    setCaption(Text1.text().isEmpty() ? m_texts.title : m_texts.title + QStringLiteral(": ") + Text1.text());
+    // Shown as every window shows a name, so that what the prompt will refuse shows as it is.
+    setCaption(Text1.text().isEmpty() ? m_texts.title : m_texts.title + QStringLiteral(": ") + shownName(Text1.text()));
 }
 
 void NamePrompt::command1_Click()

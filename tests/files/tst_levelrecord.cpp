@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
 #include "files/levelrecord.h"
+#include "files/nativename.h"
 #include "files/textlines.h"
 #include "tests/support/crosslevel.h"
 
@@ -317,11 +318,11 @@ void tst_LevelRecord::lineLimitIsOnTheValue_data()
     QTest::newRow("one past at the end of the input") << limit + 'x' << QByteArray() << false;
     QTest::newRow("two past at the end of the input") << limit + "xx" << QByteArray() << false;
     QTest::newRow("a lone CR one past") << limit + '\r' << QByteArray("\r\n") << false;
-    // Each byte that is no UTF-8 is written back as a replacement character of three bytes.
-    const qsizetype third = files::maxLineBytes / 3;
+    // Each byte that is no UTF-8 is kept, and written back as that byte.
     const QByteArray crLf("\r\n");
-    QTest::newRow("no UTF-8, within the limit as written") << QByteArray(third, '\xff') << crLf << true;
-    QTest::newRow("no UTF-8, past the limit as written") << QByteArray(third + 1, '\xff') << crLf << false;
+    QTest::newRow("no UTF-8, the limit") << QByteArray(files::maxLineBytes, '\xff') << crLf << true;
+    QTest::newRow("no UTF-8, one past") << QByteArray(files::maxLineBytes + 1, '\xff') << crLf << false;
+    QTest::newRow("no UTF-8 among UTF-8") << QByteArray("caf\xe9 \xc3\xa9\xe2\x82 \xef\xbb\xbfON") << crLf << true;
 }
 
 void tst_LevelRecord::lineLimitIsOnTheValue()
@@ -337,7 +338,8 @@ void tst_LevelRecord::lineLimitIsOnTheValue()
         QVERIFY2(error.contains(u"line 29"_s) && error.contains(u"4 MB"_s), qPrintable(error));
         return;
     }
-    QCOMPARE(record->captions[24], QString::fromUtf8(value));
+    QCOMPARE(files::encodedText(record->captions[24]), value);
+    QVERIFY(written(*record).endsWith(value + "\r\n"));
     const std::optional<levelrecord> again = readFrom(written(*record), &error);
     QVERIFY2(again.has_value(), qPrintable(error));
     QVERIFY(*again == *record);

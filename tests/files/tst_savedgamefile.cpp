@@ -229,7 +229,7 @@ private slots:
         QTest::newRow("surrogate pair") << "\U0001F600.lev"
                                         << "\U0001F600.lev"
                                         << "\U0001F600.lev";
-        QTest::newRow("byte no UTF-8") << files::decodedName(fixtures::latinName) << "caf\\xE9.lev"
+        QTest::newRow("byte no UTF-8") << files::decodedText(fixtures::latinName) << "caf\\xE9.lev"
                                        << "caf\\xE9.lev";
     }
     void namesShownVisibly()
@@ -239,7 +239,7 @@ private slots:
         QFETCH(QString, reported);
         QCOMPARE(files::shownName(name), shown);
         QCOMPARE(files::visibleText(name), reported);
-        QCOMPARE(files::visibleBytes(files::encodedName(name)), reported);
+        QCOMPARE(files::visibleBytes(files::encodedText(name)), reported);
     }
 
     // A name longer than any window has room for keeps as many characters at each end around
@@ -304,8 +304,8 @@ private slots:
     {
         const fixtures::Deadline deadline;
         QFETCH(QByteArray, native);
-        const QString name = files::decodedName(native);
-        QCOMPARE(files::encodedName(name), native);
+        const QString name = files::decodedText(native);
+        QCOMPARE(files::encodedText(name), native);
         if (QString::fromUtf8(native).toUtf8() == native)
             QCOMPARE(name, QString::fromUtf8(native));
         fixtures::TestBench bench;

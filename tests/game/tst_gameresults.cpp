@@ -3,6 +3,7 @@
 // The game's best results: what a win records, and the Best Results window that lists
 // them and plays a level from the list.
 #include "board/levelfilename.h"
+#include "files/nativename.h"
 #include "files/savedgame.h"
 #include "files/visibletext.h"
 #include "game/frmquenchwick.h"
@@ -521,6 +522,7 @@ private slots:
         fixtures::writeLevel(QStringLiteral("a\\b.lev"), named(QStringLiteral("back\\slash")));
         fixtures::writeLevel(QStringLiteral("evil.lev"), named(QStringLiteral("evil\u202Eabc")));
         fixtures::writeLevel(QStringLiteral("zw.lev"), named(QStringLiteral("a\u200Bb\u2060c")));
+        fixtures::writeLevel(QStringLiteral("latin.lev"), named(files::decodedText("Caf\xe9")));
         fixtures::writeLevel(QStringLiteral("long.lev"), named("begin" + QString(60 << 10, u'x') + "end"));
         fixtures::writeSparseNameLevel(QStringLiteral("big.lev"), fixtures::level(oneMoveLevel), 4 << 20);
         const fixtures::NativeLevelFile latin(fixtures::latinName, named(QStringLiteral("Café")));
@@ -533,9 +535,9 @@ private slots:
             rows << window.levels.cell(row, 0) + u'|' + window.levels.cell(row, 1) + u'|' + window.levels.cell(row, 2);
         const QString elided = "begin" + QString(files::shownNameEnds - 5, u'x') + u'…'
                                + QString(files::shownNameEnds - 3, u'x') + "end";
-        QCOMPARE(rows,
-                 (QStringList{"a\\b.lev|back\\slash|1", "big.lev||cannot be read", "caf\\xE9.lev|Café|1",
-                              "evil.lev|evil\\u202Eabc|1", "long.lev|" + elided + "|1", "zw.lev|a\\u200Bb\\u2060c|1"}));
+        QCOMPARE(rows, (QStringList{"a\\b.lev|back\\slash|1", "big.lev||cannot be read", "caf\\xE9.lev|Café|1",
+                                    "evil.lev|evil\\u202Eabc|1", "latin.lev|Caf\\xE9|1", "long.lev|" + elided + "|1",
+                                    "zw.lev|a\\u200Bb\\u2060c|1"}));
         QCOMPARE(harness.answerer.shown().size(), 0);
         auto *table = qobject_cast<QTableView *>(window.levels.widget());
         QVERIFY(QTest::qWaitForWindowExposed(window.widget()));

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quenchwick developers
+#include "files/nativename.h"
+#include "files/ordinaryfile.h"
 #include "game/frmbestresults.h"
 #include "game/toolkit/seams.h"
 #include "tests/support/dialogkeys.h"
 #include "tests/support/gamewindow.h"
+#include "tests/support/namefixtures.h"
 #include "tests/support/screenreader.h"
 #include "tests/support/testbench.h"
 
@@ -67,6 +70,35 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral("level1.lev"), QStringLiteral("other.lev")));
         QVERIFY(game.LoadLevel2(QStringLiteral("other.lev")));
         QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board, other.lev"));
+    }
+
+    // The board's name shows its file's name as every window shows a name, whether the level
+    // was picked or given from elsewhere: what would hide or spoof it made visible, a byte that
+    // is no UTF-8 as \x and its two hex digits.
+    void boardNamedAsWindowsShowNames_data()
+    {
+        QTest::addColumn<QByteArray>("native");
+        QTest::addColumn<bool>("picked");
+        QTest::addColumn<QString>("spoken");
+        for (const bool picked : {true, false}) {
+            const char *how = picked ? "picked" : "given";
+            QTest::addRow("no UTF-8, %s", how) << fixtures::latinName << picked << "Board, caf\\xE9.lev";
+            QTest::addRow("direction control, %s", how)
+                << QByteArray("evil\u202Eabc.lev") << picked << "Board, evil\\u202Eabc.lev";
+        }
+    }
+    void boardNamedAsWindowsShowNames()
+    {
+        QFETCH(QByteArray, native);
+        QFETCH(bool, picked);
+        QFETCH(QString, spoken);
+        const fixtures::NativeLevelFile file(native, fixtures::level(fixtures::oneMoveLevel));
+        game::frmquenchwick game;
+        game.show();
+        const QString name = files::decodedText(native);
+        QVERIFY(picked ? game.LoadLevel2(name) : game.playLevelFile(files::inWorkingFolder(name)));
+        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(game.a1.widget())->parent();
+        QCOMPARE(board->text(QAccessible::Name), spoken);
     }
 
     // The About box's scrolling moves the selection on the screen but not the current line, which a

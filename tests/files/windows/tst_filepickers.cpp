@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "tests/support/besideowner.h"
 #include "files/savedgame.h"
+#include "files/visibletext.h"
 #include "tests/support/deadline.h"
 #include "tests/support/gamewindow.h"
 #include "tests/support/namefixtures.h"
@@ -505,17 +506,17 @@ private slots:
                                                  << "direction";
         QTest::newRow("right-to-left mark") << "a\u200Fb"
                                             << "direction";
-        // Each takes no room, so the name would show as another: the same refusal.
+        // Each takes no room, so the name would show as another: a refusal that says so.
         QTest::newRow("zero-width space") << "a\u200Bb"
-                                          << "direction";
+                                          << "takes no room";
         QTest::newRow("zero-width non-joiner") << "a\u200Cb"
-                                               << "direction";
+                                               << "takes no room";
         QTest::newRow("zero-width joiner") << "a\u200Db"
-                                           << "direction";
+                                           << "takes no room";
         QTest::newRow("word joiner") << "a\u2060b"
-                                     << "direction";
+                                     << "takes no room";
         QTest::newRow("zero-width no-break space") << "a\uFEFFb"
-                                                   << "direction";
+                                                   << "takes no room";
     }
     void namePromptRefusals()
     {
@@ -530,6 +531,9 @@ private slots:
         chooseMenuEntry(game, "Save Game");
         files::levelname *prompt = game.levelname.get();
         prompt->Text1.setText(typed);
+        // The caption shows the name as the windows show names: what is refused shows as it is.
+        QCOMPARE(prompt->caption(), typed.isEmpty() ? "Save Game" : "Save Game: " + files::shownName(typed));
+        QVERIFY(!prompt->caption().contains(u'\u202E') && !prompt->caption().contains(u'\n'));
         harness.answerer.queue(Answer::Ok);
         prompt->command1_Click();
         const tk::MessageBoxRequest shown = harness.answerer.takeShown();
