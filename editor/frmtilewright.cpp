@@ -18,6 +18,7 @@
 #include "solver/boardbits.h"
 #include "solver/verdict.h"
 
+#include <algorithm>
 #include <array>
 
 namespace editor {
@@ -95,24 +96,15 @@ frmtilewright::frmtilewright()
     addShortcut({QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { undoChange(); });
     addShortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
                 [this] { redoChange(); });
-    bindKeys();
-}
-
-// Alt with a command's underlined letter presses it; each letter is one of its caption's.
-void frmtilewright::bindKeys()
-{
-    colourlite.setMnemonic(u'l');
-    resetlite.setMnemonic(u'r');
-    colordark.setMnemonic(u'd');
-    resetdark.setMnemonic(u'k');
-    bgc.setMnemonic(u'b');
-    rbg.setMnemonic(u'g');
-    save.setMnemonic(u's');
-    exit.setMnemonic(u'x');
-    help.setMnemonic(u'h');
-    About.setMnemonic(u'a');
-    Open.setMnemonic(u'o');
-    Make.setMnemonic(u'm');
+    // Where a translation of Help, About or Make needs more room than the design gives, the
+    // column of the three takes it from Save, Exit and Open beside it.
+    const int lacking = std::max({help.twipsLacking(), About.twipsLacking(), Make.twipsLacking()});
+    for (tk::CommandButton *button : {&help, &About, &Make}) {
+        button->setLeft(button->left() - lacking);
+        button->setWidth(button->width() + lacking);
+    }
+    for (tk::CommandButton *button : {&save, &exit, &Open})
+        button->setWidth(button->width() - lacking);
 }
 
 frmtilewright::~frmtilewright() = default;

@@ -56,34 +56,46 @@ public:
     tk::Frame buttonprops{*this, {4560, 120, 2535, 1815}, QCoreApplication::translate("frmtilewright", "buttons")};
     tk::CommandButton colourlite{buttonprops,
                                  {960, 240, 1455, 255},
-                                 QCoreApplication::translate("frmtilewright", "colour lite")};
+                                 tk::keyed(QCoreApplication::translate("frmtilewright", "colour &lite"))};
     tk::CommandButton resetlite{buttonprops,
                                 {960, 600, 1455, 255},
-                                QCoreApplication::translate("frmtilewright", "Reset Light")};
+                                tk::keyed(QCoreApplication::translate("frmtilewright", "&Reset Light"))};
     tk::CommandButton colordark{buttonprops,
                                 {960, 1080, 1455, 255},
-                                QCoreApplication::translate("frmtilewright", "colour Dark")};
+                                tk::keyed(QCoreApplication::translate("frmtilewright", "colour &Dark"))};
     tk::CommandButton resetdark{buttonprops,
                                 {960, 1440, 1455, 255},
-                                QCoreApplication::translate("frmtilewright", "Reset Dark")};
+                                tk::keyed(QCoreApplication::translate("frmtilewright", "Reset Dar&k"))};
     tk::CommandButton bgc{*this,
                           {4560, 2040, 2535, 375},
-                          QCoreApplication::translate("frmtilewright", "Background Color")};
+                          tk::keyed(QCoreApplication::translate("frmtilewright", "&Background Color"))};
     tk::CommandButton rbg{*this,
                           {4560, 2520, 2535, 375},
-                          QCoreApplication::translate("frmtilewright", "Reset Back Ground")};
-    tk::CommandButton save{*this, {4560, 3000, 1215, 375}, QCoreApplication::translate("frmtilewright", "Save")};
-    tk::CommandButton exit{*this, {4560, 3480, 1215, 375}, QCoreApplication::translate("frmtilewright", "Exit")};
-    tk::CommandButton help{*this, {6000, 3000, 1095, 375}, QCoreApplication::translate("frmtilewright", "Help")};
-    tk::CommandButton About{*this, {6000, 3480, 1095, 375}, QCoreApplication::translate("frmtilewright", "About")};
+                          tk::keyed(QCoreApplication::translate("frmtilewright", "Reset Back &Ground"))};
+    tk::CommandButton save{*this,
+                           {4560, 3000, 1215, 375},
+                           tk::keyed(QCoreApplication::translate("frmtilewright", "&Save"))};
+    tk::CommandButton exit{*this,
+                           {4560, 3480, 1215, 375},
+                           tk::keyed(QCoreApplication::translate("frmtilewright", "E&xit"))};
+    tk::CommandButton help{*this,
+                           {6000, 3000, 1095, 375},
+                           tk::keyed(QCoreApplication::translate("frmtilewright", "&Help"))};
+    tk::CommandButton About{*this,
+                            {6000, 3480, 1095, 375},
+                            tk::keyed(QCoreApplication::translate("frmtilewright", "&About"))};
     tk::TextBox nameolev{*this, {480, 120, 975, 285}, QStringLiteral("Text1")};
     // Added in a row of their own below the others: whether the board can be won and
     // in how few presses, in up to three lines (a board whose cells are all neither ON nor
     // OFF names them all), and the way to change an existing level.
     tk::Label verdict{*this, {120, 4020, 4335, 720}};
-    tk::CommandButton Open{*this, {4560, 3960, 1215, 375}, QCoreApplication::translate("frmtilewright", "Open")};
+    tk::CommandButton Open{*this,
+                           {4560, 3960, 1215, 375},
+                           tk::keyed(QCoreApplication::translate("frmtilewright", "&Open"))};
     // Beside Open, under Help and About: a new board of a chosen difficulty.
-    tk::CommandButton Make{*this, {6000, 3960, 1095, 375}, QCoreApplication::translate("frmtilewright", "Make")};
+    tk::CommandButton Make{*this,
+                           {6000, 3960, 1095, 375},
+                           tk::keyed(QCoreApplication::translate("frmtilewright", "&Make"))};
 
     // Declared after the controls, so the windows they open go before the controls they use.
     Module1 module1{*this};
@@ -154,7 +166,6 @@ public:
 
 private:
     tk::CommandButton makeCell(int cell);
-    void bindKeys();
     void toggle(tk::CommandButton &cell);
     void pickSlot(qint16 slot);
     void showVerdict();

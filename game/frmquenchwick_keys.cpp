@@ -25,8 +25,11 @@ void frmquenchwick::bindKeys()
     // F1 is the Help button's; its menu's Contents opens the same help.
     Toolbar1.setShortcuts(tr("Contents"), {QKeySequence(Qt::Key_F1)});
     Toolbar1.setShortcuts(tr("Hint"), {QKeySequence(Qt::Key_H)});
-    Toolbar1.setMenuKey(Toolbar1.button(0), QKeySequence(Qt::ALT | Qt::Key_G));
-    Toolbar1.setMenuKey(Toolbar1.button(1), QKeySequence(Qt::ALT | Qt::Key_H));
+    // Alt with a letter of the button's caption, which each language chooses.
+    Toolbar1.setMenuKey(Toolbar1.button(0), QKeySequence(tr("Alt+G", "opens the Game menu: a letter of its caption"),
+                                                         QKeySequence::PortableText));
+    Toolbar1.setMenuKey(Toolbar1.button(1), QKeySequence(tr("Alt+H", "opens the Help menu: a letter of its caption"),
+                                                         QKeySequence::PortableText));
 }
 
 } // namespace game

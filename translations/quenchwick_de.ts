@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>Quenchwick Editor</source>
-        <translation>Quenchwick-Editor</translation>
+        <translation>Quenchwick Editor</translation>
     </message>
     <message>
         <source>Level Editor</source>
@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>Twenty levels lead from boards of a few presses to the hardest ones there are, each in colours of its own. The game keeps a clock and a score, saves and loads games, and plays levels made with the Quenchwick Editor.</source>
-        <translation>Zwanzig Levels führen von Brettern mit wenigen Klicks bis zu den schwersten, die es gibt, jedes in eigenen Farben. Das Spiel führt Uhr und Punktzahl, speichert und lädt Spiele und spielt Levels, die mit dem Quenchwick-Editor gemacht sind.</translation>
+        <translation>Zwanzig Levels führen von Brettern mit wenigen Klicks bis zu den schwersten, die es gibt, jedes in eigenen Farben. Das Spiel führt Uhr und Punktzahl, speichert und lädt Spiele und spielt Levels, die mit dem Quenchwick Editor gemacht sind.</translation>
     </message>
     <message>
         <source>Design levels for the Quenchwick puzzle game</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>The Quenchwick Editor designs levels for Quenchwick, the puzzle game of 25 lights to put out: which cells start lit, and the colours of lit cells, dark cells and the background, chosen from a palette of 48.</source>
-        <translation>Der Quenchwick-Editor entwirft Levels für Quenchwick, das Denkspiel mit 25 Lichtern zum Löschen: welche Felder zu Beginn leuchten und die Farben der leuchtenden Felder, der dunklen Felder und des Hintergrunds, gewählt aus 48 Farben.</translation>
+        <translation>Der Quenchwick Editor entwirft Levels für Quenchwick, das Denkspiel mit 25 Lichtern zum Löschen: welche Felder zu Beginn leuchten und die Farben der leuchtenden Felder, der dunklen Felder und des Hintergrunds, gewählt aus 48 Farben.</translation>
     </message>
     <message>
         <source>Each level is saved as a small text file in the player&apos;s Quenchwick folder, where the game finds it; copying the file is all it takes to share a level.</source>
@@ -374,19 +374,19 @@
     </message>
     <message>
         <source>it is a link to another file</source>
-        <translation>sie ist ein Verweis auf eine andere Datei</translation>
+        <translation>Sie ist ein Verweis auf eine andere Datei</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>sie ist ein Ordner</translation>
+        <translation>Sie ist ein Ordner</translation>
     </message>
     <message>
         <source>the file is write-protected</source>
-        <translation>die Datei ist schreibgeschützt</translation>
+        <translation>Die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>the folder it belongs in has been removed</source>
-        <translation>ihr Ordner wurde entfernt</translation>
+        <translation>Ihr Ordner wurde entfernt</translation>
     </message>
     <message>
         <source>A name cannot contain &quot;/&quot;: it must name a file in this folder.</source>
@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>it is not an ordinary file</source>
-        <translation>sie ist keine gewöhnliche Datei</translation>
+        <translation>Sie ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; cannot be opened: %3.</source>
@@ -450,11 +450,11 @@
     </message>
     <message>
         <source>the file is empty, and it should have %1 lines</source>
-        <translation>die Datei ist leer, sie sollte %1 Zeilen haben</translation>
+        <translation>Die Datei ist leer, sie sollte %1 Zeilen haben</translation>
     </message>
     <message>
         <source>the file ends after line %1, and it should have %2 lines</source>
-        <translation>die Datei endet nach Zeile %1, sie sollte %2 Zeilen haben</translation>
+        <translation>Die Datei endet nach Zeile %1, sie sollte %2 Zeilen haben</translation>
     </message>
     <message>
         <source>line %1 is longer than %2 MB</source>
@@ -547,11 +547,11 @@
     </message>
     <message>
         <source>Fewest presses</source>
-        <translation>Min. Klicks</translation>
+        <translation>Wenigste Klicks</translation>
     </message>
     <message>
         <source>Best score</source>
-        <translation>Beste Punkte</translation>
+        <translation>Beste Punktzahl</translation>
     </message>
     <message>
         <source>Fastest time (seconds)</source>
@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>At par</source>
-        <translation>Bei Par</translation>
+        <translation>Par erreicht</translation>
     </message>
     <message>
         <source>Best Results</source>
@@ -643,11 +643,11 @@
     <name>frmquenchwick</name>
     <message>
         <source>Score:</source>
-        <translation>Punkte:</translation>
+        <translation>Punktzahl:</translation>
     </message>
     <message>
         <source>score</source>
-        <translation>Punkte</translation>
+        <translation>Punktzahl</translation>
     </message>
     <message>
         <source>Time:</source>
@@ -707,7 +707,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Über</translation>
+        <translation>Über Quenchwick</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -743,6 +743,16 @@
             <numerusform>Zufallsbrett, %n Klick</numerusform>
             <numerusform>Zufallsbrett, %n Klicks</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Alt+G</source>
+        <comment>opens the Game menu: a letter of its caption</comment>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <comment>opens the Help menu: a letter of its caption</comment>
+        <translation>Alt+H</translation>
     </message>
 </context>
 <context>
@@ -788,52 +798,52 @@
         <translation>Felder</translation>
     </message>
     <message>
-        <source>colour lite</source>
-        <translation>Farbe hell</translation>
+        <source>colour &amp;lite</source>
+        <translation>Farbe &amp;leuchtend</translation>
     </message>
     <message>
-        <source>Reset Light</source>
-        <translation>Hell zurück</translation>
+        <source>&amp;Reset Light</source>
+        <translation>Leuchtend &amp;zurück</translation>
     </message>
     <message>
-        <source>colour Dark</source>
-        <translation>Farbe dunkel</translation>
+        <source>colour &amp;Dark</source>
+        <translation>Farbe &amp;dunkel</translation>
     </message>
     <message>
-        <source>Reset Dark</source>
-        <translation>Dunkel zurück</translation>
+        <source>Reset Dar&amp;k</source>
+        <translation>Dun&amp;kel zurück</translation>
     </message>
     <message>
-        <source>Background Color</source>
-        <translation>Hintergrundfarbe</translation>
+        <source>&amp;Background Color</source>
+        <translation>Hinter&amp;grundfarbe</translation>
     </message>
     <message>
-        <source>Reset Back Ground</source>
-        <translation>Hintergrund zurück</translation>
+        <source>Reset Back &amp;Ground</source>
+        <translation>Hin&amp;tergrund zurück</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Über</translation>
+        <source>&amp;About</source>
+        <translation>Über &amp;Quenchwick</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <source>Make</source>
-        <translation>Erstellen</translation>
+        <source>&amp;Make</source>
+        <translation>&amp;Erstellen</translation>
     </message>
 </context>
 <context>
@@ -844,19 +854,19 @@
     </message>
     <message>
         <source>it is not a file of the help file&apos;s folder</source>
-        <translation>es ist keine Datei im Ordner der Hilfedatei</translation>
+        <translation>Es ist keine Datei im Ordner der Hilfedatei</translation>
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation>es ist größer als %1 MB</translation>
+        <translation>Es ist größer als %1 MB</translation>
     </message>
     <message>
         <source>it is larger than %1 pixels</source>
-        <translation>es hat mehr als %1 Pixel</translation>
+        <translation>Es hat mehr als %1 Pixel</translation>
     </message>
     <message>
         <source>it is no picture that can be shown</source>
-        <translation>es ist kein Bild, das sich zeigen lässt</translation>
+        <translation>Es ist kein Bild, das sich zeigen lässt</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; could not be found.</source>
@@ -894,7 +904,7 @@
     <name>ordinaryfile</name>
     <message>
         <source>it is larger than %1 KiB, far larger than any level or saved game</source>
-        <translation>die Datei ist größer als %1 KiB, weit größer als jeder Level und jeder Spielstand</translation>
+        <translation>Die Datei ist größer als %1 KiB, weit größer als jeder Level und jeder Spielstand</translation>
     </message>
 </context>
 <context>
@@ -941,15 +951,15 @@
     </message>
     <message>
         <source>the file is larger than %1 MB, more than any results file holds</source>
-        <translation>die Datei ist größer als %1 MB, mehr, als eine Datei der Bestleistungen je fasst</translation>
+        <translation>Die Datei ist größer als %1 MB, mehr, als eine Datei der Bestleistungen je fasst</translation>
     </message>
     <message>
         <source>the file holds more than %1 records, more than any results file holds</source>
-        <translation>die Datei hat mehr als %1 Einträge, mehr, als eine Datei der Bestleistungen je fasst</translation>
+        <translation>Die Datei hat mehr als %1 Einträge, mehr, als eine Datei der Bestleistungen je fasst</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; cannot be used: it is a link to another file.</source>
-        <translation>%1 „%2“ kann nicht benutzt werden: sie ist ein Verweis auf eine andere Datei.</translation>
+        <translation>%1 „%2“ kann nicht benutzt werden: Sie ist ein Verweis auf eine andere Datei.</translation>
     </message>
     <message>
         <source>The best results file &quot;%1&quot; holds as many records as it can, %2.</source>
@@ -989,7 +999,7 @@
     </message>
     <message>
         <source>%1 (%2 opens its menu)</source>
-        <translation>%1 (%2 öffnet sein Menü)</translation>
+        <translation>%1 (%2 öffnet das Menü)</translation>
     </message>
 </context>
 </TS>

@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>Put out all 25 lights: each press flips a cell and its neighbours</source>
-        <translation>Éteindre les 25 lumières : chaque clic inverse une case et ses voisines</translation>
+        <translation>Éteindre les 25 lumières&#xa0;: chaque clic inverse une case et ses voisines</translation>
     </message>
     <message>
         <source>puzzle;lights;board;logic;</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>Quenchwick Editor</source>
-        <translation>Éditeur Quenchwick</translation>
+        <translation>Quenchwick Editor</translation>
     </message>
     <message>
         <source>Level Editor</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Design levels for Quenchwick: the board and its colours</source>
-        <translation>Concevoir des niveaux pour Quenchwick : le plateau et ses couleurs</translation>
+        <translation>Concevoir des niveaux pour Quenchwick&#xa0;: le plateau et ses couleurs</translation>
     </message>
     <message>
         <source>puzzle;level;editor;</source>
@@ -324,11 +324,11 @@
     </message>
     <message>
         <source>Quenchwick is a puzzle game on a board of 5 × 5 cells, each lit or dark. Pressing a cell flips it and its neighbours above, below, left and right; a level is won when every cell is dark.</source>
-        <translation>Quenchwick est un jeu de réflexion sur un plateau de 5 × 5 cases, chacune allumée ou éteinte. Un clic sur une case l&apos;inverse, ainsi que ses voisines au-dessus, au-dessous, à gauche et à droite ; un niveau est gagné quand toutes les cases sont éteintes.</translation>
+        <translation>Quenchwick est un jeu de réflexion sur un plateau de 5 × 5 cases, chacune allumée ou éteinte. Un clic sur une case l&apos;inverse, ainsi que ses voisines au-dessus, au-dessous, à gauche et à droite&#xa0;; un niveau est gagné quand toutes les cases sont éteintes.</translation>
     </message>
     <message>
         <source>Twenty levels lead from boards of a few presses to the hardest ones there are, each in colours of its own. The game keeps a clock and a score, saves and loads games, and plays levels made with the Quenchwick Editor.</source>
-        <translation>Vingt niveaux mènent de plateaux de quelques clics aux plus difficiles qui soient, chacun dans ses propres couleurs. Le jeu tient une horloge et un score, enregistre et charge des parties, et joue les niveaux créés avec l&apos;éditeur Quenchwick.</translation>
+        <translation>Vingt niveaux mènent de plateaux de quelques clics aux plus difficiles qui soient, chacun dans ses propres couleurs. Le jeu tient une horloge et un score, enregistre et charge des parties, et joue les niveaux créés avec Quenchwick Editor.</translation>
     </message>
     <message>
         <source>Design levels for the Quenchwick puzzle game</source>
@@ -336,11 +336,11 @@
     </message>
     <message>
         <source>The Quenchwick Editor designs levels for Quenchwick, the puzzle game of 25 lights to put out: which cells start lit, and the colours of lit cells, dark cells and the background, chosen from a palette of 48.</source>
-        <translation>L&apos;éditeur Quenchwick conçoit des niveaux pour Quenchwick, le jeu de réflexion aux 25 lumières à éteindre : les cases allumées au départ, et les couleurs des cases allumées, des cases éteintes et du fond, choisies parmi 48.</translation>
+        <translation>Quenchwick Editor conçoit des niveaux pour Quenchwick, le jeu de réflexion aux 25 lumières à éteindre&#xa0;: les cases allumées au départ, et les couleurs des cases allumées, des cases éteintes et du fond, choisies parmi 48.</translation>
     </message>
     <message>
         <source>Each level is saved as a small text file in the player&apos;s Quenchwick folder, where the game finds it; copying the file is all it takes to share a level.</source>
-        <translation>Chaque niveau est enregistré dans un petit fichier texte du dossier Quenchwick du joueur, où le jeu le trouve ; pour partager un niveau, il suffit de copier le fichier.</translation>
+        <translation>Chaque niveau est enregistré dans un petit fichier texte du dossier Quenchwick du joueur, où le jeu le trouve&#xa0;; pour partager un niveau, il suffit de copier le fichier.</translation>
     </message>
 </context>
 <context>
@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>Fewest presses</source>
-        <translation>Moins de clics</translation>
+        <translation>Le moins de clics</translation>
     </message>
     <message>
         <source>Best score</source>
@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>At par</source>
-        <translation>Au par</translation>
+        <translation>Par atteint</translation>
     </message>
     <message>
         <source>Best Results</source>
@@ -719,7 +719,7 @@
     </message>
     <message>
         <source>Hint: pressing this cell is a step of a shortest way to win</source>
-        <translation>Indice&#xa0;: appuyer sur cette case est une étape d&apos;un plus court chemin vers la victoire</translation>
+        <translation>Indice&#xa0;: cliquer sur cette case est une étape d&apos;un plus court chemin vers la victoire</translation>
     </message>
     <message>
         <source>Board, %1</source>
@@ -743,6 +743,16 @@
             <numerusform>Plateau aléatoire, %n clic</numerusform>
             <numerusform>Plateau aléatoire, %n clics</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Alt+G</source>
+        <comment>opens the Game menu: a letter of its caption</comment>
+        <translation>Alt+P</translation>
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <comment>opens the Help menu: a letter of its caption</comment>
+        <translation>Alt+A</translation>
     </message>
 </context>
 <context>
@@ -788,52 +798,52 @@
         <translation>cases</translation>
     </message>
     <message>
-        <source>colour lite</source>
-        <translation>Couleur allumée</translation>
+        <source>colour &amp;lite</source>
+        <translation>Couleur &amp;allumée</translation>
     </message>
     <message>
-        <source>Reset Light</source>
-        <translation>Réinit. allumée</translation>
+        <source>&amp;Reset Light</source>
+        <translation>Réinit. a&amp;llumée</translation>
     </message>
     <message>
-        <source>colour Dark</source>
-        <translation>Couleur éteinte</translation>
+        <source>colour &amp;Dark</source>
+        <translation>Couleur é&amp;teinte</translation>
     </message>
     <message>
-        <source>Reset Dark</source>
-        <translation>Réinit. éteinte</translation>
+        <source>Reset Dar&amp;k</source>
+        <translation>&amp;Réinit. éteinte</translation>
     </message>
     <message>
-        <source>Background Color</source>
-        <translation>Couleur du fond</translation>
+        <source>&amp;Background Color</source>
+        <translation>Couleur du &amp;fond</translation>
     </message>
     <message>
-        <source>Reset Back Ground</source>
-        <translation>Réinitialiser le fond</translation>
+        <source>Reset Back &amp;Ground</source>
+        <translation>Réinitialiser le fo&amp;nd</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aide</translation>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>À propos</translation>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <source>Make</source>
-        <translation>Créer</translation>
+        <source>&amp;Make</source>
+        <translation>&amp;Créer</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,8 @@
 #include "files/visibletext.h"
 #include "game/toolkit/messagebox.h"
 
+#include <algorithm>
+
 namespace files {
 
 namespace {
@@ -20,6 +22,15 @@ NamePrompt::NamePrompt(const Texts &texts, tk::Window &owner)
     setCancelButton(m_cancel);
     Text1.onChange = [this] { Text1_Change(); };
     Command1.onClick = [this] { command1_Click(); };
+    // Where a translation of Ok or Cancel needs more room than the design gives, both
+    // buttons take it from the name's field.
+    if (const int lacking = std::max(Command1.twipsLacking(), m_cancel.twipsLacking()); lacking > 0) {
+        Text1.setWidth(Text1.width() - 2 * lacking);
+        Command1.setLeft(Command1.left() - 2 * lacking);
+        m_cancel.setLeft(m_cancel.left() - lacking);
+        for (tk::CommandButton *button : {&Command1, &m_cancel})
+            button->setWidth(button->width() + lacking);
+    }
 }
 
 void NamePrompt::Form_Load()

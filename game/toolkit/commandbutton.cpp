@@ -259,14 +259,42 @@ CommandButton::CommandButton(Container &parent, const Rect &twips, const QString
     });
 }
 
+CommandButton::CommandButton(Container &parent, const Rect &twips, const KeyedCaption &caption)
+    : CommandButton(parent, twips)
+{
+    QString plain;
+    for (qsizetype at = 0; at < caption.marked.size(); ++at) {
+        if (caption.marked.at(at) == u'&' && at + 1 < caption.marked.size()) {
+            ++at;
+            if (caption.marked.at(at) != u'&' && m_keyAt < 0)
+                m_keyAt = plain.size();
+        }
+        plain += caption.marked.at(at);
+    }
+    m_caption = plain;
+    button()->setText(shownText());
+}
+
 QString CommandButton::caption() const
 {
     return m_caption;
 }
 
+int CommandButton::twipsLacking() const
+{
+    // The platform's button draws its caption a few pixels in from either edge.
+    return twipsLackingFor(m_caption, 3);
+}
+
+QChar CommandButton::accessKey() const
+{
+    return m_keyAt >= 0 ? m_caption.at(m_keyAt) : QChar();
+}
+
 void CommandButton::setCaption(const QString &caption)
 {
     m_caption = caption;
+    m_keyAt = -1;
     button()->setText(shownText());
     if (m_spokenName)
         setAccessibleName(m_spokenName(caption));
@@ -274,27 +302,11 @@ void CommandButton::setCaption(const QString &caption)
         updateSpokenState();
 }
 
-void CommandButton::setMnemonic(QChar letter)
-{
-    m_mnemonic = letter;
-    button()->setText(shownText());
-}
-
 QString CommandButton::shownText() const
 {
-    qsizetype marked = -1;
-    if (!m_mnemonic.isNull()) {
-        for (qsizetype at = 0; at < m_caption.size() && marked < 0; ++at) {
-            const bool wordStart = at == 0 || m_caption.at(at - 1).isSpace();
-            if (wordStart && m_caption.at(at).toCaseFolded() == m_mnemonic.toCaseFolded())
-                marked = at;
-        }
-        if (marked < 0)
-            marked = m_caption.indexOf(m_mnemonic, 0, Qt::CaseInsensitive);
-    }
     QString shown;
     for (qsizetype at = 0; at < m_caption.size(); ++at) {
-        if (at == marked)
+        if (at == m_keyAt)
             shown += u'&';
         if (m_caption.at(at) == u'&')
             shown += u'&';

@@ -20,18 +20,31 @@ enum class ButtonStyle {
     Graphical // paints its face in its background colour
 };
 
+// A caption that marks its access key, as a translation chooses it: "&" stands before the
+// letter that Alt presses the button with ("&Save", "E&xit"), and "&&" for "&" itself.
+struct KeyedCaption {
+    QString marked;
+};
+inline KeyedCaption keyed(const QString &marked)
+{
+    return {marked};
+}
+
 class CommandButton : public Control {
 public:
     CommandButton(Container &parent, const Rect &twips, const QString &caption = {},
                   ButtonStyle style = ButtonStyle::Standard);
+    // The caption is the text without its mark ("Save"); the key's letter is underlined.
+    CommandButton(Container &parent, const Rect &twips, const KeyedCaption &caption);
 
     QString caption() const;
+    // A caption set so has no key: every '&' in it is shown as it is.
     void setCaption(const QString &caption);
-
-    // Underlines the letter in the caption, at the start of a word where it can, and lets
-    // Alt with it press the button; the caption itself stays as it is. A caption without
-    // the letter shows none.
-    void setMnemonic(QChar letter);
+    // The letter Alt presses the button with, as it stands in the caption; none without a key.
+    QChar accessKey() const;
+    // The twips the button lacks to show its caption whole: what a translation longer than
+    // the design's words needs, which its window may give it; 0 where the caption fits.
+    int twipsLacking() const;
 
     bool enabled() const;
     void setEnabled(bool enabled);
@@ -64,11 +77,12 @@ public:
 private:
     detail::ButtonWidget *button() const;
     // The caption as the widget shows it: its own '&'s doubled, so that a caption never
-    // makes a mnemonic of its own, and one before the mnemonic's letter.
+    // makes a key of its own, and one before the key's letter.
     QString shownText() const;
 
     QString m_caption;
-    QChar m_mnemonic;
+    // Where the key's letter stands in the caption; -1 without a key.
+    qsizetype m_keyAt = -1;
     std::function<QString(const QString &)> m_spokenName;
     std::function<bool(const QString &)> m_spokenState;
 };

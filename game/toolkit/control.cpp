@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 
+#include <algorithm>
+
 namespace tk {
 
 Control::Control(QWidget *widget, const Rect &twips) : m_widget(widget), m_rect(twips)
@@ -21,6 +23,18 @@ void Control::setLeft(int twips)
 {
     m_rect.left = twips;
     place();
+}
+
+void Control::setWidth(int twips)
+{
+    m_rect.width = twips;
+    place();
+}
+
+int Control::twipsLackingFor(const QString &text, int padding) const
+{
+    const int needed = m_widget->fontMetrics().boundingRect(text).width() + 2 * padding;
+    return std::max(0, needed - pixels(m_rect.width)) * twipsPerPixel;
 }
 
 void Control::setTop(int twips)

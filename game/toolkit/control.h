@@ -29,6 +29,8 @@ public:
     int top() const { return m_rect.top; }
     void setLeft(int twips);
     void setTop(int twips);
+    int width() const { return m_rect.width; }
+    void setWidth(int twips);
     Rect rect() const { return m_rect; }
 
     void setVisible(bool visible);
@@ -47,6 +49,9 @@ public:
 protected:
     Control(QWidget *widget, const Rect &twips);
     void place();
+    // The twips the control lacks to show `text` whole in its font, with `padding` pixels
+    // beside it on either side; 0 where it has them.
+    int twipsLackingFor(const QString &text, int padding) const;
     // One made before would read the control as it was; the next one asked for reads it anew.
     void forgetAccessibleInterface();
 

@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace tk {
 
 namespace {
@@ -67,10 +69,14 @@ StatusBar::StatusBar(Window &parent, int heightTwips, std::initializer_list<Pane
     for (const Panel &design : panels) {
         auto *label = new QLabel(design.text, widget());
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        // The given width, or more where the platform's font needs it to show the text whole.
-        label->setMinimumWidth(pixels(design.widthTwips));
         label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         label->setContentsMargins(2, 0, 2, 0);
+        // The given width, or more where the platform's font or a translation needs it to
+        // show the text whole, its ink too.
+        const QMargins margins = label->contentsMargins();
+        const int ink = label->fontMetrics().boundingRect(design.text).width() + margins.left() + margins.right()
+                        + 2 * label->frameWidth();
+        label->setMinimumWidth(std::max(pixels(design.widthTwips), ink));
         row->addWidget(label);
         m_panels.push_back(label);
         static_cast<BarWidget *>(widget())->readPanels.append(label);

@@ -91,8 +91,9 @@ void Toolbar::setEntryEnabled(const QString &entry, bool enabled)
     }
 }
 
-void Toolbar::setMenuKey(const ToolbarButton &button, const QKeySequence &key)
+void Toolbar::setMenuKey(ToolbarButton &button, const QKeySequence &key)
 {
+    button.m_menuKey = key;
     QToolButton *widget = button.widget();
     m_window.addShortcut({key}, [widget] {
         // As a menu opened from the keyboard on any desktop, it opens on its first entry,

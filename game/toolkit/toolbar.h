@@ -24,6 +24,8 @@ class Window;
 class ToolbarButton {
 public:
     QString caption() const { return m_caption; }
+    // The key that opens its menu; empty when it has none.
+    QKeySequence menuKey() const { return m_menuKey; }
 
     // The widget and menu entries behind the button, for tests that press them.
     QToolButton *widget() const { return m_widget; }
@@ -32,6 +34,7 @@ public:
 private:
     friend class Toolbar;
     QString m_caption;
+    QKeySequence m_menuKey;
     QToolButton *m_widget = nullptr;
 };
 
@@ -47,6 +50,7 @@ public:
     // An empty entry is a separator line.
     ToolbarButton &addButton(const QString &caption, const QStringList &menuEntries);
     const ToolbarButton &button(int index) const { return m_buttons.at(std::size_t(index)); }
+    ToolbarButton &button(int index) { return m_buttons.at(std::size_t(index)); }
 
     void refresh();
 
@@ -56,7 +60,7 @@ public:
     // Greys a menu entry, and its keys, while it has nothing to do.
     void setEntryEnabled(const QString &entry, bool enabled);
     // A key that opens the button's menu, as its arrow does.
-    void setMenuKey(const ToolbarButton &button, const QKeySequence &key);
+    void setMenuKey(ToolbarButton &button, const QKeySequence &key);
 
     std::function<void(const ToolbarButton &)> onButtonClick;
     std::function<void(const ButtonMenu &)> onButtonMenuClick;

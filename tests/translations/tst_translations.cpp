@@ -31,14 +31,18 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <array>
 #include <map>
+#include <vector>
 
 using about::frmabout;
 using game::frmbestresults;
@@ -61,10 +65,10 @@ const std::map<QString, Shown> expected{
     {"de",
      {"Spiel", "Speichern", "Lösbar mit 15 Klicks", "Gewonnen!! Ihre Punktzahl: 2.318", "Noch einmal spielen?",
       "a3, leuchtend", "&Ja", "Strg+Umschalt+Z", "a1 leuchtend; a2, b1 dunkel; 1 leuchtet",
-      "Spiel (Alt+G öffnet sein Menü)"}},
+      "Spiel (Alt+S öffnet das Menü)"}},
     {"fr",
      {"Partie", "Enregistrer", "Gagnable en 15 clics", "Gagné\u00a0!! Votre score\u00a0: 2\u202f318", "Rejouer\u00a0?",
-      "a3, allumée", "&Oui", "Ctrl+Maj+Z", "a1 allumée; a2, b1 éteintes; 1 allumée", "Partie (Alt+G ouvre son menu)"}},
+      "a3, allumée", "&Oui", "Ctrl+Maj+Z", "a1 allumée; a2, b1 éteintes; 1 allumée", "Partie (Alt+P ouvre son menu)"}},
 };
 
 // The text a control shows, without the mark of its access key.
@@ -105,6 +109,14 @@ QStringList cutTexts(const QWidget *window)
                        .arg(room.height());
     }
     return cut;
+}
+
+// The help file shipped for the language, empty for English.
+QByteArray shippedHelp(const QString &language)
+{
+    const QString file = language.isEmpty() ? QStringLiteral("help.hlp") : QStringLiteral("help_%1.hlp").arg(language);
+    QFile shipped(QStringLiteral(QUENCHWICK_DATA_DIR "/") + file);
+    return shipped.open(QIODevice::ReadOnly) ? shipped.readAll() : QByteArray();
 }
 
 } // namespace
@@ -160,6 +172,64 @@ private slots:
         QCOMPARE(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toString(QKeySequence::NativeText), shown.key);
     }
 
+    // Every command of the editor has a key of the language's choosing, a letter of its
+    // caption, each letter another, and Alt with it presses that command.
+    void editorKeysFollowTheLanguage()
+    {
+        editor::frmtilewright editor;
+        const std::vector<tk::CommandButton *> commands{&editor.colourlite, &editor.resetlite, &editor.colordark,
+                                                        &editor.resetdark,  &editor.bgc,       &editor.rbg,
+                                                        &editor.save,       &editor.exit,      &editor.help,
+                                                        &editor.About,      &editor.Open,      &editor.Make};
+        QStringList pressed;
+        QSet<QChar> letters;
+        for (tk::CommandButton *command : commands) {
+            const QChar key = command->accessKey();
+            QVERIFY2(!key.isNull(), qPrintable(command->caption()));
+            QVERIFY2(!letters.contains(key.toCaseFolded()), qPrintable(command->caption()));
+            letters.insert(key.toCaseFolded());
+            command->onClick = [&pressed, command] { pressed << command->caption(); };
+        }
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(editor.widget()));
+        for (tk::CommandButton *command : commands) {
+            pressed.clear();
+            QTest::keySequence(editor.widget(), QKeySequence(QStringLiteral("Alt+") + command->accessKey().toUpper()));
+            QTRY_COMPARE(pressed, QStringList{command->caption()});
+        }
+    }
+
+    // Each of the game's toolbar buttons has a key of the language's choosing, Alt with a
+    // letter of its caption, each letter another, that opens its menu; the help names it.
+    void gameMenuKeysFollowTheLanguage()
+    {
+        const QString helpText = QString::fromUtf8(shippedHelp(m_language));
+        QSet<QChar> letters;
+        for (int index : {0, 1}) {
+            game::frmquenchwick game;
+            game.show();
+            const tk::ToolbarButton &button = game.Toolbar1.button(index);
+            const QKeySequence key = button.menuKey();
+            const QString portable = key.toString(QKeySequence::PortableText);
+            QVERIFY2(portable.startsWith(QStringLiteral("Alt+")) && portable.size() == 5, qPrintable(portable));
+            const QChar letter = portable.back().toCaseFolded();
+            QVERIFY2(button.caption().toCaseFolded().contains(letter), qPrintable(portable + u' ' + button.caption()));
+            QVERIFY(!letters.contains(letter));
+            letters.insert(letter);
+            QVERIFY2(helpText.contains("**" + key.toString(QKeySequence::NativeText) + "**"), qPrintable(portable));
+            QVERIFY(QTest::qWaitForWindowActive(game.widget()));
+            // The menu runs a loop of its own until it closes; it is looked at once it is up.
+            QMenu *menu = button.widget()->menu();
+            bool opened = false;
+            QTimer::singleShot(0, menu, [menu, &opened] {
+                opened = menu->isVisible();
+                menu->close();
+            });
+            QTest::keySequence(game.widget(), key);
+            QVERIFY2(opened, qPrintable(portable));
+        }
+    }
+
     // The help in the player's language stands beside help.hlp, and the editor's Help opens
     // it at the editor's part, under its heading in that language; English keeps help.hlp.
     void helpInTheLanguage()
@@ -182,12 +252,8 @@ private slots:
     // heading the editor looks for.
     void shippedHelpHasTheEditorsPart()
     {
-        const QString file = m_language.isEmpty() ? QStringLiteral("help.hlp")
-                                                  : QStringLiteral("help_%1.hlp").arg(m_language);
-        QFile shipped(QStringLiteral(QUENCHWICK_DATA_DIR "/") + file);
-        QVERIFY(shipped.open(QIODevice::ReadOnly));
         const QString heading = QStringLiteral("# ") + QCoreApplication::translate("help", "The level editor");
-        QVERIFY(QString::fromUtf8(shipped.readAll()).split(QLatin1Char('\n')).contains(heading));
+        QVERIFY(QString::fromUtf8(shippedHelp(m_language)).split(QLatin1Char('\n')).contains(heading));
     }
 
     // Each text of each window fits its control, in the font the programs take.

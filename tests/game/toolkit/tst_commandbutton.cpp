@@ -170,31 +170,51 @@ private slots:
         QCOMPARE(clicks, 1);
     }
 
-    // A caption is shown as it is, an '&' in it too; a mnemonic underlines its letter, at
-    // the start of a word where it can, and leaves the caption as it was.
-    void captionAndMnemonic_data()
+    // A caption is shown as it is, an '&' in it too. A keyed caption marks its key with an
+    // '&' and stands for itself with "&&": the caption is the text without the mark, the
+    // key's letter is underlined, and Alt with it presses the button; a caption set later
+    // has no key.
+    void captionAndAccessKey_data()
     {
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<bool>("keyed");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<QChar>("key");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("an & of its own") << "A&B" << QChar() << "A&&B";
-        QTest::newRow("first letter") << "Save" << QChar(u's') << "&Save";
-        QTest::newRow("start of a later word") << "colour lite" << QChar(u'l') << "colour &lite";
-        QTest::newRow("inside a word") << "Exit" << QChar(u'x') << "E&xit";
-        QTest::newRow("beside an &") << "R&D" << QChar(u'd') << "R&&&D";
-        QTest::newRow("letter not in the caption") << "OK" << QChar(u'z') << "OK";
+        QTest::newRow("an & of its own") << "A&B" << false << "A&B" << QChar() << "A&&B";
+        QTest::newRow("first letter") << "&Save" << true << "Save" << QChar(u'S') << "&Save";
+        QTest::newRow("start of a later word")
+            << "colour &lite" << true << "colour lite" << QChar(u'l') << "colour &lite";
+        QTest::newRow("inside a word") << "E&xit" << true << "Exit" << QChar(u'x') << "E&xit";
+        QTest::newRow("beside an &") << "R&&&D" << true << "R&D" << QChar(u'D') << "R&&&D";
+        QTest::newRow("no mark") << "OK" << true << "OK" << QChar() << "OK";
+        QTest::newRow("a mark at the end") << "OK&" << true << "OK&" << QChar() << "OK&&";
     }
-    void captionAndMnemonic()
+    void captionAndAccessKey()
     {
+        QFETCH(QString, marked);
+        QFETCH(bool, keyed);
         QFETCH(QString, caption);
-        QFETCH(QChar, letter);
+        QFETCH(QChar, key);
         QFETCH(QString, shown);
         ProbeWindow window;
-        if (!letter.isNull())
-            window.cell.setMnemonic(letter);
-        window.cell.setCaption(caption);
-        QCOMPARE(window.cell.caption(), caption);
-        QCOMPARE(static_cast<QAbstractButton *>(window.cell.widget())->text(), shown);
+        tk::CommandButton button = keyed ? tk::CommandButton(window, {120, 120, 1215, 375}, tk::keyed(marked))
+                                         : tk::CommandButton(window, {120, 120, 1215, 375}, marked);
+        int presses = 0;
+        button.onClick = [&presses] { ++presses; };
+        QCOMPARE(button.caption(), caption);
+        QCOMPARE(button.accessKey(), key);
+        QCOMPARE(static_cast<QAbstractButton *>(button.widget())->text(), shown);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(window.widget()));
+        if (!key.isNull()) {
+            QTest::keyClick(window.widget(), key.toLower().toLatin1(), Qt::AltModifier);
+            // Pressed a moment before it clicks, as the platform shows a key's press.
+            QTRY_COMPARE(presses, 1);
+        }
+        button.setCaption(caption);
+        QCOMPARE(button.accessKey(), QChar());
+        QCOMPARE(static_cast<QAbstractButton *>(button.widget())->text(), QString(caption).replace(u'&', "&&"));
     }
 };
 
