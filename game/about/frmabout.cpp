@@ -25,6 +25,12 @@ frmabout::frmabout(tk::ClockHold gameClock)
     // The board stays usable while the box is open, so it stays in view too.
     setPlacement(tk::Placement::BesideOwner);
     nameForSpeech();
+    // Where a translation of the speed's label would run on under the first speed button,
+    // the seven move right by what it lacks, into the room before Ok.
+    const int lacking = Label2.twipsLackingWithin(bbb.left() - Label2.left());
+    for (tk::CommandButton *button : {&bbb, &bb, &b, &command1, &f, &ff, &fff})
+        button->setLeft(button->left() + lacking);
+    Label2.setWidth(Label2.width() + lacking);
 }
 
 // The speed buttons' captions are arrows, which a screen reader would spell out.

@@ -282,8 +282,11 @@ QString CommandButton::caption() const
 
 int CommandButton::twipsLacking() const
 {
-    // The platform's button draws its caption a few pixels in from either edge.
-    return twipsLackingFor(m_caption, 3);
+    const QFontMetrics metrics = widget()->fontMetrics();
+    // Its ink or where the pen ends, whichever lies further, a few pixels in from either
+    // edge, as the platform's button draws it.
+    const int needed = std::max(metrics.boundingRect(m_caption).width(), metrics.horizontalAdvance(m_caption)) + 6;
+    return Control::twipsLacking(needed, width());
 }
 
 QChar CommandButton::accessKey() const

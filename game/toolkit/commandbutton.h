@@ -43,7 +43,8 @@ public:
     // The letter Alt presses the button with, as it stands in the caption; none without a key.
     QChar accessKey() const;
     // The twips the button lacks to show its caption whole: what a translation longer than
-    // the design's words needs, which its window may give it; 0 where the caption fits.
+    // the design's words needs, which its window may give it; 0 where the caption fits,
+    // and in English.
     int twipsLacking() const;
 
     bool enabled() const;

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Quenchwick developers
 #include "game/toolkit/control.h"
 
+#include "translations/language.h"
+
 #include <QAccessible>
 
 #include <algorithm>
@@ -31,10 +33,12 @@ void Control::setWidth(int twips)
     place();
 }
 
-int Control::twipsLackingFor(const QString &text, int padding) const
+int Control::twipsLacking(int needed, int room)
 {
-    const int needed = m_widget->fontMetrics().boundingRect(text).width() + 2 * padding;
-    return std::max(0, needed - pixels(m_rect.width)) * twipsPerPixel;
+    // English keeps its design whatever the font: room is a translation's to ask for.
+    if (language::current().isEmpty())
+        return 0;
+    return std::max(0, needed - pixels(room)) * twipsPerPixel;
 }
 
 void Control::setTop(int twips)

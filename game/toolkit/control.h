@@ -49,9 +49,9 @@ public:
 protected:
     Control(QWidget *widget, const Rect &twips);
     void place();
-    // The twips the control lacks to show `text` whole in its font, with `padding` pixels
-    // beside it on either side; 0 where it has them.
-    int twipsLackingFor(const QString &text, int padding) const;
+    // The twips that `room` lacks for `needed` pixels, in a translation; 0 where it has
+    // them, and always in English, whose layouts are the design.
+    static int twipsLacking(int needed, int room);
     // One made before would read the control as it was; the next one asked for reads it anew.
     void forgetAccessibleInterface();
 

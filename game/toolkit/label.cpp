@@ -142,6 +142,12 @@ Label::Label(Container &parent, const Rect &twips, const QString &caption)
     label()->setFixedSize(label()->size());
 }
 
+int Label::twipsLackingWithin(int room) const
+{
+    // Where the pen ends: a pixel of a glyph's ink under the next control hides nothing.
+    return twipsLacking(widget()->fontMetrics().horizontalAdvance(caption()), room);
+}
+
 QString Label::caption() const
 {
     return label()->text();

@@ -26,6 +26,12 @@ public:
     // Breaks a caption too long for one line at its spaces, into the lines below.
     void setWordWrap();
 
+    // The twips the label lacks to show its caption whole on one line in the first `room`
+    // twips of it, where a control beside it covers the rest: what a translation longer than
+    // the design's words needs, which its window may give it; 0 where the caption fits,
+    // and in English.
+    int twipsLackingWithin(int room) const;
+
     // The control the label names, which a screen reader then reads by the label's caption.
     void setBuddy(const Control &control);
 

@@ -40,6 +40,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <vector>
@@ -98,6 +99,16 @@ QStringList cutTexts(const QWidget *window)
             continue;
         const auto *label = qobject_cast<const QLabel *>(widget);
         const QRect room = label ? label->contentsRect() : widget->rect().adjusted(3, 0, -3, 0);
+        // A control that lies over a label's end hides the text the pen writes under it.
+        for (const QWidget *sibling : widget->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QRect over = sibling->geometry();
+            const int written = widget->fontMetrics().horizontalAdvance(text);
+            if (label && sibling != widget && sibling->isVisible() && over.intersects(widget->geometry())
+                && over.left() > widget->x() && written > over.left() - widget->x() - room.left())
+                cut << QStringLiteral("\"%1\" runs %2 pixels under the control beside it")
+                           .arg(text)
+                           .arg(written - (over.left() - widget->x() - room.left()));
+        }
         const int flags = label && label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
         const QRect needed = widget->fontMetrics().boundingRect(room, flags | Qt::AlignLeft | Qt::AlignTop, text);
         if (needed.width() > room.width() || needed.height() > room.height())
