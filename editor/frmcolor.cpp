@@ -310,6 +310,7 @@ void frmcolor::Ok_Click()
     m_editor.converstr();
     m_editor.refresh();
     m_editor.refreshstuff();
+    m_editor.tellSlot(m_editor.module1.colorslot);
     leave();
 }
 

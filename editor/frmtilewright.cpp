@@ -9,6 +9,7 @@
 #include "editor/levelname.h"
 #include "files/levelfile.h"
 #include "files/ordinaryfile.h"
+#include "files/visibletext.h"
 #include "game/about/frmabout.h"
 #include "game/boardlayout/boardcells.h"
 #include "game/help/helpcontents.h"
@@ -40,13 +41,18 @@ void pickInto(tk::ColorValue &color, QString &code, const QString &pick)
         color = *value;
 }
 
-// What a screen reader says for a slot's sample: the slot, its code and the colour shown.
-QString spokenSlot(const QString &slot, const QString &code, tk::ColorValue shown)
+// What a slot holds, as a screen reader says it: its code and the colour shown.
+QString slotHolds(const QString &code, tk::ColorValue shown)
 {
     const QString colour = shown == tk::buttonFace ? frmtilewright::tr("button face")
                                                    : colours::plainName(colours::codeOfValue(shown));
-    return slot + QStringLiteral(", ") + (code.isEmpty() ? frmtilewright::tr("no colour code") : code)
-           + QStringLiteral(", ") + colour;
+    return (code.isEmpty() ? frmtilewright::tr("no colour code") : code) + QStringLiteral(", ") + colour;
+}
+
+// What a screen reader says for a slot's sample: the slot, its code and the colour shown.
+QString spokenSlot(const QString &slot, const QString &code, tk::ColorValue shown)
+{
+    return slot + QStringLiteral(", ") + slotHolds(code, shown);
 }
 
 } // namespace
@@ -70,7 +76,6 @@ frmtilewright::frmtilewright()
     testdark.bringToFront();
     nameolev.setVisible(false);
     verdict.setWordWrap();
-    verdict.setSpokenAsNotice();
     // The window has no close box of its own; a close button that a window manager draws
     // does what Exit does.
     setCloseButton(exit);
@@ -80,9 +85,19 @@ frmtilewright::frmtilewright()
     setAccessibleGroup(m_cells, board::rows);
     setAccessibleGroupName(tr("Board"));
     boardlayout::nameCellsForScreenReader(m_cells);
-    resetlite.onClick = [this] { resetlite_Click(); };
-    resetdark.onClick = [this] { resetdark_Click(); };
-    rbg.onClick = [this] { rbg_Click(); };
+    // A reset the designer presses is told; the opening's own resets are not.
+    resetlite.onClick = [this] {
+        resetlite_Click();
+        tellSlot(1);
+    };
+    resetdark.onClick = [this] {
+        resetdark_Click();
+        tellSlot(2);
+    };
+    rbg.onClick = [this] {
+        rbg_Click();
+        tellSlot(3);
+    };
     colourlite.onClick = [this] { colourlite_Click(); };
     colordark.onClick = [this] { colordark_Click(); };
     bgc.onClick = [this] { bgc_Click(); };
@@ -239,9 +254,13 @@ void frmtilewright::e5_Click()
 // The editor sets cells one by one: no neighbour flips with the pressed cell.
 void frmtilewright::toggle(tk::CommandButton &pressed)
 {
+    const QString before = verdict.caption();
     pressed.setCaption(board::flipped(pressed.caption()));
     refreshstuff();
     refresh();
+    // A move between the cells says the cell alone; a change of the verdict is told once.
+    if (verdict.caption() != before)
+        donenotice.say(verdict.caption());
 }
 
 void frmtilewright::refreshstuff()
@@ -287,6 +306,15 @@ void frmtilewright::rbg_Click()
 {
     resetSlot(backcolor, backstr);
     refreshstuff();
+}
+
+void frmtilewright::tellSlot(qint16 slot)
+{
+    if (slot < 1 || slot > 3)
+        return;
+    const QString name = slot == 1 ? tr("lit cells") : slot == 2 ? tr("dark cells") : tr("background");
+    const tk::ColorValue shown = slot == 1 ? litecolor : slot == 2 ? darkcolor : backcolor;
+    donenotice.say(tr("%1: %2").arg(name.left(1).toUpper() + name.mid(1), slotHolds(slotcode(slot), shown)));
 }
 
 void frmtilewright::colourlite_Click()
@@ -360,8 +388,11 @@ void frmtilewright::savelevel()
     // The file is replaced only once it is written whole, so a failure leaves any
     // earlier one as it was; the editor goes on as before.
     QString error;
-    if (!files::writeLevelFile(files::inWorkingFolder(nameolev.text() + QStringLiteral(".lev")), level, &error))
+    const QString file = nameolev.text() + QStringLiteral(".lev");
+    if (!files::writeLevelFile(files::inWorkingFolder(file), level, &error))
         tk::MsgBox(error);
+    else
+        donenotice.say(tr("Saved as %1").arg(files::shownName(file)));
 }
 
 void frmtilewright::Open_Click()
@@ -381,6 +412,7 @@ void frmtilewright::putBoard(solver::Cells lit)
         m_cells[i]->setCaption(captions[i]);
     refreshstuff();
     refresh();
+    donenotice.say(verdict.caption());
 }
 
 bool frmtilewright::loadlevel(const QString &file)
@@ -403,6 +435,7 @@ bool frmtilewright::openLevelFile(const files::FilePath &path)
     pickInto(darkcolor, darkstr, level->darkstr);
     pickInto(backcolor, backstr, level->backstr);
     refreshstuff();
+    donenotice.say(tr("Opened %1. %2").arg(path.name, verdict.caption()));
     return true;
 }
 
@@ -422,8 +455,7 @@ void frmtilewright::showVerdict()
     if (said == verdict.caption())
         return;
     verdict.setCaption(said);
-    // The new verdict is heard once, as a notice, and again from the board when asked; a
-    // move between the cells says the cell alone.
+    // Read by the screen reader's review of the window as any text, and told by the board.
     setAccessibleGroupDescription(said);
 }
 

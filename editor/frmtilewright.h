@@ -11,6 +11,7 @@
 #include "game/toolkit/formslot.h"
 #include "game/toolkit/frame.h"
 #include "game/toolkit/label.h"
+#include "game/toolkit/notice.h"
 #include "game/toolkit/picturebox.h"
 #include "game/toolkit/textbox.h"
 #include "game/toolkit/undohistory.h"
@@ -89,6 +90,9 @@ public:
     // in how few presses, in up to three lines (a board whose cells are all neither ON nor
     // OFF names them all), and the way to change an existing level.
     tk::Label verdict{*this, {120, 4020, 4335, 720}};
+    // What each command did, for a screen reader alone: a changed verdict, the board Make
+    // put, the level opened, the name saved under, a slot's new colour.
+    tk::Notice donenotice{*this};
     tk::CommandButton Open{*this,
                            {4560, 3960, 1215, 375},
                            tk::keyed(QCoreApplication::translate("frmtilewright", "&Open"))};
@@ -163,6 +167,8 @@ public:
     void redoChange();
     // The colour code slot `slot` holds: 1 lit, 2 dark, 3 background; empty for any other.
     QString slotcode(qint16 slot) const;
+    // Tells a screen reader which colour slot 1, 2 or 3 holds now ("Lit cells: rl2, red").
+    void tellSlot(qint16 slot);
 
 private:
     tk::CommandButton makeCell(int cell);

@@ -12,6 +12,7 @@ frmtilewright::Design frmtilewright::design() const
 
 void frmtilewright::putDesign(const Design &design)
 {
+    const QString before = verdict.caption();
     // Kept first, so that the repaint below counts no new step.
     m_kept = design;
     for (std::size_t i = 0; i < m_cells.size(); ++i)
@@ -23,6 +24,8 @@ void frmtilewright::putDesign(const Design &design)
     darkstr = design.codes[1];
     backstr = design.codes[2];
     refreshstuff();
+    if (verdict.caption() != before)
+        donenotice.say(verdict.caption());
 }
 
 void frmtilewright::keepChange()

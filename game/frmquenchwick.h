@@ -79,7 +79,8 @@ public:
     tk::StatusBar Sb;
     // Over the board while the game is paused; made after the cells, so it lies above them.
     tk::Label pausecover;
-    // What each press did, for a screen reader: the board's cells tell only themselves.
+    // What each press did, for a screen reader: the board's cells tell only themselves; and
+    // that a level is over, when the player declined to play on.
     tk::Notice pressnotice{*this};
 
     tk::FormSlot<files::frmLoadLevel> frmLoadLevel{*this,
@@ -141,6 +142,7 @@ public:
     void enable();
     void disable();
     void win();
+    void tellLevelOver();
     // Starts the level file `level`. A file that is there but cannot be played is
     // reported and changes nothing; the result says whether the level started.
     bool LoadLevel2(const QString &level) override;

@@ -13,6 +13,8 @@
 #include "files/visibletext.h"
 #include "game/toolkit/messagebox.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <utility>
 
@@ -220,6 +222,8 @@ void frmquenchwick::win()
     if (randomBoard) {
         if (tk::MsgBox(tr("Another random board?"), tk::Buttons::YesNo) == tk::Answer::Yes)
             boardorder.again();
+        else
+            tellLevelOver();
         return;
     }
     const auto levelThere = [](const QString &file) {
@@ -235,6 +239,15 @@ void frmquenchwick::win()
     recordWin();
     if (end.starts)
         startlevel();
+    else
+        tellLevelOver();
+}
+
+// The board stays as the win left it, with nothing in focus to say so, and the status bar
+// shows the last tick's score: a screen reader is told once the last box has closed.
+void frmquenchwick::tellLevelOver()
+{
+    pressnotice.say(tr("Level over: your score was %1").arg(QLocale().toString(score)));
 }
 
 } // namespace game

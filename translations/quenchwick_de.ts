@@ -754,6 +754,10 @@
         <comment>opens the Help menu: a letter of its caption</comment>
         <translation>Alt+H</translation>
     </message>
+    <message>
+        <source>Level over: your score was %1</source>
+        <translation>Level vorbei: Ihre Punktzahl war %1</translation>
+    </message>
 </context>
 <context>
     <name>frmtilewright</name>
@@ -844,6 +848,18 @@
     <message>
         <source>&amp;Make</source>
         <translation>&amp;Erstellen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Opened %1. %2</source>
+        <translation>%1 geöffnet. %2</translation>
     </message>
 </context>
 <context>

@@ -754,6 +754,10 @@
         <comment>opens the Help menu: a letter of its caption</comment>
         <translation>Alt+A</translation>
     </message>
+    <message>
+        <source>Level over: your score was %1</source>
+        <translation>Niveau terminé&#xa0;: votre score était de %1</translation>
+    </message>
 </context>
 <context>
     <name>frmtilewright</name>
@@ -844,6 +848,18 @@
     <message>
         <source>&amp;Make</source>
         <translation>&amp;Créer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>Opened %1. %2</source>
+        <translation>%1 ouvert. %2</translation>
     </message>
 </context>
 <context>

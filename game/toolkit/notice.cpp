@@ -6,21 +6,49 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 
 namespace tk {
 
 namespace detail {
 
-// A widget of no size, which draws nothing and takes no click or key.
+// A widget of no size, which draws nothing and takes no click or key. Words said while its
+// window is not the active one wait for it: a screen reader passes over a notice of a
+// window in the background, and a dialog that closes hands the focus back only later.
 class NoticeWidget : public QWidget {
 public:
     explicit NoticeWidget(QWidget *parent) : QWidget(parent)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
+        window()->installEventFilter(this);
+    }
+
+    void say()
+    {
+        if (!isVisible())
+            return;
+        if (!window()->isActiveWindow()) {
+            waiting = true;
+            return;
+        }
+        waiting = false;
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        tellScreenReader(named);
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        tellScreenReader(shown);
     }
 
     QString words;
+    bool waiting = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window() && event->type() == QEvent::WindowActivate && waiting)
+            say();
+        return QWidget::eventFilter(watched, event);
+    }
 };
 
 namespace {
@@ -61,12 +89,7 @@ QString Notice::words() const
 void Notice::say(const QString &words)
 {
     notice()->words = words;
-    if (!notice()->isVisible())
-        return;
-    QAccessibleEvent named(notice(), QAccessible::NameChanged);
-    detail::tellScreenReader(named);
-    QAccessibleEvent shown(notice(), QAccessible::ObjectShow);
-    detail::tellScreenReader(shown);
+    notice()->say();
 }
 
 detail::NoticeWidget *Notice::notice() const

@@ -19,7 +19,9 @@ public:
     explicit Notice(Container &parent);
 
     QString words() const;
-    // Spoken once, even when they are the words said before; a window not shown says nothing.
+    // Spoken once, even when they are the words said before; a window not shown says nothing,
+    // and one in the background says them once it is the active window again, the last
+    // words said only.
     void say(const QString &words);
 
 private:

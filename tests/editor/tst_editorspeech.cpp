@@ -8,6 +8,7 @@
 #include "tests/support/testbench.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QSet>
 #include <QTest>
 
@@ -68,42 +69,98 @@ private slots:
         QCOMPARE(log.said(QAccessible::DescriptionChanged, nullptr), QStringList());
     }
 
-    // The verdict line reads as a notice, by its text, so that a screen reader speaks it as it changes.
-    void editorVerdictReadsAsANotice()
+    // The verdict line reads as any text of the window, by its text, so that the screen
+    // reader's review of the window finds it whenever the designer asks.
+    void editorVerdictReadsAsText()
     {
         frmtilewright editor;
         editor.show();
         QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(editor.verdict.widget());
-        QCOMPARE(reader->role(), QAccessible::Notification);
+        QCOMPARE(reader->role(), QAccessible::StaticText);
         QCOMPARE(reader->text(QAccessible::Name), editor.verdict.caption());
         editor.a1_Click();
         QCOMPARE(reader->text(QAccessible::Name), editor.verdict.caption());
     }
 
-    // A toggle that changes the verdict shows the notice anew, once; one that leaves it as it
-    // was, or a window not shown, tells a screen reader nothing of it.
+    // A toggle that changes the verdict tells it once; one that leaves it as it was, or a
+    // window not shown, tells a screen reader nothing of it.
     void editorTogglesTellAChangedVerdictOnce()
     {
         frmtilewright editor;
         ScreenReaderLog log;
         editor.a1_Click();
-        QCOMPARE(log.take(QAccessible::ObjectShow, editor.verdict), 0);
+        QCOMPARE(log.said(QAccessible::ObjectShow, editor.donenotice.widget()), QStringList());
         editor.a1_Click();
         editor.show();
-        log.take(QAccessible::ObjectShow, editor.verdict);
+        QVERIFY(fixtures::activate(editor));
+        log.said(QAccessible::ObjectShow, editor.donenotice.widget());
 
         const QString atStart = editor.verdict.caption();
         editor.a1_Click();
         QVERIFY(editor.verdict.caption() != atStart);
-        QCOMPARE(log.take(QAccessible::ObjectShow, editor.verdict), 1);
+        QCOMPARE(log.said(QAccessible::ObjectShow, editor.donenotice.widget()), QStringList{editor.verdict.caption()});
         const QString unwinnable = editor.verdict.caption();
         editor.b2_Click();
         QCOMPARE(editor.verdict.caption(), unwinnable);
-        QCOMPARE(log.take(QAccessible::ObjectShow, editor.verdict), 0);
+        QCOMPARE(log.said(QAccessible::ObjectShow, editor.donenotice.widget()), QStringList());
         editor.b2_Click();
         editor.a1_Click();
         QCOMPARE(editor.verdict.caption(), atStart);
-        QCOMPARE(log.take(QAccessible::ObjectShow, editor.verdict), 1);
+        QCOMPARE(log.said(QAccessible::ObjectShow, editor.donenotice.widget()), QStringList{atStart});
+    }
+
+    // Each command tells once what it did, heard and not seen: Make and a step back the
+    // verdict, Open the file and its verdict, Save the name saved under, a chosen colour and
+    // a reset the slot with its code and colour. The opening's own resets tell nothing.
+    void editorCommandsTellWhatTheyDid_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("Make") << "Make"
+                              << "Can be won in 8 presses";
+        QTest::newRow("Open") << "Open"
+                              << "Opened moon.lev. Can be won in 1 press";
+        QTest::newRow("Save") << "Save"
+                              << "Saved as copy.lev";
+        QTest::newRow("colour chosen") << "colour"
+                                       << "Lit cells: rl2, red";
+        QTest::newRow("reset") << "reset"
+                               << "Dark cells: wl1, button face";
+        QTest::newRow("undo") << "undo"
+                              << "Can be won in 15 presses";
+    }
+    void editorCommandsTellWhatTheyDid()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, told);
+        fixtures::writeLevel(QStringLiteral("moon.lev"), fixtures::level(fixtures::oneFromDark));
+        frmtilewright editor;
+        ScreenReaderLog log;
+        editor.show();
+        QVERIFY(fixtures::activate(editor));
+        QCOMPARE(log.said(QAccessible::ObjectShow, editor.donenotice.widget()), QStringList());
+        if (command == u"undo") {
+            editor.a1_Click();
+            log.said(QAccessible::ObjectShow, editor.donenotice.widget());
+        }
+        if (command == u"Make") {
+            editor.Make_Click();
+            editor.boardorder.prompt()->OK_Click();
+            QCOMPARE(editor.verdict.caption(), told);
+        }
+        if (command == u"Open")
+            QVERIFY(editor.loadlevel(QStringLiteral("moon.lev")));
+        if (command == u"Save")
+            QVERIFY(fixtures::saveAndRead(editor, QStringLiteral("copy")));
+        if (command == u"colour")
+            choose(editor, &frmtilewright::colourlite_Click, u"rl2");
+        if (command == u"reset")
+            QTest::mouseClick(editor.resetdark.widget(), Qt::LeftButton);
+        if (command == u"undo")
+            editor.undoChange();
+        QVERIFY(QTest::qWaitFor([&editor] { return QApplication::activeWindow() == editor.widget(); }));
+        QCOMPARE(log.said(QAccessible::ObjectShow, editor.donenotice.widget()), QStringList{told});
+        QCOMPARE(editor.donenotice.widget()->geometry().size(), QSize(0, 0));
     }
 
     // A toggle tells a screen reader that the cell's checked state changed.

@@ -157,6 +157,7 @@ private slots:
         game::frmquenchwick game;
         game.show();
         pressGameButton(game);
+        QVERIFY(fixtures::activate(game));
         ScreenReaderLog log;
         (game.*game::frmquenchwick::cellTable[std::size_t(cell)].click)();
         QCOMPARE(log.said(QAccessible::ObjectShow, game.pressnotice.widget()), QStringList{said});
@@ -164,7 +165,7 @@ private slots:
     }
 
     // A click, Space on a cell and a hint followed are each told once; a press that wins is
-    // told by the win box alone.
+    // told by the win box, and the level's end by its own notice.
     void everyPressIsToldOnce()
     {
         game::frmquenchwick game;
@@ -187,7 +188,40 @@ private slots:
         harness.answerer.queue(tk::Answer::No); // "Play again?"
         QTest::keyClick(game.c3.widget(), Qt::Key_Space);
         QCOMPARE(harness.answerer.takeShown().text.left(9), QStringLiteral("You win!!"));
-        QCOMPARE(log.said(QAccessible::ObjectShow, game.pressnotice.widget()), QStringList());
+        const QStringList told = log.said(QAccessible::ObjectShow, game.pressnotice.widget());
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith(QStringLiteral("Level over: ")), qPrintable(told.first()));
+    }
+
+    // Once the win's last question is declined, a notice tells once that the level is over,
+    // with the score of the win's box; a level played on, or again, tells nothing of it.
+    void declinedWinTellsLevelOver_data()
+    {
+        QTest::addColumn<QList<tk::Answer>>("answers");
+        QTest::addColumn<bool>("over");
+        using tk::Answer;
+        QTest::newRow("both declined") << QList<Answer>{Answer::Ok, Answer::No} << true;
+        QTest::newRow("played again") << QList<Answer>{Answer::Ok, Answer::Yes} << false;
+    }
+    void declinedWinTellsLevelOver()
+    {
+        QFETCH(QList<tk::Answer>, answers);
+        QFETCH(bool, over);
+        game::frmquenchwick game;
+        game.show();
+        pressGameButton(game);
+        QVERIFY(fixtures::activate(game));
+        fixtures::setBoard(game, {".....", "..O..", ".OOO.", "..O..", "....."});
+        for (const tk::Answer answer : answers)
+            harness.answerer.queue(answer);
+        ScreenReaderLog log;
+        game.c3_Click();
+        const QString box = harness.answerer.takeShown().text;
+        QVERIFY2(box.startsWith(QStringLiteral("You win!! Your score was ")), qPrintable(box));
+        const QString score = box.mid(box.lastIndexOf(u' ') + 1);
+        const QStringList told = over ? QStringList{"Level over: your score was " + score} : QStringList();
+        QCOMPARE(log.said(QAccessible::ObjectShow, game.pressnotice.widget()), told);
+        QCOMPARE(game.levelInPlay(), !over);
     }
 
     // A hint followed to a board still to win is told as any press is.

@@ -4,12 +4,14 @@
 #include "game/toolkit/frame.h"
 #include "game/toolkit/label.h"
 #include "game/toolkit/listbox.h"
+#include "game/toolkit/notice.h"
 #include "game/toolkit/picturebox.h"
 #include "game/toolkit/statusbar.h"
 #include "game/toolkit/textbox.h"
 #include "game/toolkit/toolbar.h"
 #include "game/toolkit/window.h"
 #include "tests/support/probewindow.h"
+#include "tests/support/screenreader.h"
 #include "tests/support/testbench.h"
 
 #include <QAccessible>
@@ -241,6 +243,34 @@ private slots:
         QCOMPARE(window.widget()->childAt(overlap), frame.widget());
         window.cell.bringToFront();
         QCOMPARE(window.widget()->childAt(overlap), window.cell.widget());
+    }
+
+    // A notice of the active window is spoken at once; one said while another window is
+    // active waits for its own to be active again, and then speaks the last words said once.
+    void noticeWaitsForItsWindow()
+    {
+        ProbeWindow window;
+        tk::Notice notice(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(window.widget()));
+        fixtures::ScreenReaderLog log;
+        notice.say(QStringLiteral("first"));
+        QCOMPARE(log.said(QAccessible::ObjectShow, notice.widget()), QStringList{"first"});
+        ProbeWindow other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(other.widget()));
+        notice.say(QStringLiteral("second"));
+        notice.say(QStringLiteral("third"));
+        QCOMPARE(log.said(QAccessible::ObjectShow, notice.widget()), QStringList());
+        other.close();
+        window.widget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.widget()));
+        QCOMPARE(log.said(QAccessible::ObjectShow, notice.widget()), QStringList{"third"});
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(other.widget()));
+        window.widget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.widget()));
+        QCOMPARE(log.said(QAccessible::ObjectShow, notice.widget()), QStringList());
     }
 };
 
