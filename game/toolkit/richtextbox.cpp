@@ -49,11 +49,12 @@ std::vector<PictureSpot> picturesOf(const QTextDocument &page)
     return spots;
 }
 
-// What a screen reader reads of the page: Qt's own reading hands it the characters that stand
-// for a table's edges, which it speaks; here they read as the line breaks they look like.
+// What a screen reader reads of the page: a read-only document, which Orca reads from its
+// caret as it opens. Qt's own reading hands it the characters that stand for a table's
+// edges, which it speaks; here they read as the line breaks they look like.
 class PageAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit PageAccessible(QTextBrowser *page) : QAccessibleWidget(page, QAccessible::StaticText) {}
+    explicit PageAccessible(QTextBrowser *page) : QAccessibleWidget(page, QAccessible::Document) {}
     // The widget's name and description stay reachable beside the text interface's text().
     using QAccessibleWidget::text;
 

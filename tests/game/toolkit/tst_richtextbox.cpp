@@ -71,7 +71,8 @@ private slots:
         QVERIFY(spoken.endsWith(QStringLiteral("After.")));
     }
 
-    // A screen reader reads the page by its name and line by line, with a caret that the keys move.
+    // A screen reader reads the page as a read-only document, by its name and line by line,
+    // with a caret that the keys move.
     void screenReaderReadsLineByLine()
     {
         ProbeWindow window;
@@ -80,6 +81,8 @@ private slots:
         window.page.setMarkdown(QStringLiteral("First line.\n\nSecond line.\n"));
         QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(window.page.widget());
         QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Help text"));
+        QCOMPARE(reader->role(), QAccessible::Document);
+        QVERIFY(reader->state().readOnly && reader->state().multiLine);
         QVERIFY(browserOf(window.page)->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         QAccessibleTextInterface *text = reader->textInterface();
         QVERIFY(text);
