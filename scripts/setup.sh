@@ -21,8 +21,9 @@ check_packages+=(lintian appstream desktop-file-utils shared-mime-info libglib2.
 check_packages+=(clang-14 libclang-rt-14-dev llvm-14)
 # The formatter that judges the C++ files' layout (scripts/check-format).
 check_packages+=(clang-format-14)
-# The developer options of the top CMakeLists.txt that ./run-tests turns on in build/.
-developer_options=(-DQUENCHWICK_BENCHMARKS=ON -DQUENCHWICK_PACKAGE_CHECKS=ON)
+# The developer options of the top CMakeLists.txt that ./run-tests turns on in build/, which
+# compiles each file on its own, as a player's build does not.
+developer_options=(-DQUENCHWICK_BENCHMARKS=ON -DQUENCHWICK_PACKAGE_CHECKS=ON -DCMAKE_UNITY_BUILD=OFF)
 
 # Installs the Debian packages that are missing (through sudo when not root), on a machine
 # with Debian's package tools; elsewhere leaves the machine as it is.

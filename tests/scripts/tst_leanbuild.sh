@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # tst_leanbuild.sh <cmake> <source folder>
 # A plain configuration, as a player's ./play makes it, needs none of the developers'
-# packages: with Google Benchmark out of sight it configures, and both programs are
-# among its targets.
+# packages: with Google Benchmark out of sight it configures, both programs are among its
+# targets, and it compiles each target's files as one.
 set -eu
 cmake=$1 source=$2
 scratch=$(mktemp -d)
@@ -15,6 +15,8 @@ if ! "$cmake" -S "$source" -B "$scratch" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=
     exit 1
 fi
 "$cmake" --build "$scratch" --target help >"$scratch/targets" 2>&1
+grep -q '^CMAKE_UNITY_BUILD:BOOL=ON$' "$scratch/CMakeCache.txt" ||
+    { echo "FAIL: a plain configuration compiles the files one by one" >&2; exit 1; }
 for program in Quenchwick QuenchwickEditor; do
     grep -qx "\.\.\. $program" "$scratch/targets" || { echo "FAIL: a plain configuration does not build $program" >&2; exit 1; }
 done
