@@ -6,7 +6,6 @@
 #include "colours/colourcodes.h"
 
 #include <QColor>
-#include <QPainter>
 #include <QRect>
 
 #include <algorithm>
@@ -44,25 +43,21 @@ QImage boardPicture(const files::levelrecord &level, qint64 size)
     const int side = int(std::min<qint64>(size, largestSide));
     if (side < 1)
         return {};
-    QImage picture(side, side, QImage::Format_RGB32);
-    picture.fill(colourOf(level.backstr));
-    const QColor lit = colourOf(level.litestr);
-    const QColor dark = colourOf(level.darkstr);
-    QPainter painter(&picture);
+    // Four colours at most: a picture of palette entries is written as a small indexed
+    // PNG, several times quicker to encode than one of full colour.
+    enum Entry : uchar { Background, Lit, Dark, Face };
+    QImage picture(side, side, QImage::Format_Indexed8);
+    picture.setColorTable({colourOf(level.backstr).rgb(), colourOf(level.litestr).rgb(), colourOf(level.darkstr).rgb(),
+                           plainButtonFace.rgb()});
+    picture.fill(Background);
     for (int column = 0; column < board::columns; ++column) {
         for (int row = 0; row < board::rows; ++row) {
             const QString &caption = level.captions[std::size_t(board::cellIndex(column, row))];
-            switch (board::stateOf(caption)) {
-            case board::CellState::Lit:
-                painter.fillRect(cellRect(column, row, side), lit);
-                break;
-            case board::CellState::Dark:
-                painter.fillRect(cellRect(column, row, side), dark);
-                break;
-            case board::CellState::Neutral:
-                painter.fillRect(cellRect(column, row, side), plainButtonFace);
-                break;
-            }
+            const board::CellState state = board::stateOf(caption);
+            const uchar entry = state == board::CellState::Lit ? Lit : state == board::CellState::Dark ? Dark : Face;
+            const QRect cell = cellRect(column, row, side);
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                std::fill_n(picture.scanLine(y) + cell.left(), cell.width(), entry);
         }
     }
     return picture;
