@@ -4,8 +4,8 @@
 
 # What the two programs need to be built and to run: all that ./play installs. They load
 # one of them at run time: the narrow sans their layouts fit. Qt Linguist's tools compile
-# the translations that the programs build in.
-build_packages=(cmake g++ make qt6-base-dev qt6-l10n-tools qt6-tools-dev libgl-dev fonts-liberation2)
+# the translations that the programs build in; the thumbnailer writes its pictures with libpng.
+build_packages=(cmake g++ make qt6-base-dev qt6-l10n-tools qt6-tools-dev libgl-dev libpng-dev fonts-liberation2)
 # Google Benchmark, for bench/.
 bench_packages=(libbenchmark-dev)
 # For `cpack -G DEB`, which ./build-package runs: dpkg-shlibdeps finds the package's

@@ -5,9 +5,6 @@
 #include "board/words.h"
 #include "colours/colourcodes.h"
 
-#include <QColor>
-#include <QRect>
-
 #include <algorithm>
 
 namespace thumbnailer {
@@ -17,47 +14,62 @@ namespace {
 // What the game's colours start as, before a level's codes are put in them.
 constexpr colours::ColorValue unreadColour = 0;
 // A neutral cell is never painted, so it shows the face a push button has by itself.
-const QColor plainButtonFace(0xEF, 0xEF, 0xEF);
+constexpr IndexedPicture::Colour plainButtonFace{0xEF, 0xEF, 0xEF};
 
-QColor colourOf(const QString &code)
+enum Entry : char { Background, Lit, Dark, Face };
+
+IndexedPicture::Colour colourOf(const QString &code)
 {
     const colours::ColorValue value = colours::valueOfCode(code).value_or(unreadColour);
     // 0x00BBGGRR.
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+    return {static_cast<unsigned char>(value & 0xFF), static_cast<unsigned char>((value >> 8) & 0xFF),
+            static_cast<unsigned char>((value >> 16) & 0xFF)};
 }
 
-// A cell's square: the side shared out evenly among the columns and rows, so that the cells
-// of a picture differ by a pixel at most, less a gap on each side that shows the background.
-QRect cellRect(int column, int row, int side)
+Entry entryOf(const QString &caption)
+{
+    switch (board::stateOf(caption)) {
+    case board::CellState::Lit:
+        return Lit;
+    case board::CellState::Dark:
+        return Dark;
+    case board::CellState::Neutral:
+        break;
+    }
+    return Face;
+}
+
+// A cell's square, from its first pixel to one past its last, each way: the side shared out
+// evenly among the columns and rows, so that the cells of a picture differ by a pixel at
+// most, less a gap on each side that shows the background.
+struct Span {
+    int from;
+    int to;
+};
+Span cellSpan(int index, int side)
 {
     const int gap = side / 40;
-    const auto edge = [side](int i) { return i * side / board::columns; };
-    return QRect(QPoint(edge(column) + gap, edge(row) + gap),
-                 QPoint(edge(column + 1) - 1 - gap, edge(row + 1) - 1 - gap));
+    return {index * side / board::columns + gap, (index + 1) * side / board::columns - gap};
 }
 
 } // namespace
 
-QImage boardPicture(const files::levelrecord &level, qint64 size)
+IndexedPicture boardPicture(const files::levelrecord &level, qint64 size)
 {
     const int side = int(std::min<qint64>(size, largestSide));
     if (side < 1)
         return {};
-    // Four colours at most: a picture of palette entries is written as a small indexed
-    // PNG, several times quicker to encode than one of full colour.
-    enum Entry : uchar { Background, Lit, Dark, Face };
-    QImage picture(side, side, QImage::Format_Indexed8);
-    picture.setColorTable({colourOf(level.backstr).rgb(), colourOf(level.litestr).rgb(), colourOf(level.darkstr).rgb(),
-                           plainButtonFace.rgb()});
-    picture.fill(Background);
+    IndexedPicture picture{side,
+                           {colourOf(level.backstr), colourOf(level.litestr), colourOf(level.darkstr), plainButtonFace},
+                           QByteArray(qsizetype(side) * side, Background)};
     for (int column = 0; column < board::columns; ++column) {
         for (int row = 0; row < board::rows; ++row) {
-            const QString &caption = level.captions[std::size_t(board::cellIndex(column, row))];
-            const board::CellState state = board::stateOf(caption);
-            const uchar entry = state == board::CellState::Lit ? Lit : state == board::CellState::Dark ? Dark : Face;
-            const QRect cell = cellRect(column, row, side);
-            for (int y = cell.top(); y <= cell.bottom(); ++y)
-                std::fill_n(picture.scanLine(y) + cell.left(), cell.width(), entry);
+            const Entry entry = entryOf(level.captions[std::size_t(board::cellIndex(column, row))]);
+            const Span across = cellSpan(column, side);
+            const Span down = cellSpan(row, side);
+            for (int y = down.from; y < down.to; ++y)
+                std::fill(picture.pixels.begin() + qsizetype(y) * side + across.from,
+                          picture.pixels.begin() + qsizetype(y) * side + across.to, char(entry));
         }
     }
     return picture;

@@ -7,11 +7,11 @@
 #include "files/levelfile.h"
 #include "files/replacementfile.h"
 #include "thumbnailer/boardpicture.h"
+#include "thumbnailer/indexedpng.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QImage>
-#include <QImageWriter>
+#include <QIODevice>
 
 #include <cstdio>
 
@@ -43,16 +43,13 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", said.toUtf8().constData());
         return 1;
     }
-    const QImage picture = thumbnailer::boardPicture(*level, *size);
+    const QByteArray png = thumbnailer::indexedPng(thumbnailer::boardPicture(*level, *size), &error);
     // As the programs save: beside the output, renamed into place, never through a link, so
     // a failed write leaves no picture cut short and an earlier one as it was.
-    const bool saved = files::saveFile(
-        QFile::decodeName(argv[2]),
-        [&picture](QIODevice &out) {
-            QImageWriter writer(&out, "png");
-            return writer.write(picture);
-        },
-        &error);
+    const bool saved = !png.isEmpty()
+                       && files::saveFile(
+                           QFile::decodeName(argv[2]), [&png](QIODevice &out) { return out.write(png) == png.size(); },
+                           &error);
     if (!saved) {
         std::fprintf(stderr, "%s\n", error.toUtf8().constData());
         return 1;
