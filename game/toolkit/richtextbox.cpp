@@ -5,10 +5,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextFragment>
 #include <QUrl>
 
@@ -23,11 +26,42 @@ namespace {
 // would hang the program, a device fill its memory. This one hands them nothing; what the
 // page shows is in its document already. Empty data rather than none, which would send the
 // document to open the file itself.
+//
+// Ctrl+Right moves the caret to the end of the next word, as in the desktop's own text views,
+// where Qt's moves it to the start of the word after: a screen reader says the word the caret
+// went over, and Qt's way leaves it nothing to say on the first step.
 class ClosedBrowser : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
 
     QVariant loadResource(int /*type*/, const QUrl & /*name*/) override { return QByteArray(); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool select = event->matches(QKeySequence::SelectNextWord);
+        if (!select && !event->matches(QKeySequence::MoveToNextWord)) {
+            QTextBrowser::keyPressEvent(event);
+            return;
+        }
+        // Over what is no word, spaces and signs, then over the word, an apostrophe in it too.
+        const QTextDocument *page = document();
+        const int last = page->characterCount() - 1;
+        const auto inWord = [page](int at) {
+            const QChar c = page->characterAt(at);
+            const bool apostrophe = (c == u'\'' || c == u'\u2019') && page->characterAt(at + 1).isLetter();
+            return c.isLetterOrNumber() || c.isMark() || apostrophe;
+        };
+        int at = textCursor().position();
+        while (at < last && !inWord(at))
+            ++at;
+        while (at < last && inWord(at))
+            ++at;
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(at, select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+        setTextCursor(cursor);
+        event->accept();
+    }
 };
 
 struct PictureSpot {
@@ -153,10 +187,12 @@ public:
         setSelection(0, startIndex, endIndex);
         page()->ensureCursorVisible();
     }
-    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    // No attributes are told, as one run over the whole page: a run of no characters would
+    // have a screen reader drop the last character of a line it puts together from the runs.
+    QString attributes(int, int *startOffset, int *endOffset) const override
     {
-        *startOffset = offset;
-        *endOffset = offset;
+        *startOffset = 0;
+        *endOffset = characterCount();
         return QString();
     }
 

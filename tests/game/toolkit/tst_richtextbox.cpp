@@ -104,6 +104,34 @@ private slots:
         QCOMPARE(second, paragraph.mid(start, end - start));
     }
 
+    // Ctrl+Right takes the caret to the end of the next word, as the desktop's text views do,
+    // with Shift selecting; so a screen reader says each word the caret goes over. Ctrl+Left
+    // goes back to a word's start. The page tells no text attributes, as one run over it
+    // all, from which a screen reader puts a line together whole.
+    void wordByWordAndWholeLines()
+    {
+        ProbeWindow window;
+        window.show();
+        window.page.setMarkdown(QStringLiteral("First line, and more.\n"));
+        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(window.page.widget())->textInterface();
+        QVERIFY(text);
+        QList<int> stops;
+        for (int step = 0; step < 3; ++step) {
+            QTest::keyClick(window.page.widget(), Qt::Key_Right, Qt::ControlModifier);
+            stops << text->cursorPosition();
+        }
+        QCOMPARE(stops, (QList<int>{5, 10, 15}));
+        QTest::keyClick(window.page.widget(), Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(text->cursorPosition(), 12);
+        QTest::keyClick(window.page.widget(), Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        int start = 0, end = 0;
+        text->selection(0, &start, &end);
+        QCOMPARE(text->text(start, end), QStringLiteral("and"));
+        text->attributes(7, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, text->characterCount());
+    }
+
     // A page longer than the box scrolls; the reader cannot change it.
     void longPageScrollsAndIsReadOnly()
     {
