@@ -16,12 +16,14 @@ for debian in games lib/games share/games share/lintian; do
 done
 
 # Installed by hand under a prefix given only then, with no staging tree: the thumbnailer's
-# entry names the program where it lies, and the desktop's caches know the level files' type
-# and the programs that open them.
+# entry and the manual page name the folders where they lie, and the desktop's caches know
+# the level files' type and the programs that open them.
 elsewhere="$scratch/elsewhere"
 "$cmake" --install "$build" --prefix "$elsewhere" >"$scratch/elsewhere.log" 2>&1 || { cat "$scratch/elsewhere.log" >&2; exit 1; }
 grep -qx "Exec=$elsewhere/libexec/quenchwick/QuenchwickThumbnailer %i %o %s" "$elsewhere/share/thumbnailers/quenchwick.thumbnailer" ||
     fail "the thumbnailer's entry does not name $elsewhere/libexec/quenchwick/QuenchwickThumbnailer"
+gzip -dc "$elsewhere/share/man/man6/quenchwick.6.gz" | grep -qF "$elsewhere/share/quenchwick" ||
+    fail "the manual page does not name $elsewhere/share/quenchwick"
 [ -f "$elsewhere/share/mime/application/x-quenchwick-level.xml" ] || fail "the MIME database was not brought up to date"
 grep -q 'application/x-quenchwick-level=.*org.quenchwick.quenchwick.desktop' "$elsewhere/share/applications/mimeinfo.cache" ||
     fail "the desktop entries' cache was not brought up to date"
