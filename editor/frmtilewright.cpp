@@ -49,10 +49,12 @@ QString slotHolds(const QString &code, tk::ColorValue shown)
     return (code.isEmpty() ? frmtilewright::tr("no colour code") : code) + QStringLiteral(", ") + colour;
 }
 
-// What a screen reader says for a slot's sample: the slot, its code and the colour shown.
-QString spokenSlot(const QString &slot, const QString &code, tk::ColorValue shown)
+// A colour slot, 1 lit, 2 dark, 3 background, as a screen reader names it.
+QString slotName(qint16 slot)
 {
-    return slot + QStringLiteral(", ") + slotHolds(code, shown);
+    return slot == 1   ? frmtilewright::tr("lit cells")
+           : slot == 2 ? frmtilewright::tr("dark cells")
+                       : frmtilewright::tr("background");
 }
 
 } // namespace
@@ -280,9 +282,10 @@ void frmtilewright::refreshstuff()
     testlite.setBackColor(litecolor);
     testdark.setBackColor(darkcolor);
     Picture1.setBackColor(backcolor);
-    testlite.setAccessibleName(spokenSlot(tr("lit cells"), litestr, litecolor));
-    testdark.setAccessibleName(spokenSlot(tr("dark cells"), darkstr, darkcolor));
-    Picture1.setAccessibleName(spokenSlot(tr("background"), backstr, backcolor));
+    // Each sample reads as its slot, its code and the colour shown.
+    testlite.setAccessibleName(slotName(1) + QStringLiteral(", ") + slotHolds(litestr, litecolor));
+    testdark.setAccessibleName(slotName(2) + QStringLiteral(", ") + slotHolds(darkstr, darkcolor));
+    Picture1.setAccessibleName(slotName(3) + QStringLiteral(", ") + slotHolds(backstr, backcolor));
     refresh();
     // Every change of the cells or a slot ends in this repaint, where it becomes a step and
     // is judged.
@@ -312,7 +315,7 @@ void frmtilewright::tellSlot(qint16 slot)
 {
     if (slot < 1 || slot > 3)
         return;
-    const QString name = slot == 1 ? tr("lit cells") : slot == 2 ? tr("dark cells") : tr("background");
+    const QString name = slotName(slot);
     const tk::ColorValue shown = slot == 1 ? litecolor : slot == 2 ? darkcolor : backcolor;
     donenotice.say(tr("%1: %2").arg(name.left(1).toUpper() + name.mid(1), slotHolds(slotcode(slot), shown)));
 }
@@ -382,9 +385,14 @@ void frmtilewright::converstr()
     }
 }
 
+files::levelrecord frmtilewright::levelNamed(const QString &name) const
+{
+    return {name, litestr, darkstr, backstr, tk::captionsOf(m_cells)};
+}
+
 void frmtilewright::savelevel()
 {
-    const files::levelrecord level{nameolev.text(), litestr, darkstr, backstr, tk::captionsOf(m_cells)};
+    const files::levelrecord level = levelNamed(nameolev.text());
     // The file is replaced only once it is written whole, so a failure leaves any
     // earlier one as it was; the editor goes on as before.
     QString error;
@@ -443,13 +451,10 @@ void frmtilewright::showVerdict()
 {
     QString said = solver::describe(solver::judge(tk::captionsOf(m_cells)));
     // Only a level opened can bring such a code, which the game would not paint: the slot
-    // keeps it, and the designer is told until it changes.
+    // keeps it, and the designer is told until it changes. A slot is its file's line less one.
     QStringList uncoloured;
-    for (const auto &[slot, code] : {std::pair{tr("lit cells"), &litestr}, std::pair{tr("dark cells"), &darkstr},
-                                     std::pair{tr("background"), &backstr}}) {
-        if (!colours::valueOfCode(*code))
-            uncoloured << slot;
-    }
+    for (const files::NoColourLine &line : files::linesWithNoColour(levelNamed(QString())))
+        uncoloured << slotName(qint16(line.line - 1));
     if (!uncoloured.isEmpty())
         said += u'\n' + tr("No colour code: %1").arg(uncoloured.join(QStringLiteral(", ")));
     if (said == verdict.caption())

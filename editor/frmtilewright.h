@@ -4,6 +4,7 @@
 
 #include "board/words.h"
 #include "editor/module1.h"
+#include "files/levelrecord.h"
 #include "files/ordinaryfile.h"
 #include "game/makeboard/boardorder.h"
 #include "game/toolkit/buttontable.h"
@@ -175,6 +176,8 @@ private:
     void toggle(tk::CommandButton &cell);
     void pickSlot(qint16 slot);
     void showVerdict();
+    // The level as the window holds it, named `name`.
+    files::levelrecord levelNamed(const QString &name) const;
     // A made board on the cells, in the colours of the slots, as a press shows it.
     void putBoard(solver::Cells lit);
 

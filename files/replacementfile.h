@@ -13,9 +13,8 @@ namespace files {
 
 // Writes a new file beside `path`, with what `writeContent` writes, and renames it over
 // `path` only once everything is written, so a failed write leaves any earlier file of that
-// name as it was. A link is
-// never written through, even one put in the file's place during the save: a rename
-// replaces a link. A save over an existing link is refused.
+// name as it was. A link is never written through, even one put in the file's place during
+// the save: a rename replaces a link. A save over an existing link is refused.
 bool saveFile(const QString &path, const std::function<bool(QIODevice &)> &writeContent, QString *error);
 
 // Removes from `folder` the new files of saves that never ended, a killed game's, once

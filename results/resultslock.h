@@ -24,8 +24,7 @@ public:
     // Takes the lock of the working folder's `name`, waiting at most `wait` for another
     // game to let it go. Whatever the name holds, a link, a pipe, a device, a folder or a
     // file that has another name too, is never followed, waited on or read, and is Unusable
-    // at once. When the lock is not
-    // taken, `why` holds a sentence for the player.
+    // at once. When the lock is not taken, `why` holds a sentence for the player.
     Outcome take(const QString &name, std::chrono::milliseconds wait, QString *why);
 
 private:

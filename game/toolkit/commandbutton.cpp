@@ -286,7 +286,7 @@ int CommandButton::twipsLacking() const
     // Its ink or where the pen ends, whichever lies further, a few pixels in from either
     // edge, as the platform's button draws it.
     const int needed = std::max(metrics.boundingRect(m_caption).width(), metrics.horizontalAdvance(m_caption)) + 6;
-    return Control::twipsLacking(needed, width());
+    return twipsLackingFor(needed, width());
 }
 
 QChar CommandButton::accessKey() const

@@ -33,7 +33,7 @@ void Control::setWidth(int twips)
     place();
 }
 
-int Control::twipsLacking(int needed, int room)
+int Control::twipsLackingFor(int needed, int room)
 {
     // English keeps its design whatever the font: room is a translation's to ask for.
     if (language::current().isEmpty())

@@ -51,7 +51,7 @@ protected:
     void place();
     // The twips that `room` lacks for `needed` pixels, in a translation; 0 where it has
     // them, and always in English, whose layouts are the design.
-    static int twipsLacking(int needed, int room);
+    static int twipsLackingFor(int needed, int room);
     // One made before would read the control as it was; the next one asked for reads it anew.
     void forgetAccessibleInterface();
 

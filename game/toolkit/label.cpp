@@ -145,7 +145,7 @@ Label::Label(Container &parent, const Rect &twips, const QString &caption)
 int Label::twipsLackingWithin(int room) const
 {
     // Where the pen ends: a pixel of a glyph's ink under the next control hides nothing.
-    return twipsLacking(widget()->fontMetrics().horizontalAdvance(caption()), room);
+    return twipsLackingFor(widget()->fontMetrics().horizontalAdvance(caption()), room);
 }
 
 QString Label::caption() const
